@@ -1,0 +1,32 @@
+# herohall_sources(OUT FOLDER... [EXCEPT FILE...]): every source file below the folders.
+function(herohall_sources out)
+    cmake_parse_arguments(arg "" "" EXCEPT ${ARGN})
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(REMOVE_ITEM sources ${arg_EXCEPT})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# herohall_library(NAME SOURCE...): a static library with the standard headers precompiled.
+function(herohall_library name)
+    add_library(${name} STATIC ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_precompile_headers(${name} PRIVATE ${HEROHALL_COMMON_HEADERS})
+endfunction()
+
+# herohall_program(NAME SOURCE... LINK LIBRARY...)
+function(herohall_program name)
+    cmake_parse_arguments(arg "" "" LINK ${ARGN})
+    list(GET arg_UNPARSED_ARGUMENTS 0 first)
+    cmake_path(ABSOLUTE_PATH first)
+    if(NOT EXISTS ${first})
+        file(GLOB awaited CONFIGURE_DEPENDS ${first})
+        return()
+    endif()
+    add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+endfunction()
+
+set(HEROHALL_COMMON_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <deque> <functional> <list> <map> <memory> <optional> <set> <span>
+    <string> <string_view> <unordered_map> <utility> <vector>)

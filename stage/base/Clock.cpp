@@ -1,0 +1,60 @@
+#include "stage/base/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace stage {
+namespace {
+
+constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
+constexpr int64_t kMicrosecondsPerMillisecond = 1'000;
+constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
+
+std::atomic<int64_t> setMicroseconds{kFollowsSystem};
+
+} // namespace
+
+int64_t Clock::nowSeconds() {
+    return nowMicroseconds() / kMicrosecondsPerSecond;
+}
+
+int64_t Clock::nowMilliseconds() {
+    return nowMicroseconds() / kMicrosecondsPerMillisecond;
+}
+
+int64_t Clock::nowMicroseconds() {
+    if (const int64_t now = setMicroseconds; now != kFollowsSystem) return now;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
+}
+
+std::tm Clock::localTime() {
+    return localTime(nowSeconds());
+}
+
+std::tm Clock::localTime(int64_t seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    return fields;
+}
+
+void Clock::set(int64_t seconds) {
+    setMicroseconds = seconds * kMicrosecondsPerSecond;
+}
+
+void Clock::advance(double seconds) {
+    setMicroseconds = nowMicroseconds() + std::llround(seconds * kMicrosecondsPerSecond);
+}
+
+void Clock::reset() {
+    setMicroseconds = kFollowsSystem;
+}
+
+bool Clock::isSet() {
+    return setMicroseconds != kFollowsSystem;
+}
+
+} // namespace stage

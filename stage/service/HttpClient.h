@@ -1,0 +1,49 @@
+// HTTP GET on a thread of its own. Requests run one after another, and every one of them, failed or not, is
+// answered on the main thread.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+struct HttpResponse {
+    // The whole body arrived, with a status of 200 to 299.
+    bool succeeded = false;
+    // 0 when no server answered.
+    int status = 0;
+    std::vector<char> body;
+    std::string error;
+};
+
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static HttpClient* getInstance();
+    // Abandons the requests in flight; their callbacks are never called.
+    static void destroyInstance();
+    // Calls the callbacks of the finished requests. The director does so every frame.
+    static void deliverReplies();
+    // Whether any request has not had its callback yet.
+    static bool isBusy();
+
+    // Text made fit to stand as a value in a query string.
+    static std::string percentEncode(const std::string& text);
+
+    ~HttpClient();
+
+    // Only http and https addresses are fetched.
+    void get(const std::string& url, Callback callback);
+
+private:
+    struct State;
+
+    HttpClient();
+
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace stage

@@ -1,0 +1,25 @@
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+
+TEST(Log, SendsWholeLinesOfAnyLengthToTheSink) {
+    std::vector<std::string> lines;
+    const LogSink previous = setLogSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string longText(5000, 'x');
+    log("%d, %s\n", 7, "英雄");
+    log("%s", longText.c_str());
+    setLogSink(previous);
+    EXPECT_EQ(lines, (std::vector<std::string>{"7, 英雄", longText}));
+}
+
+TEST(Clock, MovesOnlyWhenAdvancedOnceSet) {
+    Clock::set(1000);
+    Clock::advance(1.5);
+    EXPECT_EQ(Clock::nowSeconds(), 1001);
+    EXPECT_EQ(Clock::nowMilliseconds(), 1'001'500);
+    Clock::reset();
+    EXPECT_NEAR(Clock::nowSeconds(), std::time(nullptr), 5);
+}

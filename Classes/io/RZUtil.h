@@ -1,0 +1,29 @@
+// Random numbers and wall-clock readings. Both come from the stage's clock, so a set clock makes them repeatable.
+#pragma once
+
+#include <sys/time.h>
+
+class RZUtil {
+public:
+    RZUtil() = delete;
+
+    // From 0 to 2^31 - 1. Every draw reseeds from the clock's seconds, so within one second the values repeat
+    // after 23 draws. Main thread only.
+    static long getRandomNum();
+    // Both ends included, in either order.
+    static int getRandomNumIn(int a, int b);
+    static bool isHappenByRate(int percent);
+    // Goes back to the first of the 23 draws, as at program start.
+    static void restartRandomCycle();
+
+    static timeval getTimeval();
+    static long getTimevalS();
+    static long getPastTimeS(long seconds);
+    static long getTimevalMs();
+    static long getPastTimeMs(long milliseconds);
+
+private:
+    // Two neighbouring Fibonacci numbers; the first multiplies the seed.
+    static int sm_sand1;
+    static int sm_sand2;
+};

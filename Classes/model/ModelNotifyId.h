@@ -1,0 +1,24 @@
+// The ids of model notifications that are not command codes. A server reply is announced under its command code.
+#pragma once
+
+#include <cstdint>
+
+enum ModelNotifyId : uint32_t {
+    // Answers of the login server: the result is its "reV" value, the data is null.
+    kNotifyLoginResult = 1,
+    kNotifyRegisterResult = 2,
+    kNotifyLogoutResult = 3,
+    kNotifyBindResult = 4,
+
+    // Result 0 or 1 (failed); the data is the int that was given to the HTTP request.
+    kNotifyFileDownload = 21001,
+
+    kNotifyNetException = 30001,  // socket error
+    kNotifyNetLost = 30002,       // closed by the server
+
+    // Sent just before the reply's own id; the data is the uint32_t count of the request.
+    kNotifyBuyStrength = 120261,
+    kNotifySummonRare = 120281,
+    kNotifySummonFriend = 120282,
+    kNotifySummonPray = 120283,
+};

@@ -1,0 +1,52 @@
+// The list behind both fragment pools: one entry for each kind and quality, ordered by `Pool::fragCompare`.
+#pragma once
+
+#include <cstdint>
+
+#include "model/Lists.h"
+#include "stage/base/RefPtr.h"
+#include "stage/base/RefVector.h"
+
+template <class Pool, class Stack>
+class FragmentList {
+public:
+    int getFragmentCount() const { return static_cast<int>(m_fragments.size()); }
+    Stack* getFragment(uint32_t index) const { return m_fragments.at(index); }
+
+    // The given object becomes the entry and takes over the count of the one it replaces.
+    int addFragment(Stack* fragment) {
+        if (!fragment) return 1;
+        const stage::RefPtr<Stack> old = take(*fragment);
+        if (old && old.get() != fragment) fragment->add(old->getCount());
+        insert(fragment);
+        return 0;
+    }
+
+    int reduceFragment(const Stack* fragment) {
+        if (!fragment) return 1;
+        const stage::RefPtr<Stack> entry = take(*fragment);
+        if (entry && entry->remove(fragment->getCount()) > 0) insert(entry.get());
+        return 0;
+    }
+
+    void clear() { m_fragments.clear(); }
+
+protected:
+    stage::RefVector<Stack> m_fragments;
+
+private:
+    stage::RefPtr<Stack> take(const Stack& like) {
+        for (stage::RefPtr<Stack> entry : m_fragments) {
+            if (entry->getResId() != like.getResId() || entry->getQuality() != like.getQuality()) continue;
+            m_fragments.remove(entry);
+            return entry;
+        }
+        return nullptr;
+    }
+
+    void insert(Stack* fragment) {
+        const Pool& pool = static_cast<const Pool&>(*this);
+        lists::insertRanked(m_fragments, fragment,
+                            [&](const Stack* entry) { return pool.fragCompare(entry, fragment); });
+    }
+};

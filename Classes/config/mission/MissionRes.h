@@ -9,7 +9,7 @@ public:
     enum TargetType : uint32_t {
         kTargetPlayerLevel = 3,
         kTargetSendStrength = 4,
-        kTargetBuyGoods = 5,
+        kTargetBuyStrength = 5,
         kTargetHeroUpgrade = 6,
         kTargetHeroEvolve = 7,
         kTargetEquStrong = 8,
@@ -23,7 +23,7 @@ public:
         kTargetNormalBattle = 24,
         kTargetExpertBattle = 25,
         kTargetActivityBattle = 26,
-        kTargetPassSection = 29,
+        kTargetAssistedBattle = 29,
         kTargetTypeCount = 31,
     };
     enum MissionType : uint32_t { kMissionDaily, kMissionNormal, kMissionActivity, kMissionActivityChest };

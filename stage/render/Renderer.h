@@ -1,0 +1,81 @@
+// Draws textured quads with OpenGL ES 2, a run of quads with the same texture and blending in one call.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "stage/base/RefPtr.h"
+#include "stage/render/DrawState.h"
+#include "stage/render/Image.h"
+
+namespace stage {
+
+class GlyphAtlas;
+class ShaderProgram;
+class Texture;
+
+// Lives only while its GL context does.
+class Renderer {
+public:
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    // Shows a window of `size` points in the `viewport` pixels of the frame buffer.
+    void beginFrame(Size size, const Rect& viewport);
+    void endFrame();
+    Image readFrame();
+
+    // `source` is in the texture's pixels from its top left corner; a negative width or height mirrors it.
+    // Without a texture the area is filled with the state's colour.
+    void drawQuad(const DrawState& state, const Rect& area, Texture* texture = nullptr, const Rect& source = {});
+
+    // Limits drawing to a rectangle, until popClip().
+    void pushClip(const Transform& transform, const Rect& area);
+    // What is drawn between these two is not shown; instead it limits drawing, until popClip(). Below a threshold of
+    // 1, only pixels whose alpha is above it belong to the mask.
+    void beginMask(bool inverted, float alphaThreshold);
+    void endMask();
+    void popClip();
+
+    float getPixelsPerPoint() const { return m_viewport.size.height / m_size.height; }
+    GlyphAtlas& getGlyphAtlas() { return *m_glyphs; }
+    // Of the last frame.
+    const Statistics& getStatistics() const { return m_statistics; }
+
+private:
+    struct Vertex {
+        Vec3 position;
+        Vec2 texel;
+        Color4 color;
+    };
+    struct Clip {
+        Rect bounds;         // In points.
+        unsigned masks = 0;  // One stencil bit for each mask in force.
+    };
+
+    void flush();
+    void applyClip();
+
+    std::unique_ptr<ShaderProgram> m_plainProgram;
+    std::unique_ptr<ShaderProgram> m_maskProgram;
+    std::unique_ptr<GlyphAtlas> m_glyphs;
+    RefPtr<Texture> m_white;
+    unsigned m_vertexBuffer = 0;
+    unsigned m_indexBuffer = 0;
+
+    Size m_size;
+    Rect m_viewport;
+    Transform m_camera;
+    std::vector<Clip> m_clips;
+    Statistics m_statistics;
+
+    RefPtr<Texture> m_batchTexture;
+    std::vector<Vertex> m_batch;
+};
+
+}  // namespace stage

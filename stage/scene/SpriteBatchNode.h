@@ -1,0 +1,27 @@
+// A parent for sprites that share one texture. The renderer batches such a run by itself.
+#pragma once
+
+#include "stage/render/Texture.h"
+#include "stage/scene/Node.h"
+
+namespace stage {
+
+class SpriteBatchNode : public Node {
+public:
+    static constexpr long kDefaultCapacity = 29;
+
+    // Null without a texture. The capacity is a hint; any number of sprites may be added.
+    static SpriteBatchNode* createWithTexture(Texture* texture, long capacity = kDefaultCapacity) {
+        return texture ? autoreleased(new SpriteBatchNode(texture, capacity)) : nullptr;
+    }
+    SpriteBatchNode(Texture* texture, long capacity) : m_texture(texture), m_capacity(capacity) {}
+
+    Texture* getTexture() const { return m_texture; }
+    long getCapacity() const { return m_capacity; }
+
+private:
+    RefPtr<Texture> m_texture;
+    long m_capacity;
+};
+
+}  // namespace stage

@@ -57,6 +57,11 @@ class VIPRes;
 
 namespace tables {
 
+// Folders that some file names are given, besides the download folder.
+inline constexpr const char* kSceneFolder = "Scence/";
+inline constexpr const char* kMusicFolder = "music/";
+inline constexpr const char* kRotaryTableFolder = "UIRotaryTable/";
+
 // In the order in which they are created and dropped.
 const std::vector<const Table*>& all();
 

@@ -1,0 +1,138 @@
+#include "control/MainControl.h"
+#include "control/protocol/NetDataPool.h"
+#include "control/protocol/Reply.h"
+#include "framework/RZEngine.h"
+#include "io/RZDataReader.h"
+#include "io/RZDataWriter.h"
+#include "model/Model.h"
+#include "model/ModelNotifyId.h"
+#include "model/player/GMPlayer.h"
+#include "model/pool/PropsPool.h"
+#include "stage/base/Log.h"
+
+using engine::RZEngine;
+
+namespace {
+
+// Spreads a burst of replies, such as the initial load, over several frames.
+constexpr int kMaxRepliesPerFrame = 10;
+
+// Seconds towards the next unit of strength.
+float regenerationTime = 0;
+
+void regenerateStrength(Props& strength, int maximum) {
+    constexpr int kPoint = GMPlayer::kStrengthUnitsPerPoint;
+    if (strength.getCount() < maximum) {
+        strength.addCount(1);
+    } else if (strength.getCount() > maximum) {
+        strength.setCount(strength.getCount() / kPoint * kPoint);
+    }
+}
+
+}  // namespace
+
+std::deque<uint32_t> MainControl::sm_sendList;
+std::map<uint32_t, std::deque<std::unique_ptr<MainControl::Reader>>> MainControl::sm_recList;
+const std::set<uint32_t> MainControl::sm_notifyCmd = {
+    kCmdNotifyDeleteFriend,  kCmdNotifyNewFriendApply, kCmdNotifyAcceptFriend,
+    kCmdNotifyFriendAward,   kCmdNotifySystemMail,     kCmdNotifyStrengthMail,
+    kCmdNotifyMissionUpdate, kCmdNotifyPlayerNotice,   kCmdNotifyFriendOnline,
+};
+bool MainControl::sm_enableNotify = false;
+
+void MainControl::addModelListener(ModelListener* listener) {
+    stage::log("** NETWORK ** MainControl::addModelListener\n");
+    Model::getModel()->addListener(listener);
+}
+
+void MainControl::removeModelListener(ModelListener* listener) {
+    if (Model* model = Model::getModel()) model->removeListener(listener);
+}
+
+void MainControl::setEnableNotify(bool enable) {
+    sm_enableNotify = enable;
+}
+
+bool MainControl::allCmdComplete() {
+    return sm_sendList.empty();
+}
+
+void MainControl::clearSendBuffer() {
+    sm_sendList.clear();
+    NetDataPool::clear();
+}
+
+void MainControl::clearRecBuffer() {
+    for (auto& [code, frames] : sm_recList) {
+        for (auto& frame : frames) RZEngine::releaseReader(std::move(frame));
+    }
+    sm_recList.clear();
+}
+
+void MainControl::writeCmd(rzio::RZDataWriter* writer, uint32_t code, rzio::RZDataEndian endian) {
+    writer->writeUInt(code, endian);
+    stage::log("test11_send:%d", static_cast<int>(code));
+    if (code != kCmdEnterPartServer && code != kCmdExitPartServer) sm_sendList.push_back(code);
+}
+
+void MainControl::checkNetwork() {
+    const int connection = Model::getModel()->getConnectId();
+    if (connection < 0 || !RZEngine::isConnectOpen(connection)) return;
+    if (RZEngine::isConnException(connection)) {
+        reply::announce(kNotifyNetException, 0);
+    } else if (RZEngine::isLoseConnect(connection)) {
+        reply::announce(kNotifyNetLost, 0);
+    } else {
+        while (auto frame = RZEngine::popRespone(connection)) insertReader(std::move(frame));
+        for (int handled = 0; handled < kMaxRepliesPerFrame && flushReader();) ++handled;
+    }
+}
+
+bool MainControl::ignoreCmd(uint32_t code) {
+    return !sm_enableNotify && sm_notifyCmd.contains(code);
+}
+
+void MainControl::insertReader(std::unique_ptr<Reader> frame) {
+    const uint32_t code = reply::readU32(frame.get());
+    stage::log("test11_rec:%d", static_cast<int>(code));
+    if (ignoreCmd(code)) {
+        RZEngine::releaseReader(std::move(frame));
+    } else {
+        sm_recList[code].push_back(std::move(frame));
+    }
+}
+
+bool MainControl::flushReader() {
+    // The oldest request's reply; with none pending, the lowest code. Only the entry reply may jump the queue.
+    auto due = sm_recList.begin();
+    if (!sm_sendList.empty()) {
+        due = sm_recList.find(sm_sendList.front());
+        if (due != sm_recList.end()) {
+            sm_sendList.pop_front();
+        } else {
+            due = sm_recList.find(kCmdEnterPartServer);
+        }
+    }
+    if (due == sm_recList.end()) return false;
+
+    // Off the queue first: the handler may clear the lists.
+    const uint32_t code = due->first;
+    auto frame = std::move(due->second.front());
+    due->second.pop_front();
+    if (due->second.empty()) sm_recList.erase(due);
+    handleRespone(code, std::move(frame));
+    return true;
+}
+
+void MainControl::update(float dt) {
+    if (Model* model = Model::getModel()) model->addRunTick(dt);
+    const PropsPool* pool = PropsPool::getPropsPool();
+    if (!pool) return;
+
+    regenerationTime += dt;
+    if (regenerationTime <= 1.0f) return;
+    if (Props* strength = pool->getPropsInfo(kPropsStrength)) {
+        regenerateStrength(*strength, reply::player()->getMaxStrength());
+    }
+    regenerationTime -= 1.0f;
+}

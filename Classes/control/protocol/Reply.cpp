@@ -1,0 +1,47 @@
+#include "control/protocol/Reply.h"
+
+#include "model/Model.h"
+
+namespace reply {
+
+uint32_t readU32(Reader* reader) {
+    uint32_t value = 0;
+    reader->readUInt(value);
+    return value;
+}
+
+uint16_t readItemId(Reader* reader) {
+    uint16_t id = 0;
+    reader->readUShort(id);
+    return id;
+}
+
+std::string readText(Reader* reader) {
+    std::string text;
+    reader->readUTF8(text);
+    return text;
+}
+
+std::vector<uint32_t> readU32List(Reader* reader) {
+    std::vector<uint32_t> values;
+    forEach(reader, [&] { values.push_back(readU32(reader)); });
+    return values;
+}
+
+std::vector<uint16_t> readItemIdList(Reader* reader) {
+    std::vector<uint16_t> ids;
+    const auto readOne = [&] { ids.push_back(readItemId(reader)); };
+    forEach(reader, readOne, sizeof(uint16_t));
+    return ids;
+}
+
+GMPlayer* player() {
+    return Model::getModel()->getPlayer();
+}
+
+int announce(uint32_t code, uint32_t result, const void* data) {
+    Model::getModel()->notifyUpdate(code, result, data);
+    return static_cast<int>(result);
+}
+
+}  // namespace reply

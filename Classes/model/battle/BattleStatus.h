@@ -13,6 +13,9 @@ public:
     // Why a battle or a sweep may not start. A section without a record is refused as too costly.
     enum StartResult : int { kStartOk, kStartNoStrength, kStartHeroBagFull, kStartEquBagFull };
 
+    // Whether the player can afford so many runs of a section and has room for another hero.
+    static StartResult checkRuns(uint32_t sectionId, uint32_t runCount);
+
     // Keeps the before-values, the kinds and the formation, so that a retry can reuse them.
     void clear();
     int battleInit();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "stage/base/Ref.h"
 
@@ -11,6 +12,9 @@ public:
     uint32_t getResId() const { return m_resId; }
     void setItemId(uint32_t value) { m_itemId = value; }
     uint32_t getItemId() const { return m_itemId; }
+
+protected:
+    static void printValues(const char* label, std::span<const uint32_t> values);
 
 private:
     uint32_t m_resId = 0;

@@ -180,6 +180,9 @@ public:
     void addTouchListener(TouchListener* listener);
     void removeTouchListener(TouchListener* listener);
     const std::vector<RefPtr<TouchListener>>& getTouchListeners() const { return m_touchListeners; }
+    // Makes the listeners of this node and of everything below it let touches through.
+    void setTouchesBlocked(bool blocked) { m_blocksTouches = blocked; }
+    bool areTouchesBlocked() const { return m_blocksTouches || (m_parent && m_parent->areTouchesBlocked()); }
 
     // Called after the node and its children have joined the running scene, and before they leave it.
     virtual void onEnter() {}
@@ -254,6 +257,7 @@ private:
     int m_zOrder = 0;
     bool m_isPart = false;
     bool m_running = false;
+    bool m_blocksTouches = false;
 
     std::vector<std::shared_ptr<Job>> m_jobs;
     std::vector<RefPtr<TouchListener>> m_touchListeners;

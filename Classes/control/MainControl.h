@@ -85,6 +85,10 @@ public:
     static int reEnterPartServer();
     static int exitPartServer();
 
+    // A batch of configuration records: login/resource/MainControlResStream.cpp. Stops at the first item that is cut
+    // short, unknown or not stored, and the result is then 1. The data is the IdList of the records stored.
+    static int handleGetResItem(Reader* reader);
+
     // The player: protocol/MainControlPlayer.cpp
     static int postSelectHero(int index);
     static int postPickName(const std::string& name);
@@ -227,6 +231,58 @@ private:
     static Friend* processFriend(Reader* reader);
     static FriendAwardStatus* processFriendAwardStatus(Reader* reader);
     static NoticeInfo* processNoticeInfo(Reader* reader);
+
+    // Configuration records: login/resource/MainControlResRecords.cpp. Each reads one body, stores the record and
+    // returns its id, or 0 on failure.
+    static uint32_t processResItem(uint32_t type, Reader* reader);
+    static uint32_t processPlayerResCfg(Reader* reader);
+    static uint32_t processHeroRes(Reader* reader);
+    static uint32_t processHeroResCfg(Reader* reader);
+    static uint32_t processHeroEvolveCfg(Reader* reader);
+    static uint32_t processEquRes(Reader* reader);
+    static uint32_t processEquResCfg(Reader* reader);
+    static uint32_t processSkillRes(Reader* reader);
+    static uint32_t processSkillResCfg(Reader* reader);
+    static uint32_t processSancRes(Reader* reader);
+    static uint32_t processSancResCfg(Reader* reader);
+    static uint32_t processHeroRelation(Reader* reader);
+    static uint32_t processOfficalCfg(Reader* reader);
+    static uint32_t processSectionRes(Reader* reader);
+    static uint32_t processStoryRes(Reader* reader);
+    static uint32_t processStoryResCfg(Reader* reader);
+    static uint32_t processSkillEffectRes(Reader* reader);
+    static uint32_t processLineupRes(Reader* reader);
+    static uint32_t processLineupResCfg(Reader* reader);
+    static uint32_t processTroopRes(Reader* reader);
+    static uint32_t processMonsterRes(Reader* reader);
+    static uint32_t processConsumeRes(Reader* reader);
+    static uint32_t processDropHeroRes(Reader* reader);
+    static uint32_t processDropFragRes(Reader* reader);
+    static uint32_t processDropEquRes(Reader* reader);
+    static uint32_t processDropConsumeRes(Reader* reader);
+    static uint32_t processResIdCfg(Reader* reader);
+    static uint32_t processSceneRes(Reader* reader);
+    static uint32_t processAnimationRes(Reader* reader);
+    static uint32_t processSubAnimationRes(Reader* reader);
+    static uint32_t processKeepEffectRes(Reader* reader);
+    static uint32_t processGifBagRes(Reader* reader);
+    static uint32_t processDropListRes(Reader* reader);
+    static uint32_t processMallRes(Reader* reader);
+    static uint32_t processPresentRes(Reader* reader);
+    static uint32_t processPlayerLevelRes(Reader* reader);
+    static uint32_t processRechargeRes(Reader* reader);
+    static uint32_t processSoundRes(Reader* reader);
+    static uint32_t processMissionRes(Reader* reader);
+    static uint32_t processDropEquFragRes(Reader* reader);
+    static uint32_t processMissionResCfg(Reader* reader);
+    static uint32_t processAttachmentRes(Reader* reader);
+    static uint32_t processSignRes(Reader* reader);
+    static uint32_t processOpenPresentRes(Reader* reader);
+    static uint32_t processRotaryTableRes(Reader* reader);
+    static uint32_t processFriendAwardRes(Reader* reader);
+    static uint32_t processVIPRes(Reader* reader);
+    static uint32_t processUnlockRes(Reader* reader);
+    static uint32_t processNoticeResCfg(Reader* reader);
 
     static int handleEnterPartServer(Reader* reader);
     static int handleExitPartServer(Reader* reader);

@@ -142,6 +142,7 @@ int ResManage::writeRow(const Table& table, const Row& row) {
         const Field& field = table.fields[i];
         std::visit(ColumnWriter{field, insert.values}, inFolder(field.folderOnWrite, row[i]));
     }
+    if (&table == &heroResCfg()) stage::log("strCommad:%s\n", insert.sql.c_str());
 
     Database::Statement remove{"DELETE FROM " + table.name};
     if (table.rows == Table::Rows::Keyed) {

@@ -14,6 +14,7 @@ int MainControl::handleRespone(uint32_t code, std::unique_ptr<Reader> frame) {
         {kCmdSelectHero, handlePostSelectHero},
         {kCmdPickName, handlePostPickName},
         {kCmdGetPickNameExp, handleGetPickNameExp},
+        {kCmdGetResItem, handleGetResItem},
         {kCmdTestPostPlayerInfo, handleTestPostPlayerInfo},
     };
     // These work on the configuration and the player's pools, which exist only in the game scene.

@@ -45,13 +45,13 @@ protected:
 private:
     WidgetPicture* pictureForState() const;
     void arrangeParts();
-    void zoomParts(float scale);
+    void setZoomed(bool zoomed);
 
     WidgetPicture* m_normal;
     WidgetPicture* m_pressed;
     WidgetPicture* m_disabled;
     Label* m_title = nullptr;
-    float m_zoom = 1;
+    bool m_zoomed = false;
     bool m_stretches = false;
     bool m_zoomsWhenPressed = false;
 };

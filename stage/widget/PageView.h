@@ -30,6 +30,7 @@ public:
     void setContentSize(const Size& size) override;
 
 protected:
+    void handlePressLogic(const Touch& touch) override;
     void onDragReleased(float velocity) override;
     bool canDrag() const override { return m_pages.size() > 1; }
     void onContentRemoved(Node* child) override;
@@ -41,6 +42,7 @@ private:
 
     RefVector<Widget> m_pages;
     int m_index = 0;
+    float m_offsetAtPress = 0;
     Callback m_callback;
 };
 

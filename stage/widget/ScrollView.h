@@ -90,6 +90,8 @@ private:
     float getViewLength() const;
     float getOvershoot() const;
     float offsetAt(const Vec2& containerPosition) const;
+    Vec2 getScrolledDistance() const;
+    void fitContainer(const Vec2& scrolledDistance);
     void placeAt(float offset);
     void scrollTo(float offset);
     void notifyScroll(EventType event);
@@ -107,6 +109,7 @@ private:
 
     bool m_held = false;
     bool m_dragging = false;
+    Vec2 m_lastLocation;
     VelocityTracker m_tracker;
     float m_velocity = 0;
     std::optional<Glide> m_glide;

@@ -26,9 +26,9 @@ public:
     // Only the look: a control that is not bright shows its disabled picture, or else is dimmed.
     void setBright(bool bright);
     bool isBright() const { return m_bright; }
-    // The pressed look, which a finger on the widget also turns on and off.
+    // The pressed look, which the widget also has while a finger is on it.
     void setHighlighted(bool highlighted);
-    bool isHighlighted() const { return m_highlighted; }
+    bool isHighlighted() const { return m_highlighted || m_underFinger; }
 
     void setSwallowTouches(bool swallow);
     // Whether a scrolling view around the widget hears of its touches. It does at first.
@@ -76,6 +76,7 @@ protected:
     virtual void onTapped() {}
 
 private:
+    void setUnderFinger(bool under);
     void propagate(TouchPhase phase);
     void notify(TouchPhase phase);
     void finishTouch(const Touch& touch, bool released);
@@ -90,6 +91,7 @@ private:
     bool m_swallows = true;
     bool m_propagates = true;
     bool m_pressed = false;
+    bool m_underFinger = false;
     bool m_tapCancelled = false;
 };
 

@@ -32,7 +32,6 @@ void Model::initData() {
 }
 
 void Model::resetData() {
-    // The old record goes last, so that the new one never has its address.
     initData();
 }
 

@@ -94,6 +94,10 @@ bool RZConnectManager::hasPendingRequest() const {
     return std::ranges::any_of(m_connections, &RZConnection::hasPendingRequest);
 }
 
+bool RZConnectManager::isAwaitingReply() const {
+    return std::ranges::any_of(m_connections, &RZConnection::isAwaitingReply);
+}
+
 void RZConnectManager::pushWriteBuff(int id, std::unique_ptr<RZDataBuff> frame, bool immediate) {
     if (RZConnection* connection = find(id)) connection->pushWriteBuff(std::move(frame), immediate);
 }

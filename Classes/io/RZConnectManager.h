@@ -36,6 +36,7 @@ public:
     // Whether a request is queued or unanswered, or its reply not yet popped: on one connection, or on any.
     bool hasPendingRequest(int id) const;
     bool hasPendingRequest() const;
+    bool isAwaitingReply() const;
 
     void pushWriteBuff(int id, std::unique_ptr<RZDataBuff> frame, bool immediate);
     std::unique_ptr<RZDataBuff> popReadBuff(int id);

@@ -107,7 +107,7 @@ bool RZConnection::isBusy() const {
 
 bool RZConnection::hasPendingRequest() const {
     // The count is read first: a reply is queued before it is counted, so one of the two always shows it.
-    return (m_unansweredCount > 0 && m_running) || !m_received.isEmpty();
+    return isAwaitingReply() || !m_received.isEmpty();
 }
 
 void RZConnection::pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate) {

@@ -45,6 +45,8 @@ public:
     bool isBusy() const;
     // True while a normal frame is queued or unanswered on a sound connection, or a frame waits to be popped.
     bool hasPendingRequest() const;
+    // The first half of that: the peer still owes an answer.
+    bool isAwaitingReply() const { return m_unansweredCount > 0 && m_running; }
 
     void pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate);
     // The oldest frame received, length field included, or null.

@@ -1,0 +1,23 @@
+#include "tools/drive/Openers.h"
+
+#include "control/MainControl.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+
+namespace {
+
+const std::map<std::string, std::function<void(Arguments&)>> kOpeners = {
+    {"login", [](Arguments&) { MainControl::switchToLoginScene(); }},
+};
+
+}  // namespace
+
+void openByName(Arguments& arguments) {
+    const std::string name = arguments.take().text;
+    const auto opener = kOpeners.find(name);
+    if (opener == kOpeners.end()) throw Failure("nothing is called " + name);
+    opener->second(arguments);
+}
+
+}  // namespace drive

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "stage/app/WindowOptions.h"
+#include "tools/drive/Script.h"
+
+namespace drive {
+
+class LocalServer;
+
+struct PlaythroughOptions {
+    std::string shotFolder;
+    std::string account;
+    stage::WindowOptions window{stage::DisplayMode::Offscreen};
+    bool verbose = false;
+};
+
+// A whole run of a script, in a temporary folder and against a server of its own. Each life of the game is a process
+// of its own, so that a restart keeps nothing but what the game wrote down.
+class Playthrough {
+public:
+    explicit Playthrough(PlaythroughOptions options);
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+    ~Playthrough();
+
+    bool run(std::span<const Step> steps);
+
+private:
+    // Takes the settings at the head of a script, and returns the steps after them.
+    std::span<const Step> configure(std::span<const Step> steps);
+    // `ending` is the restart or kill step that follows; null for the last life.
+    bool runLife(std::span<const Step> steps, const Step* ending);
+    bool live(std::span<const Step> steps, const Step* ending);
+
+    PlaythroughOptions m_options;
+    std::string m_folder;
+    std::vector<std::string> m_serverOptions;
+    std::unique_ptr<LocalServer> m_server;
+};
+
+}  // namespace drive

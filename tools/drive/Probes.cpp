@@ -1,0 +1,153 @@
+#include "tools/drive/Probes.h"
+
+#include "config/ResPool.h"
+#include "config/drop/ConsumeRes.h"
+#include "model/Model.h"
+#include "model/friend/FriendListManage.h"
+#include "model/mail/StrengthMailManage.h"
+#include "model/mail/SystemMailManage.h"
+#include "model/player/GMPlayer.h"
+#include "model/pool/EquFragPool.h"
+#include "model/pool/EquPool.h"
+#include "model/pool/FragmentPool.h"
+#include "model/pool/HeroPool.h"
+#include "model/pool/PropsPool.h"
+#include "model/progress/GuideManage.h"
+#include "model/story/StatusManage.h"
+#include "stage/base/Log.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+
+using stage::format;
+
+namespace {
+
+using Lines = std::multiset<std::string>;
+
+const GMPlayer& player() {
+    if (!HeroPool::getHeroPool()) throw Failure("the player's state exists only in the game scene");
+    return *Model::getModel()->getPlayer();
+}
+
+const Hero& captain() {
+    const Hero* hero = HeroPool::getHeroPool()->getHeroInfo(player().getCaptain());
+    if (!hero) throw Failure("there is no captain");
+    return *hero;
+}
+
+int friendRows(FriendInfo::FriendType type) {
+    return FriendListManage::getManage()->getFriendCount(type);
+}
+
+// The argument is the number after the name's colon.
+using Probe = std::function<int64_t(uint32_t)>;
+
+const std::map<std::string, Probe> kProbes = {
+    {"level", [](auto) { return player().getPlayerLv(); }},
+    {"vip", [](auto) { return player().getVipLv(); }},
+    {"coins", [](auto) { return player().getCoinSum(); }},
+    {"diamonds", [](auto) { return player().getDiamondSum(); }},
+    {"stamina", [](auto) { return player().getCurStrength(); }},
+    {"souls", [](auto) { return player().getSoul(); }},
+    {"friendship", [](auto) { return player().getFriPoint(); }},
+    {"heroes", [](auto) { return player().getAllHeroCount(); }},
+    {"squad", [](auto) { return player().getMasterHeroCount(); }},
+    {"bench", [](auto) { return player().getSlaveHeroCount(); }},
+    {"captain", [](auto) { return player().getCaptain(); }},
+    {"captain-level", [](auto) { return captain().getLv(); }},
+    {"captain-rank", [](auto) { return captain().getQualityExceedLv(); }},
+    {"equipment", [](auto) { return player().getEquCount(); }},
+    {"hero-bag", [](auto) { return player().getHeroBag(); }},
+    {"item-bag", [](auto) { return player().getEquBag(); }},
+    {"universal-fragments", [](auto) { return FragmentPool::getFragPool()->getUniversalFragCount(); }},
+    {"friends", [](auto) { return friendRows(FriendInfo::kFriendTypeFriend); }},
+    {"applications", [](auto) { return friendRows(FriendInfo::kFriendTypeApply); }},
+    {"stamina-mails", [](auto) { return StrengthMailManage::getManage()->getMailCount(); }},
+    {"system-mails", [](auto) { return SystemMailManage::getManage()->getMailCount(); }},
+    {"guide-step", [](auto) { return GuideManage::getManage()->getCurStep(); }},
+    {"stars", [](uint32_t section) { return StatusManage::getStatusManage()->getNormalSectionStar(section); }},
+    {"props",
+     [](uint32_t typeOrResId) {
+         const Props* props = PropsPool::getPropsPool()->getPropsInfo(typeOrResId);
+         return props ? props->getCount() : 0;
+     }},
+};
+
+void addHeroes(Lines& lines) {
+    for (int i = 0; i < player().getAllHeroCount(); ++i) {
+        const uint32_t id = player().getAllHeroId(i);
+        const Hero* hero = HeroPool::getHeroPool()->getHeroInfo(id);
+        if (!hero) throw Failure(format("hero %u is listed but not in the pool", id));
+        std::string line = format("hero %u: kind %u rank %u level %u exp %u place %u protected %d wears", id,
+                                  hero->getResId(), hero->getQualityExceedLv(), hero->getLv(), hero->getLvCurExp(),
+                                  player().getHeroLineType(id), hero->isProtected());
+        for (const uint32_t worn : hero->getEquIds()) line += format(" %u", worn);
+        for (uint32_t slot = 0; slot < kSkillSlotCount; ++slot) {
+            if (const Skill* skill = hero->getSkill(SkillRef{slot})) line += format(" skill %u", skill->getLevel());
+        }
+        if (const Sanctity* weapon = hero->getSanctity()) {
+            line += format(" weapon %u/%u", weapon->getPeriod(), weapon->getLv());
+        }
+        lines.insert(line);
+    }
+}
+
+void addEquipment(Lines& lines) {
+    for (int i = 0; i < player().getEquCount(); ++i) {
+        const uint32_t id = player().getEquId(i);
+        const Equipment* piece = EquPool::getEquPool()->getEquInfo(id);
+        if (!piece) throw Failure(format("piece %u is listed but not in the pool", id));
+        lines.insert(format("piece %u: kind %u level %d exp %d aptitude %u base %u wearer %u", id, piece->getResId(),
+                            piece->getLv(), piece->getExp(), piece->getAptitude(), piece->getBaseValue(),
+                            player().getEquHeroId(id)));
+    }
+}
+
+template <typename Pool>
+void addFragments(Lines& lines, const Pool& pool) {
+    for (int i = 0; i < pool.getFragmentCount(); ++i) {
+        const auto* stack = pool.getFragment(i);
+        lines.insert(format("fragments %u/%u: %u", stack->getResId(), stack->getQuality(), stack->getCount()));
+    }
+}
+
+void addCounters(Lines& lines) {
+    for (const ConsumeRes* res : ResPool::getConsumeResPool()->getAll()) {
+        // Stamina grows on the game's clock and on the server's, which a script moves apart.
+        if (res->getConsumeType() == kPropsStrength) continue;
+        lines.insert(format("counter %u: %ld", res->getResId(), kProbes.at("props")(res->getResId())));
+    }
+    for (int i = 0; i < player().getPropsCount(); ++i) {
+        const uint32_t resId = player().getPropsResId(i);
+        lines.insert(format("in the bag %u: %ld", resId, kProbes.at("props")(resId)));
+    }
+    for (const char* name : {"level", "vip", "souls", "friendship", "universal-fragments", "friends", "system-mails"}) {
+        lines.insert(format("%s: %ld", name, probe(name)));
+    }
+}
+
+}  // namespace
+
+int64_t probe(const std::string& name) {
+    const size_t colon = name.find(':');
+    const auto found = kProbes.find(name.substr(0, colon));
+    if (found == kProbes.end()) throw Failure("there is no figure called " + name);
+    player();
+    return found->second(colon == std::string::npos ? 0 : std::atoi(name.c_str() + colon + 1));
+}
+
+std::string describeBelongings() {
+    Lines lines = {"name: " + player().getName(), "signature: " + player().getSignName()};
+    addHeroes(lines);
+    addEquipment(lines);
+    addFragments(lines, *FragmentPool::getFragPool());
+    addFragments(lines, *EquFragPool::getFragPool());
+    addCounters(lines);
+
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+}  // namespace drive

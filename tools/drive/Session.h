@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "stage/app/WindowOptions.h"
+#include "stage/base/Geometry.h"
+
+namespace drive {
+
+// One life of the real game, stepped by hand on a set clock. Time stands still while a server owes an answer, so a
+// run does not depend on how fast the machine is.
+class Session {
+public:
+    Session(const stage::WindowOptions& window, bool echoLog);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // Fails when the game has asked for a picture that does not exist.
+    void step(int frames = 1);
+    // Steps until the condition holds; false when it still does not after that much game time.
+    bool stepUntil(const std::function<bool()>& condition, float seconds);
+    // Lets replies arrive and layers finish opening or closing.
+    void settle();
+    // For when the server has been told to keep a reply back.
+    void setWaitsForReplies(bool waits) { m_waitsForReplies = waits; }
+
+    void press(stage::Vec2 point);
+    void moveTo(stage::Vec2 point, int frames);
+    void release();
+    void tap(stage::Vec2 point);
+
+    // Lets a person carry on in real time.
+    void handOver();
+    const std::vector<std::string>& log() const { return m_log; }
+
+private:
+    void awaitServers() const;
+
+    AppDelegate m_application;
+    std::vector<std::string> m_log;
+    std::string m_missingPicture;
+    stage::Vec2 m_finger;
+    bool m_draws;
+    bool m_waitsForReplies = true;
+};
+
+}  // namespace drive

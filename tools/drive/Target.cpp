@@ -1,0 +1,170 @@
+#include "tools/drive/Target.h"
+
+#include <cxxabi.h>
+#include <fnmatch.h>
+
+#include <cmath>
+
+#include "stage/app/Director.h"
+#include "stage/base/Log.h"
+#include "stage/scene/Scene.h"
+#include "stage/widget/Widget.h"
+#include "tools/drive/Failure.h"
+
+namespace drive {
+
+using namespace stage;
+
+namespace {
+
+// Centres this close in height count as one row.
+constexpr float kRowTolerance = 20;
+
+const std::string& classOf(const Node& node) {
+    static std::map<const char*, std::string> names;
+    std::string& name = names[typeid(node).name()];
+    if (name.empty()) {
+        char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr);
+        name = readable;
+        std::free(readable);
+        if (const size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+    }
+    return name;
+}
+
+bool isPictureName(const std::string& text) {
+    return text.ends_with(".png") || text.ends_with(".jpg") || text.ends_with('*');
+}
+
+bool isBelow(const Node* node, const std::vector<Node*>& ancestors) {
+    for (; node; node = node->getParent()) {
+        if (std::ranges::count(ancestors, node) > 0) return true;
+    }
+    return false;
+}
+
+void sortInReadingOrder(std::vector<Node*>& nodes) {
+    std::ranges::stable_sort(nodes, std::greater(), [](const Node* node) { return centreOf(*node).y; });
+    for (auto row = nodes.begin(); row != nodes.end();) {
+        const float lowest = centreOf(**row).y - kRowTolerance;
+        const auto end = std::find_if(row, nodes.end(), [&](const Node* node) { return centreOf(*node).y < lowest; });
+        std::ranges::stable_sort(row, end, {}, [](const Node* node) { return centreOf(*node).x; });
+        row = end;
+    }
+}
+
+void describe(const Node& node, int depth, std::string& out) {
+    if (!node.isVisible()) return;
+    const Rect box = node.getWorldBoundingBox();
+    const Vec2 centre = centreOf(node);
+    out += format("%*s%s %.0f,%.0f %.0fx%.0f", depth, "", classOf(node).c_str(), centre.x, centre.y, box.size.width,
+                  box.size.height);
+    if (const auto text = node.getShownText(); !text.empty()) out += " \"" + text + "\"";
+    if (const auto picture = node.getShownPicture(); !picture.empty()) out += " " + picture;
+    if (node.getTag() != Node::kNoTag) out += format(" tag=%d", node.getTag());
+    if (const auto* widget = dynamic_cast<const Widget*>(&node); widget && widget->acceptsTouches()) out += " touch";
+    out += '\n';
+    for (const Node* part : node.getParts()) describe(*part, depth + 1, out);
+    for (const Node* child : node.getChildren()) {
+        // A scrolling view's children belong to its container, which is among its parts.
+        if (child->getParent() == &node) describe(*child, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+Target::Target(Word word) : m_word(std::move(word)), m_point(parsePoint(m_word)) {
+    if (!m_point && !m_word.quoted && !name().starts_with('@') && !isPictureName(name())) {
+        throw Failure(name() + " is no point, \"text\", picture or @Class");
+    }
+}
+
+Target::Target(Arguments& arguments) : Target(arguments.take()) {
+    while (true) {
+        if (arguments.accept("in")) {
+            m_within.reset(new Target(arguments.take()));
+        } else if (arguments.accept("nth")) {
+            m_nth = static_cast<size_t>(arguments.takeNumber());
+        } else if (arguments.accept("near")) {
+            m_near = std::make_unique<Target>(arguments);
+        } else {
+            return;
+        }
+    }
+}
+
+bool Target::fits(const Node& node) const {
+    if (m_word.quoted) return node.getShownText().find(name()) != std::string::npos && isOnShow(node);
+    if (name().starts_with('@')) return classOf(node) == name().substr(1) && node.isVisibleInTree();
+    const std::string picture = node.getShownPicture();
+    return !picture.empty() && fnmatch(("*/" + name()).c_str(), ("/" + picture).c_str(), 0) == 0 && isOnShow(node);
+}
+
+std::vector<Node*> Target::matches() const {
+    std::vector<Node*> nodes = nodesOfRunningScene();
+    std::erase_if(nodes, [&](const Node* node) { return !fits(*node); });
+    if (m_within) {
+        const auto scopes = m_within->matches();
+        std::erase_if(nodes, [&](const Node* node) { return !isBelow(node, scopes); });
+    }
+    // A whole text is meant rather than a longer one that contains it.
+    const auto isWholeText = [&](const Node* node) { return node->getShownText() == name(); };
+    if (m_word.quoted && std::ranges::any_of(nodes, isWholeText)) std::erase_if(nodes, std::not_fn(isWholeText));
+    return nodes;
+}
+
+Node* Target::choose() const {
+    std::vector<Node*> nodes = matches();
+    if (nodes.empty() || m_nth > nodes.size()) return nullptr;
+    if (m_near) {
+        const auto anchor = m_near->locate();
+        if (!anchor) return nullptr;
+        // Things that belong together usually share a row, so height counts for much more.
+        return std::ranges::min(nodes, {}, [&](const Node* node) {
+            const Vec2 offset = centreOf(*node) - *anchor;
+            return std::hypot(offset.x, 5 * offset.y);
+        });
+    }
+    if (m_nth == 0) return nodes.back();
+    sortInReadingOrder(nodes);
+    return nodes[m_nth - 1];
+}
+
+std::optional<Vec2> Target::locate() const {
+    if (m_point) return m_point;
+    const Node* node = choose();
+    return node ? std::optional(centreOf(*node)) : std::nullopt;
+}
+
+std::optional<Vec2> parsePoint(const Word& word) {
+    Vec2 point;
+    char rest = 0;
+    if (word.quoted || std::sscanf(word.text.c_str(), "%f,%f%c", &point.x, &point.y, &rest) != 2) return std::nullopt;
+    return point;
+}
+
+Vec2 centreOf(const Node& node) {
+    const Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool isOnShow(const Node& node) {
+    if (!node.isVisibleInTree() || node.getDisplayedOpacity() == 0) return false;
+    const Vec2 centre = centreOf(node);
+    const Size screen = Director::getInstance()->getWinSize();
+    return centre.x >= 0 && centre.y >= 0 && centre.x <= screen.width && centre.y <= screen.height &&
+           !node.isClippedAt(centre);
+}
+
+std::vector<Node*> nodesOfRunningScene() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->listInDrawOrder() : std::vector<Node*>();
+}
+
+std::string describeScene() {
+    std::string out;
+    if (const Scene* scene = Director::getInstance()->getRunningScene()) describe(*scene, 0, out);
+    return out;
+}
+
+}  // namespace drive

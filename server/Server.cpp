@@ -1,0 +1,146 @@
+#include "server/Server.h"
+
+#include <sodium.h>
+
+#include <filesystem>
+
+#include "server/control/Console.h"
+#include "server/control/FaultInjector.h"
+#include "server/login/Accounts.h"
+#include "server/net/EventLoop.h"
+#include "server/net/HttpHost.h"
+#include "server/resource/Downloads.h"
+#include "server/resource/ResourceService.h"
+#include "server/rules/Configuration.h"
+#include "server/seed/Seed.h"
+#include "server/store/Storage.h"
+#include "server/zone/World.h"
+#include "server/zone/Zone.h"
+#include "stage/base/Log.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kShippedFolder[] = "InitFile";
+constexpr char kStorageFile[] = "server.db";
+constexpr std::chrono::seconds kTickInterval{2};
+
+std::string configurationPath(const Options& options) {
+    std::error_code ignored;
+    const fs::path newer = fs::path(options.updateFolder) / kConfigurationFile;
+    const bool hasNewer = !options.updateFolder.empty() && fs::exists(newer, ignored);
+    return fs::absolute(hasNewer ? newer : fs::path(options.packageFolder) / kShippedFolder / kConfigurationFile,
+                        ignored);
+}
+
+std::unique_ptr<Storage> openStorage(const Options& options) {
+    std::error_code ignored;
+    fs::create_directories(options.dataFolder, ignored);
+    return Storage::open(fs::path(options.dataFolder) / kStorageFile);
+}
+
+std::nullptr_t fail(const std::string& reason) {
+    stage::log("%s", reason.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
+// Members that hold connections come after the loop, whose sockets those are.
+struct Server::Parts {
+    Parts(const Options& options, std::unique_ptr<Storage> openStorage)
+        : ports(options.ports),
+          storage(std::move(openStorage)),
+          world(*storage, options.seed.value_or(randombytes_random())),
+          resources(accounts, downloads, configurationPath(options)) {}
+
+    // The login threads wait for the loop, so they end first.
+    ~Parts() {
+        loginHost.stop();
+        loop.stop();
+        ResPool::destroy();
+    }
+
+    bool seedIfEmpty() {
+        auto seed = [this](Transaction& transaction) { return seedWorld(transaction, accounts) ? kOk : kFailed; };
+        return !world.players().empty() || storage->transaction([&] { return zone.act(seed) == kOk; });
+    }
+
+    bool listen() {
+        auto take = [](uint16_t& port, std::optional<uint16_t> bound) {
+            if (!bound) stage::log("cannot listen on port %u", port);
+            port = bound.value_or(0);
+            return bound.has_value();
+        };
+        return take(ports.game, loop.listen(ports.game, gameFaults)) &&
+               take(ports.resource, loop.listen(ports.resource, resourceFaults)) &&
+               take(ports.login, loginHost.bind(ports.login)) && take(ports.package, packageHost.bind(ports.package));
+    }
+
+    void keepTicking() {
+        loop.after(kTickInterval, [this] {
+            zone.tick();
+            keepTicking();
+        });
+    }
+
+    std::optional<std::string> answerLogin(const std::string& path, const std::string& query) {
+        std::optional<std::string> reply;
+        loop.call([&] { reply = login.respond(path, query); });
+        return reply;
+    }
+
+    Ports ports;
+    EventLoop loop;
+    std::unique_ptr<Storage> storage;
+    Accounts accounts{*storage};
+    World world;
+    Downloads downloads;
+    LoginService login{accounts, ports};
+    Zone zone{world, accounts};
+    ResourceService resources;
+    FaultInjector gameFaults{loop, zone};
+    FaultInjector resourceFaults{loop, resources};
+    Console console{{loop, accounts, login, zone, gameFaults, resourceFaults}};
+    HttpHost loginHost{"application/json; charset=utf-8", std::bind_front(&Parts::answerLogin, this)};
+    HttpHost packageHost{"application/octet-stream",
+                         [this](const std::string& path, const std::string&) { return downloads.respond(path); }};
+};
+
+std::unique_ptr<Server> Server::start(const Options& options) {
+    if (sodium_init() < 0) return fail("cannot start libsodium");
+    auto storage = openStorage(options);
+    if (!storage) return fail("cannot use the data folder " + options.dataFolder + "; is another server running?");
+    auto parts = std::make_unique<Parts>(options, std::move(storage));
+
+    if (!loadConfiguration(configurationPath(options))) return fail("cannot use " + configurationPath(options));
+    if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
+        return fail("cannot read the update folder " + options.updateFolder);
+    }
+    if (!parts->world.load() || !parts->seedIfEmpty()) return fail("cannot load the players");
+    if (!parts->listen()) return nullptr;
+
+    if (!options.isControlled) parts->keepTicking();
+    parts->loop.start();
+    parts->loginHost.start();
+    parts->packageHost.start();
+    return std::unique_ptr<Server>(new Server(std::move(parts)));
+}
+
+Server::Server(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
+
+Server::~Server() = default;
+
+const Ports& Server::ports() const {
+    return m_parts->ports;
+}
+
+std::string Server::control(const std::string& line) {
+    std::string answer;
+    m_parts->loop.call([&] { answer = m_parts->console.execute(line); });
+    return answer;
+}
+
+}  // namespace server

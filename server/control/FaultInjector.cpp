@@ -1,0 +1,74 @@
+#include "server/control/FaultInjector.h"
+
+#include <utility>
+
+#include "server/net/EventLoop.h"
+
+namespace server {
+
+// What the service sees of a connection. While it is shut, frames queue up behind it in their order.
+class FaultInjector::Gate : public Connection {
+public:
+    explicit Gate(ConnectionPtr connection) : m_connection(std::move(connection)) {}
+
+    void send(const Frame& frame) override {
+        m_waiting.push_back(frame);
+        flush();
+    }
+    void close() override { m_connection->close(); }
+
+    void setHeld(bool held) {
+        m_held = held;
+        flush();
+    }
+    void beginDelay() { ++m_delays; }
+    void endDelay() {
+        --m_delays;
+        flush();
+    }
+
+private:
+    void flush() {
+        if (m_held || m_delays > 0) return;
+        for (const Frame& frame : std::exchange(m_waiting, {})) m_connection->send(frame);
+    }
+
+    ConnectionPtr m_connection;
+    std::vector<Frame> m_waiting;
+    bool m_held = false;
+    int m_delays = 0;
+};
+
+void FaultInjector::release() {
+    for (auto& [code, faults] : m_faults) {
+        std::erase_if(faults, [](const Fault& fault) { return fault.kind == Fault::kHold; });
+    }
+    for (auto& [connection, gate] : m_gates) gate->setHeld(false);
+}
+
+void FaultInjector::onFrame(const ConnectionPtr& connection, const Frame& request) {
+    std::shared_ptr<Gate>& gate = m_gates[connection];
+    if (!gate) gate = std::make_shared<Gate>(connection);
+
+    auto found = m_faults.find(request.code);
+    if (found != m_faults.end() && !found->second.empty()) {
+        Fault fault = found->second.front();
+        found->second.pop_front();
+        switch (fault.kind) {
+            case Fault::kIgnore: return;
+            case Fault::kRefuse: return gate->send(Frame::reply(request.code, fault.value));
+            case Fault::kHold: gate->setHeld(true); break;
+            case Fault::kDelay:
+                gate->beginDelay();
+                m_loop.after(std::chrono::milliseconds(fault.value), [gate] { gate->endDelay(); });
+                break;
+        }
+    }
+    m_service.onFrame(gate, request);
+}
+
+void FaultInjector::onClose(const ConnectionPtr& connection) {
+    if (auto entry = m_gates.extract(connection)) m_service.onClose(entry.mapped());
+}
+
+}  // namespace server

@@ -1,0 +1,97 @@
+#include "server/login/Accounts.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <span>
+
+#include "server/store/Storage.h"
+
+namespace server {
+namespace {
+
+constexpr UserId kFirstUserId = 100001;
+constexpr size_t kTokenSize = 24;
+
+std::string hex(std::span<const unsigned char> bytes) {
+    std::string text(bytes.size() * 2, '\0');
+    sodium_bin2hex(text.data(), text.size() + 1, bytes.data(), bytes.size());
+    return text;
+}
+
+std::string hashToken(const std::string& token) {
+    std::array<unsigned char, crypto_generichash_BYTES> hash{};
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
+    return hex(hash);
+}
+
+std::optional<std::string> hashPassword(const std::string& password) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        return std::nullopt;
+    }
+    return hash.data();
+}
+
+std::optional<UserId> selectId(Storage& storage, const char* sql, std::initializer_list<Storage::Argument> arguments) {
+    std::vector<Storage::Row> rows;
+    if (!storage.run(sql, arguments, &rows) || rows.empty()) return std::nullopt;
+    return static_cast<UserId>(std::stoul(rows[0][0]));
+}
+
+}  // namespace
+
+std::optional<UserId> Accounts::find(AccountKind kind, const std::string& name) const {
+    return selectId(m_storage, "SELECT id FROM account WHERE kind = ? AND name = ?", {int64_t(kind), name});
+}
+
+std::optional<UserId> Accounts::findOrCreate(AccountKind kind, const std::string& name) {
+    if (auto id = find(kind, name)) return id;
+    return create(kind, name, "") ? find(kind, name) : std::nullopt;
+}
+
+bool Accounts::createWithPassword(const std::string& name, const std::string& password) {
+    auto hash = hashPassword(password);
+    return hash && create(AccountKind::Password, name, *hash);
+}
+
+bool Accounts::hasPassword(UserId id, const std::string& password) const {
+    std::vector<Storage::Row> rows;
+    m_storage.run("SELECT passwordHash FROM account WHERE id = ?", {id}, &rows);
+    return !rows.empty() && crypto_pwhash_str_verify(rows[0][0].c_str(), password.data(), password.size()) == 0;
+}
+
+bool Accounts::bind(UserId tourist, const std::string& name, const std::string& password) {
+    auto hash = hashPassword(password);
+    return hash && selectId(m_storage,
+                            "UPDATE account SET kind = ?, name = ?, passwordHash = ? WHERE id = ? AND kind = ? "
+                            "RETURNING id",
+                            {int64_t(AccountKind::Password), name, *hash, tourist, int64_t(AccountKind::Tourist)});
+}
+
+std::optional<std::string> Accounts::issueToken(UserId id) {
+    std::array<unsigned char, kTokenSize> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::string token = hex(bytes);
+    if (!m_storage.run("UPDATE account SET tokenHash = ? WHERE id = ?", {hashToken(token), id})) return std::nullopt;
+    return token;
+}
+
+std::optional<UserId> Accounts::findByToken(const std::string& token) const {
+    return selectId(m_storage, "SELECT id FROM account WHERE tokenHash = ?", {hashToken(token)});
+}
+
+bool Accounts::revokeToken(UserId id) {
+    return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id});
+}
+
+bool Accounts::create(AccountKind kind, const std::string& name, const std::string& passwordHash) {
+    return m_storage.run(
+        "INSERT INTO account(id, kind, name, passwordHash) "
+        "VALUES((SELECT coalesce(max(id) + 1, ?) FROM account), ?, ?, ?)",
+        {kFirstUserId, int64_t(kind), name, passwordHash});
+}
+
+}  // namespace server

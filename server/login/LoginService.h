@@ -1,0 +1,44 @@
+// The login server: four account operations, each a GET whose query is "code=" and a JSON document.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace server {
+
+class Accounts;
+
+struct Ports {
+    uint16_t login = 18080;
+    uint16_t game = 18081;
+    uint16_t resource = 18082;
+    uint16_t package = 18083;
+};
+
+// What a login reply says of the client's own version.
+enum class SoftwareUpdate { None = 0, Optional = 1, Forced = 2 };
+
+class LoginService {
+public:
+    LoginService(Accounts& accounts, const Ports& ports) : m_accounts(accounts), m_ports(ports) {}
+
+    // The reply document; nothing when the path ends in no operation's name.
+    std::optional<std::string> respond(const std::string& path, const std::string& query);
+    void offerUpdate(SoftwareUpdate update) { m_update = update; }
+
+private:
+    struct Fields;
+
+    std::string logIn(const Fields& fields);
+    std::string signUp(const Fields& fields);
+    std::string logOut(const Fields& fields);
+    std::string bind(const Fields& fields);
+    std::string welcome(const Fields& fields, const std::string& token) const;
+
+    Accounts& m_accounts;
+    const Ports& m_ports;
+    SoftwareUpdate m_update = SoftwareUpdate::None;
+};
+
+}  // namespace server

@@ -1,0 +1,83 @@
+// herohall-server: reads the options, then serves until a signal comes or the control input ends.
+#include <poll.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+
+#include "server/Server.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Files.h"
+#include "stage/base/Log.h"
+
+namespace {
+
+void say(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+// Must come before any thread starts, so that all of them inherit the mask. Readable once it is time to stop.
+int watchStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    return signalfd(-1, &signals, SFD_CLOEXEC);
+}
+
+void serve(server::Server& server, int stopSignals, bool isControlled) {
+    pollfd sources[] = {{stopSignals, POLLIN}, {isControlled ? STDIN_FILENO : -1, POLLIN}};
+    std::string input;
+    while (true) {
+        if (poll(sources, std::size(sources), -1) < 0) continue;
+        if (sources[0].revents) return;
+
+        std::array<char, 4096> chunk;
+        const ssize_t size = read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (size <= 0) return;
+        input.append(chunk.data(), size);
+        for (size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1)) {
+            say(server.control(input.substr(0, end)));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::Options options{.packageFolder = stage::Files::packageFolder()};
+    std::optional<uint32_t> time;
+
+    CLI::App app(
+        "Hero Hall's login, game, resource and package servers, on the loopback address. Port 0 picks a free one.");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--data-dir", options.dataFolder, "Where accounts and players are kept")->required();
+    app.add_option("--package-dir", options.packageFolder, "The game's package, for its configuration");
+    app.add_option("--update-dir", options.updateFolder, "A newer res.db and pictures to serve");
+    app.add_option("--login-port", options.ports.login);
+    app.add_option("--game-port", options.ports.game);
+    app.add_option("--resource-port", options.ports.resource);
+    app.add_option("--package-port", options.ports.package);
+    app.add_option("--seed", options.seed, "Makes the random rolls repeatable");
+    app.add_option("--time", time, "Stops the clock at this Unix time");
+    app.add_flag("--control", options.isControlled, "Take commands from standard input, and exit at its end");
+    CLI11_PARSE(app, argc, argv);
+
+    // Standard output carries only the answers that a test reads.
+    stage::setLogSink([](const std::string& line) { std::fprintf(stderr, "server: %s\n", line.c_str()); });
+    stage::Files::setPackageFolder(options.packageFolder);
+    if (time) stage::Clock::set(*time);
+
+    const int stopSignals = watchStopSignals();
+    auto server = server::Server::start(options);
+    if (!server) return EXIT_FAILURE;
+
+    const server::Ports& ports = server->ports();
+    say(stage::format("ready login=%u game=%u resource=%u package=%u", ports.login, ports.game, ports.resource,
+                      ports.package));
+    serve(*server, stopSignals, options.isControlled);
+}

@@ -1,0 +1,35 @@
+// The one thread on which all of the server's state is touched, with its sockets and timers.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "server/net/Connection.h"
+
+namespace server {
+
+inline constexpr char kLoopbackAddress[] = "127.0.0.1";
+
+class EventLoop {
+public:
+    EventLoop();
+    ~EventLoop();
+
+    // Before start(): accepts framed connections on the loopback address. Port 0 picks a free one; gives the port.
+    std::optional<uint16_t> listen(uint16_t port, FrameService& service);
+    void start();
+    void stop();
+
+    // From another thread, between start() and stop(): runs the task on the loop and waits for it.
+    void call(const std::function<void()>& task);
+    void after(std::chrono::milliseconds delay, std::function<void()> task);
+    void closeConnections(const FrameService& service);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#include "server/zone/World.h"
+
+#include "server/store/PlayerCodec.h"
+#include "server/store/Storage.h"
+#include "stage/base/Clock.h"
+#include "stage/base/Log.h"
+
+namespace server {
+
+// Notice ids start from the time, so that they stay unique for a client that outlives a restart.
+World::World(Storage& storage, uint64_t seed)
+    : m_storage(storage),
+      m_random(seed),
+      m_lastNoticeId(static_cast<uint32_t>(stage::Clock::nowSeconds() % INT32_MAX)) {}
+
+bool World::load() {
+    std::vector<Storage::Row> rows;
+    if (!m_storage.run("SELECT id, state FROM player", {}, &rows)) return false;
+    for (const Storage::Row& row : rows) {
+        auto player = decodePlayer(row[1]);
+        if (!player) {
+            stage::log("the stored state of player %s is damaged", row[0].c_str());
+            return false;
+        }
+        m_players.emplace(player->id, std::move(*player));
+    }
+    return true;
+}
+
+bool World::save(std::vector<Player> changed) {
+    auto write = [this](const Player& player) {
+        return m_storage.run("REPLACE INTO player(id, state) VALUES(?, ?)", {player.id, encodePlayer(player)});
+    };
+    if (!changed.empty() && !m_storage.transaction([&] { return std::ranges::all_of(changed, write); })) return false;
+    for (Player& player : changed) m_players.insert_or_assign(player.id, std::move(player));
+    return true;
+}
+
+}  // namespace server

@@ -1,0 +1,31 @@
+// Every player of the zone, kept in memory and written through to storage.
+#pragma once
+
+#include "server/player/Player.h"
+#include "server/rules/Random.h"
+
+namespace server {
+
+class Storage;
+
+class World {
+public:
+    World(Storage& storage, uint64_t seed);
+
+    // False when a stored player cannot be read.
+    bool load();
+    // Stores all of them or none.
+    bool save(std::vector<Player> changed);
+
+    const std::map<UserId, Player>& players() const { return m_players; }
+    Random& random() { return m_random; }
+    uint32_t nextNoticeId() { return ++m_lastNoticeId; }
+
+private:
+    Storage& m_storage;
+    std::map<UserId, Player> m_players;
+    Random m_random;
+    uint32_t m_lastNoticeId;
+};
+
+}  // namespace server

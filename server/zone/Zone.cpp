@@ -1,0 +1,86 @@
+#include "server/zone/Zone.h"
+
+#include "server/commands/Families.h"
+#include "server/rules/Progress.h"
+#include "server/social/Residents.h"
+#include "stage/base/Log.h"
+
+namespace server {
+namespace {
+
+// The client drops pushes until it has worked through the replies of its load.
+constexpr Time kGreetingDelay = 2;
+
+}  // namespace
+
+Zone::Zone(World& world, const Accounts& accounts) : m_world(world), m_accounts(accounts) {
+    for (Handlers family :
+         {playerCommands(), heroCommands(), lineupCommands(), equipmentCommands(), weaponAndSkillCommands(),
+          bagCommands(), shopCommands(), summonCommands(), storyCommands(), missionCommands(), mailCommands(),
+          friendCommands(), inviteCommands(), welfareCommands(), developerCommands()}) {
+        for (const auto& handler : family) m_handlers.emplace(handler.code, handler.handle);
+    }
+}
+
+void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
+    WireReader in(frame.body);
+    WireWriter out;
+    Transaction transaction(m_world);
+    EntryRequest request{in, out, transaction, m_sessions[connection], m_accounts};
+
+    Result result = dispatch(frame.code, request);
+    if (!in.ok() || (result == kOk && !transaction.commit())) result = kFailed;
+
+    connection->send(Frame::reply(frame.code, result, out.bytes()));
+    if (result == kOk) {
+        deliver(transaction.pushes());
+    } else {
+        stage::log("player %u: command %u refused with %u", request.session.user, frame.code, result);
+    }
+}
+
+Result Zone::dispatch(uint32_t code, EntryRequest& request) const {
+    for (const auto& handler : entryCommands()) {
+        if (handler.code == code) return handler.handle(request);
+    }
+    const auto* handle = entryIn(m_handlers, code);
+    Player* player = request.world.edit(request.session.user);
+    if (!handle || !player) return kFailed;
+
+    noteVisit(*player, request.world.now());
+    Request playerRequest{request, *player};
+    return (*handle)(playerRequest);
+}
+
+Result Zone::act(const std::function<Result(Transaction&)>& action) {
+    Transaction transaction(m_world);
+    if (Result refusal = action(transaction)) return refusal;
+    if (!transaction.commit()) return kFailed;
+    deliver(transaction.pushes());
+    return kOk;
+}
+
+void Zone::tick() {
+    act([this](Transaction& world) {
+        answerForResidents(world);
+        for (auto& [connection, session] : m_sessions) {
+            const Player* player = world.find(session.user);
+            if (!player || session.loadedAt == 0 || world.now() < session.loadedAt + kGreetingDelay) continue;
+            session.loadedAt = 0;
+            world.announce("欢迎" + player->name + "来到英雄殿堂！每日签到和幸运转盘都有好礼相送。", player->id);
+            approachIfLonely(world, player->id);
+        }
+        return kOk;
+    });
+}
+
+void Zone::deliver(const std::vector<Push>& pushes) {
+    for (const Push& push : pushes) {
+        for (const auto& [connection, session] : m_sessions) {
+            bool isAddressed = push.receiver == Push::kEveryone || push.receiver == session.user;
+            if (session.user != 0 && isAddressed) connection->send(push.frame);
+        }
+    }
+}
+
+}  // namespace server

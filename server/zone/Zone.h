@@ -1,0 +1,33 @@
+// The game server: answers each request from the world, in a transaction of its own, and delivers the pushes.
+#pragma once
+
+#include <functional>
+
+#include "server/net/Connection.h"
+#include "server/zone/Request.h"
+
+namespace server {
+
+class Zone : public FrameService {
+public:
+    Zone(World& world, const Accounts& accounts);
+
+    void onFrame(const ConnectionPtr& connection, const Frame& frame) override;
+    void onClose(const ConnectionPtr& connection) override { m_sessions.erase(connection); }
+
+    // Changes the world on the server's own account.
+    Result act(const std::function<Result(Transaction&)>& action);
+    // Greets the clients that have loaded, and gives the residents their turn.
+    void tick();
+
+private:
+    Result dispatch(uint32_t code, EntryRequest& request) const;
+    void deliver(const std::vector<Push>& pushes);
+
+    World& m_world;
+    const Accounts& m_accounts;
+    std::map<uint32_t, Result (*)(Request&)> m_handlers;
+    std::map<ConnectionPtr, Session> m_sessions;
+};
+
+}  // namespace server

@@ -13,6 +13,7 @@
 #include "config/story/LineupResCfg.h"
 #include "config/story/StoryResCfg.h"
 #include "tests/support/ModelFixture.h"
+#include "tests/support/WriteRow.h"
 
 class SmallGame : public ModelFixture {
 protected:
@@ -28,19 +29,20 @@ protected:
 
     void openConfig() override {
         ResManage::init("");
-        write(&ResManage::setHeroResCfg, {.id = 2000, .universalResId = kUniversalId, .maxExceedLv = {0, 1, 2, 5}});
-        write(&ResManage::setSancResCfg, {.id = 9000, .periodData = {100, 200, 300, 400}, .upgradeParam = 50});
-        write(&ResManage::setStoryResCfg,
-              {.id = 14000, .friendPoint = kFriendPoints, .strangerPoint = kStrangerPoints});
-        write(&ResManage::setLineupResCfg,
-              {.id = 18000, .normalLineupResId = kNormalLineup, .defineLineupResId = kDefineLineup});
-        write(&ResManage::setNoticeResCfg, {.id = 59000, .actionKeepTime = kNoticeSeconds});
+        writeRow(&ResManage::setHeroResCfg, {.id = 2000, .universalResId = kUniversalId, .maxExceedLv = {0, 1, 2, 5}});
+        writeRow(&ResManage::setSancResCfg, {.id = 9000, .periodData = {100, 200, 300, 400}, .upgradeParam = 50});
+        writeRow(&ResManage::setStoryResCfg,
+                 {.id = 14000, .friendPoint = kFriendPoints, .strangerPoint = kStrangerPoints});
+        writeRow(&ResManage::setLineupResCfg,
+                 {.id = 18000, .normalLineupResId = kNormalLineup, .defineLineupResId = kDefineLineup});
+        writeRow(&ResManage::setNoticeResCfg, {.id = 59000, .actionKeepTime = kNoticeSeconds});
         for (uint32_t type = 1; type < kResNone; ++type) {
-            write(&ResManage::setResIdCfg, {type, ResItemType(type), type * 1000, 1000});
+            writeRow(&ResManage::setResIdCfg, {type, ResItemType(type), type * 1000, 1000});
         }
         for (uint32_t type = kPropsCoin; type < kPropsNone; ++type) {
-            write(&ResManage::setConsumeRes,
-                  {.id = idOf(kResConsume, type), .name = "counter", .consumeType = PropsType(type), .seqNum = type});
+            writeRow(
+                &ResManage::setConsumeRes,
+                {.id = idOf(kResConsume, type), .name = "counter", .consumeType = PropsType(type), .seqNum = type});
         }
     }
 
@@ -76,11 +78,4 @@ protected:
     }
 
     CapturedLog m_log;
-
-private:
-    template <class Res>
-    static void write(int (ResManage::*set)(const Res*), typename Res::Row row) {
-        const Res record(std::move(row));
-        ASSERT_EQ((ResManage::getResManage()->*set)(&record), 0);
-    }
 };

@@ -44,6 +44,8 @@ public:
     virtual void addLayer(RZDrawLayer* layer, bool newGroup, bool animated);
     // An animated close takes the layer off the stack at once; it plays on, deaf to touches, and then gets `didStop`.
     virtual void removeLastLayer(bool animated);
+    // The same for a layer anywhere in the stack; one that is not in it is left alone.
+    void removeLayer(RZDrawLayer* layer, bool animated);
     virtual void removeLastGroup();
     // Drops the layers without calling their hooks.
     virtual void removeAllLayers();
@@ -66,6 +68,8 @@ public:
 protected:
     // Expires when the control is deleted. Take it before a call that may do that, and test it afterwards.
     std::weak_ptr<const void> watchLife() const { return m_life; }
+    // Shows a layer over the stack, where no opening or closing of screens touches it. It leaves by `removeFromParent`.
+    void addOverlay(RZDrawLayer* layer, int zOrder, bool animated);
 
 private:
     RZLayerGroup* topGroup() const;

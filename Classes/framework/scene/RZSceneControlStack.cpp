@@ -4,6 +4,7 @@
 
 #include "framework/scene/RZLayerGroup.h"
 #include "framework/scene/RZSceneLayer.h"
+#include "stage/scene/Scene.h"
 
 using namespace stage;
 
@@ -50,22 +51,32 @@ void RZSceneControl::uncoverTopGroup() {
     }
 }
 
-void RZSceneControl::removeLastLayer(bool animated) {
-    const RefPtr<RZLayerGroup> group = topGroup();
-    if (!group || m_sceneLayer->getChildrenCount() == 0) return;
+void RZSceneControl::addOverlay(RZDrawLayer* layer, int zOrder, bool animated) {
+    if (!layer || !m_scene) return;
+    m_scene->addChild(layer, zOrder);
+    if (animated) startAnimation(layer, false);
+}
 
-    if (const RefPtr<RZDrawLayer> layer = group->lastLayer()) {
-        if (animated) {
-            layer->setTouchesBlocked(true);
-            startAnimation(layer, true);
-        } else {
-            const auto life = watchLife();
-            layer->removeFromParent();
-            layer->didStop();
-            if (life.expired()) return;
-        }
-        group->removeLayer(layer);
+void RZSceneControl::removeLastLayer(bool animated) {
+    if (topGroup() && m_sceneLayer->getChildrenCount() > 0) removeLayer(topGroup()->lastLayer(), animated);
+}
+
+void RZSceneControl::removeLayer(RZDrawLayer* layer, bool animated) {
+    const auto found = std::ranges::find_if(m_groups, [layer](const auto& group) { return group->contains(layer); });
+    if (found == m_groups.end()) return;
+    const RefPtr<RZLayerGroup> group = *found;
+    const RefPtr<RZDrawLayer> held = layer;
+
+    if (animated) {
+        layer->setTouchesBlocked(true);
+        startAnimation(layer, true);
+    } else {
+        const auto life = watchLife();
+        layer->removeFromParent();
+        layer->didStop();
+        if (life.expired()) return;
     }
+    group->removeLayer(layer);
 
     if (group->getLayerCount() > 0) return;
     if (group == topGroup()) {

@@ -1,4 +1,4 @@
-// The only child of a scene: it holds the screens on show, and its per-frame update is the game's main loop.
+// The first child of a scene: it holds the screens on show, and its per-frame update is the game's main loop.
 #pragma once
 
 #include "stage/scene/Layer.h"

@@ -1,0 +1,450 @@
+// The controller of the game scene. Screens open each other, send requests, pass forms and check rules through it, and
+// it offers them every reply. Each group of members names its source file in control/game/.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/GameEnums.h"
+#include "config/mission/MissionRes.h"
+#include "config/player/UnlockFunctionRes.h"
+#include "control/game/GameLayerTag.h"
+#include "control/game/ServerErrorCode.h"
+#include "control/protocol/CommandCode.h"
+#include "control/protocol/ReplyData.h"
+#include "framework/scene/RZSceneControl.h"
+#include "model/battle/DropItem.h"
+#include "model/friend/FriendInfo.h"
+#include "model/item/Fragment.h"
+#include "ui/common/ControlNotify.h"
+#include "ui/common/MsgNotify.h"
+
+class BattleStatus;
+class EquRes;
+class EquResCfg;
+class HeroRes;
+class HeroResCfg;
+class SancRes;
+class SancResCfg;
+class SkillRes;
+
+using ChapterType = StoryType;
+
+// Where a task's "go" button leads. The numbers left out lead nowhere.
+enum AccessToType : uint32_t {
+    kAccessNone = 0,
+    kAccessRecharge = 1,
+    kAccessHeroUpgrade = 2,
+    kAccessHeroEvolve = 3,
+    kAccessEquStrong = 4,
+    kAccessEquBaptize = 5,
+    kAccessFriends = 8,
+    kAccessAltar = 9,
+    kAccessNormalStory = 10,
+    kAccessExpertStory = 11,
+    kAccessActivityStory = 12,
+    kAccessHeroBag = 14,
+    kAccessEquipBag = 15,
+    kAccessPropsBag = 16,
+    kAccessSquad = 17,
+    kAccessMail = 18,
+    kAccessShop = 19,
+};
+
+// Pictures to draw over each other, the bottom one first, each with whether its file is scrambled.
+using PictureStack = std::vector<std::pair<std::string, bool>>;
+
+class GameControl : public RZSceneControl {
+public:
+    using IdList = std::vector<uint32_t>;
+    using Selection = std::map<uint32_t, bool>;
+
+    // The mall's strength package, which costs more from the day's third purchase on.
+    static constexpr uint32_t kStrengthMallId = 53000001;
+
+    // Life cycle: GameControl.cpp
+    static void init();
+    static int destroy();
+    // Null outside the game scene.
+    static GameControl* getControl() { return sm_control; }
+
+    stage::Scene* buildScene() override;
+    void updateLogic(float dt) override;
+    void loadRes() override {}
+    void unloadRes() override;
+
+    int enterPartServer();
+    int exitPartServer();
+    int getPlayerInfo();
+    int dataReceiveFinish();
+    bool isDataLoaded() const { return m_dataLoaded; }
+    // Leaves the game at the end of the frame, so a screen may ask for it from anywhere.
+    void returnToLogin();
+
+    void setBgMusic(bool on);
+    void setEffectMusic(bool on);
+
+    // Into and out of a battle: GameControlBattle.cpp
+    void switchToBattleScene();
+    void resumeControl();
+    int postBattleEnd();
+    int switchToGuide();
+    int createGuideBattleStatus();
+
+    // The tutorial: GameControlGuide.cpp
+    // Whether the tutorial still runs.
+    bool getkDebug() const;
+    int getCurStep() const;
+    int getSubStep() const;
+    void nextSubStep();
+    void finishCurStep();
+    uint32_t getLockStep() const;
+    void setLockStep(uint32_t step);
+    void finishLockStep();
+    bool getIsFirst() const;
+    void setFirstDone();
+
+    // Replies and forms, offered to the screens from the top of the stack: GameControlChannel.cpp
+    void updateForCommand(uint32_t code, uint32_t result, const void* data) override;
+    // 1 when a screen consumed the form.
+    int updateForForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value = 0, const void* data = nullptr);
+    int getStrangerList(const IdList& userIds);
+
+    // Red dots: GameControlRedDots.cpp
+    int updateStatus();
+
+    // Error texts: GameControlErrors.cpp
+    // Empty for a code without a text.
+    std::string getErrorString(uint32_t code) const;
+    int processErrorNotify(uint32_t code, uint32_t result, const void* data);
+
+    // Awaited replies: GameControlWaits.cpp
+    int waitEvent(uint32_t code, bool visible);
+    int receiveEvent(uint32_t code);
+    int clearEvent();
+    // 1 when nothing is awaited. Otherwise 0, and the overlay stays up until every reply has come.
+    int flushWaitEvent();
+    // Whether the waiting overlay or a connection prompt covers the screen. Both lie over the stack, not in it, and
+    // take every touch, even from listeners with a fixed priority.
+    bool isInputBlocked() const;
+
+    // The connection prompt: GameControlConnection.cpp
+    void loadControlNotify(ControlNotify::MsgType type, const std::string& text, uint32_t id, const void* data);
+    int updateForControl(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data);
+    // The initial load cannot go on: offers to try again or to return to the login scene.
+    void reportLoadFailure();
+
+    // Stories, missions and unlocks: GameControlStory.cpp, GameControlMissions.cpp, GameControlUnlocks.cpp
+    ChapterType getStoryType(uint32_t storyId) const;
+    // 0 after a story's last section.
+    uint32_t getNextSection(uint32_t storyId, uint32_t sectionId) const;
+    int passSection();
+    int sweepSection();
+    int processMissionEvent(uint32_t code, uint32_t result, const void* data);
+    bool getIsUnlock(uint32_t functionId) const;
+    std::string getUnlockDes(uint32_t functionId) const;
+    // Both return the first function opened, or kFunctionNone.
+    uint32_t flushUnlockStatus(UnlockFunctionRes::UnlockTargetType type, uint32_t value);
+    // Flushes every level and VIP level that the player has reached, then the section just passed, if any.
+    uint32_t flushReachedUnlocks(uint32_t passedSectionId = 0);
+
+    // The stack: GameControlNavigation.cpp
+    // Shrinks a popup away, wherever it lies in the stack. The second form also takes the cover beneath it.
+    void closePopup(RZDrawLayer* popup);
+    void closeCoveredPopup(RZDrawLayer* popup);
+    void loadBlackConver();
+    void loadMsgNotify(MsgNotify::MsgType type, const std::string& text, uint32_t msgId = kMsgNone,
+                       const void* data = nullptr);
+    void switchToLayer(AccessToType dest, uint32_t returnTag = kTagNone, const void* data = nullptr);
+
+    // screens/GameControlScreensHall.cpp
+    void switchToHallLayer();
+    void switchToPlayerInfoView();
+    void switchToChangeNameLayer();
+    void switchToActivityLayer();
+    void switchToOtherLayer();
+    void switchToExchangeLayer();
+
+    // screens/GameControlScreensStory.cpp
+    void switchScriptLayer(uint32_t tab);
+    // Unless `noApply`, the section list then applies for friendship with the user.
+    void switchSectionLayer(uint32_t storyId, bool noApply = true, uint32_t userId = 0);
+    void switchAssistFriends();
+    void switchFormationLayer();
+    void switchToFormationView();
+    void switchFriendRequest();
+    void loadBattleEnd();
+    void switchSweepLayer(uint32_t storyId, uint32_t sectionId);
+
+    // screens/GameControlScreensHero.cpp
+    void switchToHeroBag();
+    void switchToHeroProperty(uint32_t heroId);
+    void switchToSkillInfoView(uint32_t heroId, SkillRef skill);
+    void switchToHeroSellLayer(uint32_t callerTag);
+
+    // screens/GameControlScreensGrowth.cpp
+    void switchToUELayer(uint32_t heroId, int tab, uint32_t callerTag);
+    void switchToHeroSwallowLayer(const IdList& selected, bool unused = false);
+    void loadHeroMaterialLayer(uint32_t neededCount, const Selection& chosen);
+    void loadWaitEvolutionLayer();
+    void switchToHeroRefiSwitchLayer();
+    void LoadHeroRefiBags(bool heroTab, const IdList& heroIds, const std::vector<Fragment>& fragments);
+
+    // screens/GameControlScreensLineup.cpp
+    void switchToSquad();
+    void switchToHeroReplaceLayer(bool master);
+    void switchToSelectCaptainLayer();
+    void switchToTeamInfo();
+
+    // screens/GameControlScreensEquip.cpp
+    void switchToEquipLayer(uint32_t equId, int tab, uint32_t callerTag);
+    void loadEquipMaterialLayer(uint32_t equId, const Selection& chosen);
+    void switchToEquipReplaceLayer(uint32_t heroId, const IdList& candidates);
+    void switchToEquPropertyInfo(uint32_t heroId, uint32_t equId, bool heroActions, bool hideForge);
+    void switchToSancLayer(uint32_t heroId, int tab);
+    void switchToWeaponPropertyInfo(uint32_t heroId);
+
+    // screens/GameControlScreensBag.cpp
+    void switchToPropsBag();
+    void switchToEquipSellLayer();
+    void loadEquipFragInforLayer(uint32_t resId);
+    void loadBagOpenLayer(const GainedItemMap& items, const std::string& title, bool popupOnly);
+    void closeBagOpenLayer();
+
+    // screens/GameControlScreensShop.cpp
+    void switchToPropsShop();
+    void loadGifBagInfoLayer(uint32_t mallId);
+    void loadBuyPropsLayer(uint32_t mallId);
+    void switchToRechargeLayer(uint32_t returnTag);
+    void removeRechargeLayer(uint32_t returnTag);
+
+    // screens/GameControlScreensFriend.cpp
+    void switchToFriendsLayer(uint32_t tab);
+    void switchToFriendsInfoView(int index, FriendInfo::FriendType list, bool withActions);
+    void loadChangeSignLayer();
+    void switchToRequestRewardLayer();
+
+    // screens/GameControlScreensMail.cpp
+    void switchToEmailLayer();
+    void loadEmailInforLayer(uint32_t mailId);
+
+    // screens/GameControlScreensWelfare.cpp
+    void loadSignInLayer();
+    void switchToBeginPresentLayer();
+    void loadRotaryTableLayer();
+    void switchToTaskLayer();
+    void loadActivityReward(uint32_t missionId, bool preview);
+
+    // screens/GameControlScreensAltar.cpp
+    void switchToAltarSummonLayer(int start);
+    void switchToSummonSuccessLayer(uint32_t kind, uint32_t ten, const SummonResultMap& results, uint32_t mustDropFive);
+
+    // screens/GameControlScreensArena.cpp
+    void switchToPVPLayer();
+    void switchToWeekRewardLayer();
+    void switchToPVPBattleEndLayer();
+
+    // Requests. Each registers its wait and returns the sender's result: GameControlRequests.cpp
+    int getPlayerIdList();
+    int getPageHeroInfo(uint32_t first, uint32_t count);
+    int getPageEquInfo(uint32_t first, uint32_t count);
+    int getPagePropsInfo(uint32_t first, uint32_t count);
+    int getFragmentInfo();
+    int getEquFragInfo();
+    int getPageMallInfo();
+    int getRechargeInfor();
+    int postSignName(const std::string& sign);
+    int postChangeName(const std::string& name);
+
+    int postEquSynth(uint32_t resId, EquQuality quality);
+    int sellEquipment(const std::set<uint32_t>& equIds);
+    // 0 the hero bag, 1 the item bag.
+    int extendBag(uint32_t bag);
+    int openProps(uint32_t propsId);
+    int buyProps(uint32_t mallId, uint32_t goodsType, uint32_t count);
+    int propsSynth(uint32_t propsId);
+    int postExchangeCode(const std::string& code);
+    int getRemainTime();
+    int altarSummon(uint32_t kind, uint32_t count, uint32_t paid);
+
+    int heroUpgrade(uint32_t heroId, const IdList& materials);
+    int heroEvolve(uint32_t heroId, const IdList& materials);
+    int heroDecomp(uint32_t heroId);
+    int heroRefin(const IdList& heroIds);
+    int fragmentRefin(const std::vector<Fragment>& fragments);
+    int heroSynth(const Fragment& main, const Fragment& universal);
+    int sellHero(const IdList& heroIds);
+    int skillUpgrade(uint32_t heroId, uint32_t skill);
+    int equBaptize(uint32_t equId);
+    int sancUpgrade(uint32_t heroId, uint32_t levels);
+    int sancEvolve(uint32_t heroId);
+
+    int getNormalStoryStatus();
+    int getExpertStoryStatus();
+    int getActivityStoryStatus();
+    int getLineupInfo();
+    int postLineupUpgrade(uint32_t lineupId);
+    int postLineupLearn(uint32_t lineupId);
+    int getDailyMission();
+    int getNormalMission();
+    int getActiviMission();
+
+    int getStrengthMail();
+    int getSystemMail();
+    int usedStrengthMail(uint32_t mailId);
+    int usedSystemMail(uint32_t mailId);
+    int readSystemMail(uint32_t mailId);
+    int deleteSystemMail(uint32_t mailId);
+
+    int getFriendList();
+    int getFriendInfo(uint32_t userId);
+    int postDeleteFriend(uint32_t userId);
+    int getOnlineFriendId();
+    int getOnlineFriendInfo(const IdList& userIds);
+    int getOnlineStrangerInfo(uint32_t count);
+    int postApplyFriend(uint32_t userId);
+    int postAcceptFriend(uint32_t userId);
+    int postRejectFriend(uint32_t userId);
+    int postSendStrength(const IdList& userIds);
+    int postSearchFriend(uint32_t userId);
+    int getFriendAward();
+    int postInviteCode(const std::string& code);
+    int postFriendAwardObtain(uint32_t awardId);
+
+    int getSignInfor();
+    int postSignIn(uint32_t reSign);
+    int postReceiveReward(uint32_t tier);
+    int getBeginPresent();
+    int postReceivePresent(uint32_t presentResId);
+    int getLuckRotary();
+    int receiveRotaryItem();
+
+    // Requests that look at the model first: GameControlCheckedRequests.cpp. These send nothing and return 0 when
+    // nothing would change, and 1 for a hero or piece that does not exist.
+    int postHeroProtect(uint32_t heroId, bool protect);
+    int equUpdate(uint32_t heroId, const IdList& equIds);
+    int equUpdate(uint32_t heroId, uint32_t equId);
+    int postLineup();
+    // These return 1 when they send nothing.
+    int equStrong(uint32_t equId, const IdList& materials);
+    int equUnload(uint32_t heroId, uint32_t equId);
+    int masterList(const IdList& heroIds);
+    int slaveList(const IdList& heroIds);
+    int setMasterList(const IdList& heroIds);
+    int setSlaveList(const IdList& heroIds);
+    int postCaptain(uint32_t heroId);
+    int postMissionObtain(MissionRes::MissionType type, uint32_t missionId);
+    // These take their arguments from the battle and sweep status.
+    int postBattleBegin();
+    int postSweepBegin();
+    int postSweepEnd();
+
+    // What the player can afford, as a ServerErrorCode: GameControlRules.cpp
+    int isEnableHeroEvolve(uint32_t heroId) const;
+    int isEnableSkillUpgrade(uint32_t heroId, uint32_t skill) const;
+    int isEnableSancEvolve(const Sanctity* weapon) const;
+    int isEnableSancUpgrade(uint32_t heroId, uint32_t levels) const;
+    // As many of the next ten levels as the coins pay for; 1 when the weapon is at its cap.
+    int getSancUpgradeMaxLv(const Sanctity* weapon, uint32_t& levels, uint32_t& gold) const;
+
+    // Heroes and what they wear: GameControlHeroes.cpp
+    int oneKeyEquipment(uint32_t heroId, IdList& best) const;
+    int unloadEqu(uint32_t heroId, uint32_t equId, IdList& slots) const;
+    int getTeamLead(const IdList& heroIds) const;
+    int getTeamFightPower(const IdList& heroIds) const;
+    uint32_t getMaxSlaveCount(uint32_t playerLv) const;
+    void getHeroListByQuality(HeroQuality quality, IdList& out) const;
+    void getHeroListByResId(uint32_t resId, IdList& out) const;
+    // Members of the squad count as protected.
+    void getProtectHeroList(IdList& out) const;
+    void getUnProtectHeroList(IdList& out) const;
+    int getEvolveHeroMaterial(uint32_t heroId, IdList& same, IdList& universal) const;
+    // The heroes that can still evolve, those that are ready first.
+    void getHeroEvoluList(IdList& out) const;
+    // An autoreleased hero in no pool; null for an unknown record.
+    Hero* createHero(uint32_t resId, HeroQuality quality, uint32_t lv, uint32_t itemId) const;
+
+    // Lookups, null when absent: GameControlLookups.cpp
+    Hero* getHero(uint32_t heroId) const;
+    Equipment* getEqu(uint32_t equId) const;
+    const HeroRes* getHeroRes(uint32_t resId) const;
+    const EquRes* getEquRes(uint32_t resId) const;
+    const SancRes* getSancRes(uint32_t resId) const;
+    const SkillRes* getSkillRes(uint32_t resId) const;
+    const HeroResCfg* getHeroResCfg() const;
+    const EquResCfg* getEquResCfg() const;
+    const SancResCfg* getSancResCfg() const;
+
+    // Rewards applied on the device: GameControlRewards.cpp
+    // `itemId` is the id that the server gave to a new hero or piece, otherwise 0.
+    void getSomeItems(uint32_t dropId, uint16_t itemId);
+    int handlePropsSynth(uint32_t propsId);
+
+    // Drops, rolled and shown: GameControlDrops.cpp
+    // From `lo` to `hi` - 1.
+    uint32_t getRandomValue(uint32_t lo, uint32_t hi);
+    int createSweepResult();
+    int createDropItem();
+    DropItem getDropItem(uint32_t id) const;
+    // The frame comes first; empty for an id that names nothing to show.
+    PictureStack getDropItemImage(uint32_t id) const;
+    std::string getDropItemName(uint32_t id) const;
+    std::string getPropsImage(PropsType type) const;
+
+    // Developer commands: GameControlDeveloper.cpp
+    int testPostPlayerInfo();
+    int testAddHeroInfo();
+    int testAddEquInfo();
+    // Defined with the developer screens, which the game itself does not link.
+    void switchToHeroTest();
+
+private:
+    // What a group holds beneath its screen.
+    enum class Bars { kBoth, kBottomOnly };
+
+    GameControl();
+    ~GameControl() override;
+
+    void startLoading();
+    void resumeTutorial();
+    int beforeNotify(uint32_t code, uint32_t result, const void* data);
+    int afterNotify(uint32_t code, uint32_t result, const void* data);
+    void lookUpStrangers();
+    void rollDrops(uint32_t sectionId, BattleStatus& battle);
+
+    void showNetPrompt(uint32_t kind);
+    void closePrompts();
+    void reconnect();
+    // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
+    void flushOverlay();
+
+    // A switch begins its group first and creates its screen afterwards, since a screen's `init` may send forms and add
+    // layers. A home screen's group replaces the whole stack.
+    void beginHome(Bars bars = Bars::kBoth);
+    // A sub-screen covers the current group with one of its own.
+    void beginSubScreen(Bars bars = Bars::kBoth);
+    // Each passes over null.
+    void showScreen(RZDrawLayer* screen);
+    void slideInScreen(RZDrawLayer* screen);
+    void showPopup(RZDrawLayer* popup);
+    // Removes layers from the top until that many are left.
+    void removeLayersAbove(int count);
+    // The hall's two bars: screens/GameControlScreensHall.cpp
+    void addBottomBar();
+    void addPlayerBar();
+    // Does nothing for any other layer.
+    static void refreshPlayerBar(RZDrawLayer* layer);
+    static void screenNotBuilt(const char* name);
+
+    static GameControl* sm_control;
+
+    // The prompts on screen, by the kind of failure that asked.
+    std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
+    bool m_dataLoaded = false;
+    bool m_configLoaded = false;
+    bool m_leaving = false;
+};

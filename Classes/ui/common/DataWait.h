@@ -1,0 +1,47 @@
+// The replies that the game awaits, and the overlay that covers the screen while one of them is a visible wait. There
+// is one for the whole process.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/scene/RZDrawLayer.h"
+
+class AniFramePlayer;
+
+class DataWait : public RZDrawLayer {
+public:
+    struct WaitEvent {
+        uint32_t code;
+        bool visible;
+    };
+
+    static DataWait* getDataWait();
+    // Frees the overlay while the stage still stands.
+    static void destroy();
+
+    bool init() override;
+
+    int addCmd(uint32_t code, bool visible);
+    // Removes the oldest wait for the code; 1 when there is none.
+    int removeCmd(uint32_t code);
+    void removeAllCmd() { m_waitEvents.clear(); }
+    uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
+    // How many waits there have ever been.
+    uint32_t getCmdSum() const { return m_cmdSum; }
+
+    // Whether any wait is a visible one.
+    bool getVisible() const;
+    // Makes every wait visible; 1 when there is none.
+    int flushVisible();
+    void show();
+
+private:
+    DataWait() = default;
+
+    static stage::RefPtr<DataWait> m_dataWait;
+
+    std::vector<WaitEvent> m_waitEvents;
+    AniFramePlayer* m_runner = nullptr;
+    uint32_t m_cmdSum = 0;
+};

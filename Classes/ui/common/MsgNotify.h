@@ -1,0 +1,46 @@
+// The message box: a text over a row of buttons, covering the screen. A press closes it and then answers, in the game
+// scene with the form (kFormMsgBoxAnswer, 0, Answer, message id, data), in the login scene to the LoginControl.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/scene/RZDrawLayer.h"
+
+class MsgNotify : public RZDrawLayer {
+public:
+    enum MsgType : uint32_t {
+        kOk = 1,
+        kCancel = 2,
+        kOkCancel = 3,
+        kHeroBagFull = 4,  // refine, swallow, sell, expand
+        kItemBagFull = 5,  // sell, expand
+        kOptionalUpdate = 6,
+        kForcedUpdate = 7,
+    };
+
+    enum Answer : uint32_t {
+        kAnswerOk = 2,
+        kAnswerCancel = 3,
+        kAnswerRefine = 4,
+        kAnswerSwallow = 5,
+        kAnswerSell = 6,
+        kAnswerExpand = 7,
+    };
+
+    static MsgNotify* create(MsgType type, const std::string& text, uint32_t id = 0, const void* data = nullptr);
+
+    bool init() override;
+
+private:
+    MsgNotify(MsgType type, std::string text, uint32_t id, const void* data);
+
+    void buttonTouchEvent(int tag);
+    void answerGame(Answer answer);
+    void answerLogin(bool accepted);
+
+    MsgType m_msgType;
+    std::string m_text;
+    uint32_t m_id;
+    const void* m_data;
+};

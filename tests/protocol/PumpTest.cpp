@@ -1,0 +1,99 @@
+#include <random>
+
+#include "tests/protocol/ProtocolFixture.h"
+
+namespace {
+
+class ReplyOrder : public ProtocolFixture {
+protected:
+    // The codes that are handled once this frame has arrived.
+    Ids arrive(const std::string& frame) {
+        m_notices.clear();
+        MainControl::insertReader(readerOf(wire(frame)));
+        while (MainControl::flushReader()) {
+        }
+        Ids codes;
+        for (const Notice& notice : m_notices) codes.push_back(notice.first);
+        return codes;
+    }
+};
+
+TEST_F(ReplyOrder, HoldsALaterReplyUntilTheEarlierOneArrives) {
+    MainControl::getFragmentInfo();
+    MainControl::getPageHeroInfo(1, 0);
+    EXPECT_EQ(arrive("2003 0"), Ids{});
+    EXPECT_EQ(arrive("3000 0 0"), Ids{3000});
+    EXPECT_EQ(arrive("2005 0"), (Ids{2005, 2003}));
+}
+
+TEST_F(ReplyOrder, DropsPushesWhileLoadingAndLaterHoldsThemBehindRequests) {
+    EXPECT_EQ(arrive("6056 0"), Ids{});
+    MainControl::setEnableNotify(true);
+    MainControl::getMallInfo();
+    EXPECT_EQ(arrive("6056 0"), Ids{});
+    EXPECT_EQ(arrive("5011 8"), Ids{});
+    EXPECT_EQ(arrive("2025 0"), (Ids{2025, 5011, 6056}));
+    EXPECT_EQ(arrive("4242 0"), Ids{});
+}
+
+TEST_F(ReplyOrder, TwoRequestsOfOneCommandEachKeepTheirOwnArguments) {
+    loadPlayer();
+    MainControl::postHeroProtect(3, true);
+    MainControl::postHeroProtect(4, true);
+    MainControl::postHeroProtect(5, true);
+    for (const char* reply : {"2034 0", "2034 13", "2034 0"}) arrive(reply);
+    EXPECT_TRUE(hero(3)->isProtected());
+    EXPECT_FALSE(hero(4)->isProtected());
+    EXPECT_TRUE(hero(5)->isProtected());
+}
+
+using Stamina = ProtocolFixture;
+
+TEST_F(Stamina, GrowsAUnitASecondUpToTheMaximumAndKeepsOnlyWholePointsAboveIt) {
+    player().setMaxStrength(29000);
+    for (const auto& [before, after] : {std::pair{100, 103}, {28998, 29000}, {29990, 29700}}) {
+        player().setOriginalStrength(before);
+        MainControl::update(0.01f);
+        for (int frame = 0; frame < 6; ++frame) MainControl::update(0.5f);
+        EXPECT_EQ(countOf(kPropsStrength), after);
+    }
+}
+
+using HostileFrames = ProtocolFixture;
+
+Ids everyCode() {
+    Ids codes;
+    for (const auto& [first, last] :
+         {std::pair{2000, 2052}, {3000, 3011}, {4010, 4020}, {5001, 5021}, {6001, 6056}, {10001, 10007}}) {
+        for (int code = first; code <= last; ++code) codes.push_back(code);
+    }
+    return codes;
+}
+
+TEST_F(HostileFrames, NeitherCrashNorHangTheGame) {
+    const std::vector<std::string> fields = {
+        "0", "1", "3", "h7", "'a", "4294967295", "2147483648", "13001000", "41000003", heroRecord(7), pieceRecord(21)};
+    std::mt19937 random(1);
+    loadPlayer();
+    for (int round = 0; round < 30; ++round) {
+        for (const uint32_t code : everyCode()) {
+            std::string frame = "0";
+            for (size_t count = random() % 24; count > 0; --count) frame += " " + fields[random() % fields.size()];
+            Bytes bytes = wire(frame);
+            bytes.resize(bytes.size() - random() % 4);
+            MainControl::handleRespone(code, readerOf(bytes));
+        }
+        stage::drainAutoreleasePool();
+    }
+    answer(6002, "0 4294967295");
+    EXPECT_EQ(SystemMailManage::getManage()->getMailCount(), 0);
+}
+
+TEST_F(HostileFrames, AreIgnoredOutsideTheGameScene) {
+    HeroPool::destroy();
+    FriendManage::destroy();
+    EXPECT_EQ(answer(5007, "0 1  5 1 'x" + heroRecord(1) + "0"), 0);
+    EXPECT_TRUE(m_notices.empty());
+}
+
+}  // namespace

@@ -31,6 +31,7 @@ public:
 private:
     void handleEvents();
 
+    bool m_launched = false;
     bool m_inBackground = false;
 };
 

@@ -42,7 +42,9 @@ public:
     void endMask();
     void popClip();
 
-    float getPixelsPerPoint() const { return m_viewport.size.height / m_size.height; }
+    Vec2 getPixelsPerPoint() const {
+        return {m_viewport.size.width / m_size.width, m_viewport.size.height / m_size.height};
+    }
     GlyphAtlas& getGlyphAtlas() { return *m_glyphs; }
     // Of the last frame.
     const Statistics& getStatistics() const { return m_statistics; }
@@ -72,6 +74,7 @@ private:
     Rect m_viewport;
     Transform m_camera;
     std::vector<Clip> m_clips;
+    bool m_drawingMask = false;
     Statistics m_statistics;
 
     RefPtr<Texture> m_batchTexture;

@@ -41,6 +41,8 @@ private:
     struct Span {
         float start = 0;
         float end = 0;
+
+        float at(float progress) const { return start + (end - start) * progress; }
     };
     struct Particle {
         float age = 0;

@@ -1,0 +1,189 @@
+#include "stage/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+
+#include "stage/render/ShaderProgram.h"
+#include "stage/render/Texture.h"
+#include "stage/text/GlyphAtlas.h"
+
+namespace stage {
+namespace {
+
+constexpr size_t kQuadsPerBatch = 2048;
+constexpr size_t kCornersPerQuad = 4;
+constexpr std::array kCornersOfTriangles = {0, 1, 2, 2, 1, 3};
+
+std::vector<uint16_t> makeIndices() {
+    std::vector<uint16_t> indices;
+    for (size_t quad = 0; quad < kQuadsPerBatch; ++quad) {
+        for (const int corner : kCornersOfTriangles) indices.push_back(quad * kCornersPerQuad + corner);
+    }
+    return indices;
+}
+
+void describeAttribute(GLuint attribute, int count, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offset));
+}
+
+int toPixel(float coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
+
+// With premultiplied colours, adding is blending with no alpha, so both modes share one GL state and one batch.
+Color4 vertexColor(const DrawState& state) {
+    Color4 color = premultiplied(state.color);
+    if (state.blend == BlendMode::Additive) color.a = 0;
+    return color;
+}
+
+}  // namespace
+
+Renderer::Renderer()
+    : m_plainProgram(std::make_unique<ShaderProgram>(ShaderProgram::Kind::Plain)),
+      m_maskProgram(std::make_unique<ShaderProgram>(ShaderProgram::Kind::AlphaTested)),
+      m_glyphs(std::make_unique<GlyphAtlas>()),
+      m_white(makeRef<Texture>(Image(1, 1, color::kWhite), "")) {
+    const std::vector<uint16_t> indices = makeIndices();
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    describeAttribute(ShaderProgram::kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    describeAttribute(ShaderProgram::kTexel, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, texel));
+    describeAttribute(ShaderProgram::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+}
+
+void Renderer::beginFrame(Size size, const Rect& viewport) {
+    m_size = size;
+    m_viewport = viewport;
+    m_camera = Transform::camera(size);
+    m_statistics = {};
+    m_glyphs->trim();
+
+    glViewport(toPixel(viewport.origin.x), toPixel(viewport.origin.y), toPixel(viewport.size.width),
+               toPixel(viewport.size.height));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    m_clips = {Clip{Rect(Vec2(), size)}};
+    applyClip();
+}
+
+void Renderer::endFrame() {
+    flush();
+    m_batchTexture.reset();
+}
+
+Image Renderer::readFrame() {
+    Image image(toPixel(m_viewport.size.width), toPixel(m_viewport.size.height));
+    glReadPixels(toPixel(m_viewport.origin.x), toPixel(m_viewport.origin.y), image.getWidth(), image.getHeight(),
+                 GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    image.flipVertically();
+    return image;
+}
+
+void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* texture, const Rect& source) {
+    const Transform& transform = state.transform;
+    if (area.isEmpty() || (state.color.a == 0 && !m_drawingMask)) return;
+    if (transform.isFlat() && !transform.mapBounds(area).intersectsRect(m_clips.back().bounds)) return;
+
+    if (!texture) texture = m_white;
+    if (texture != m_batchTexture || m_batch.size() == kQuadsPerBatch * kCornersPerQuad) {
+        flush();
+        m_batchTexture = texture;
+    }
+    const Size pixels = texture->getContentSize();
+    const Color4 color = vertexColor(state);
+    const auto addCorner = [&](float x, float y, float sourceX, float sourceY) {
+        m_batch.push_back({transform.apply({x, y}), {sourceX / pixels.width, sourceY / pixels.height}, color});
+    };
+    addCorner(area.getMinX(), area.getMinY(), source.getMinX(), source.getMaxY());
+    addCorner(area.getMaxX(), area.getMinY(), source.getMaxX(), source.getMaxY());
+    addCorner(area.getMinX(), area.getMaxY(), source.getMinX(), source.getMinY());
+    addCorner(area.getMaxX(), area.getMaxY(), source.getMaxX(), source.getMinY());
+}
+
+void Renderer::flush() {
+    if (!m_batch.empty() && m_batchTexture->bind()) {
+        const size_t quads = m_batch.size() / kCornersPerQuad;
+        glBufferData(GL_ARRAY_BUFFER, m_batch.size() * sizeof(Vertex), m_batch.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, quads * kCornersOfTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
+        ++m_statistics.drawCalls;
+        m_statistics.quads += static_cast<int>(quads);
+    }
+    m_batch.clear();
+}
+
+void Renderer::pushClip(const Transform& transform, const Rect& area) {
+    if (!transform.isUpright()) {
+        beginMask(false, 1);
+        drawQuad({transform}, area);
+        endMask();
+        return;
+    }
+    flush();
+    m_clips.push_back({m_clips.back().bounds.intersection(transform.mapBounds(area)), m_clips.back().masks});
+    applyClip();
+}
+
+void Renderer::beginMask(bool inverted, float alphaThreshold) {
+    flush();
+    const unsigned bit = 1u << std::popcount(m_clips.back().masks);
+    m_clips.push_back({m_clips.back().bounds, m_clips.back().masks | bit});
+    m_drawingMask = true;
+
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glClearStencil(inverted ? bit : 0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    // Every pixel fails the test: it writes the bit and no colour.
+    glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit);
+    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+    if (alphaThreshold < 1) m_maskProgram->use(m_camera, alphaThreshold);
+}
+
+void Renderer::endMask() {
+    flush();
+    m_drawingMask = false;
+    applyClip();
+}
+
+void Renderer::popClip() {
+    flush();
+    m_clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    const auto& [bounds, masks] = m_clips.back();
+    const Vec2 scale = getPixelsPerPoint();
+    const int left = toPixel(m_viewport.origin.x + bounds.getMinX() * scale.x);
+    const int bottom = toPixel(m_viewport.origin.y + bounds.getMinY() * scale.y);
+    glScissor(left, bottom, toPixel(m_viewport.origin.x + bounds.getMaxX() * scale.x) - left,
+              toPixel(m_viewport.origin.y + bounds.getMaxY() * scale.y) - bottom);
+    if (m_drawingMask) return;
+
+    m_plainProgram->use(m_camera);
+    glStencilFunc(GL_EQUAL, masks, masks);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (masks == 0) glDisable(GL_STENCIL_TEST);
+}
+
+}  // namespace stage

@@ -1,0 +1,62 @@
+#include "stage/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+#include "stage/app/Director.h"
+#include "stage/render/TextureCache.h"
+
+namespace stage {
+
+Texture* Texture::create(Image image, std::string name) {
+    return autoreleased(new Texture(std::move(image), std::move(name)));
+}
+
+Texture* Texture::createWithData(const void* bytes, size_t size, std::string name) {
+    std::optional<Image> image = Image::decode(bytes, size);
+    return image ? create(std::move(*image), std::move(name)) : nullptr;
+}
+
+Texture* Texture::load(const std::string& file) {
+    return Director::getInstance()->getTextureCache()->load(file);
+}
+
+Texture::Texture(Image image, std::string name)
+    : m_name(std::move(name)), m_width(image.getWidth()), m_height(image.getHeight()), m_pending(std::move(image)) {}
+
+Texture::~Texture() {
+    if (m_context == sm_context) glDeleteTextures(1, &m_handle);
+}
+
+bool Texture::bind() {
+    if (m_context == sm_context) {
+        glBindTexture(GL_TEXTURE_2D, m_handle);
+        return true;
+    }
+    if (m_pending.isEmpty()) return false;
+
+    Image pixels = std::exchange(m_pending, {});
+    pixels.premultiplyAlpha();
+    m_context = sm_context;
+    glGenTextures(1, &m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return true;
+}
+
+void Texture::replaceRegion(int x, int y, Image image) {
+    if (image.isEmpty() || !bind()) return;
+    image.premultiplyAlpha();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.data());
+}
+
+void Texture::forgetContext() {
+    ++sm_context;
+}
+
+}  // namespace stage

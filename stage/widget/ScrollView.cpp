@@ -12,6 +12,7 @@ constexpr float kTapSlop = 12;
 
 // Speeds in points a second.
 constexpr float kMaxSpeed = 6000;
+constexpr float kMaxBounceSpeed = 2000;
 constexpr float kMinFlingSpeed = 100;
 constexpr float kRestSpeed = 20;
 // A press on content that moves faster than this is meant to stop it, not to tap what happens to pass.
@@ -169,7 +170,7 @@ void ScrollView::onEnter() {
 
 void ScrollView::onExit() {
     Layout::onExit();
-    if (m_held) track(TouchPhase::Cancelled, this, Touch(m_lastLocation));
+    track(TouchPhase::Cancelled, this, Touch(m_lastLocation));
     m_velocity = 0;
 }
 
@@ -218,10 +219,11 @@ void ScrollView::advanceSpring(float dt) {
 void ScrollView::advanceFling(float dt) {
     const float decay = std::exp(-kFriction * dt);
     const float next = getOffset() + m_velocity * (1 - decay) / kFriction;
-    const bool hitsEnd = !m_bounces && (next <= 0 || next >= getMaxOffset());
+    const float speedPastEnd = m_bounces ? kMaxBounceSpeed : 0;
     m_velocity *= decay;
-    if (hitsEnd || std::abs(m_velocity) < kRestSpeed) m_velocity = 0;
-    scrollTo(next);
+    if (next <= 0 || next >= getMaxOffset()) m_velocity = std::clamp(m_velocity, -speedPastEnd, speedPastEnd);
+    if (std::abs(m_velocity) < kRestSpeed) m_velocity = 0;
+    scrollTo(std::clamp(next, -speedPastEnd * dt, getMaxOffset() + speedPastEnd * dt));
 }
 
 // Touches
@@ -252,6 +254,8 @@ void ScrollView::interceptTouchEvent(TouchPhase phase, Widget* sender, const Tou
 }
 
 void ScrollView::track(TouchPhase phase, Widget* sender, const Touch& touch) {
+    if (phase != TouchPhase::Began && !m_touched) return;
+    m_touched = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     switch (phase) {
         case TouchPhase::Began:
             if (std::abs(m_velocity) > kCatchSpeed) sender->cancelTap();

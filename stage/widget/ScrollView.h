@@ -107,7 +107,8 @@ private:
     bool m_bounces = false;
     ScrollCallback m_scrollCallback;
 
-    bool m_held = false;
+    bool m_touched = false;
+    bool m_held = false;  // Touched, and a subclass has not kept the press from this class.
     bool m_dragging = false;
     Vec2 m_lastLocation;
     VelocityTracker m_tracker;

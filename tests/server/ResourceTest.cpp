@@ -1,0 +1,52 @@
+#include <filesystem>
+
+#include "config/database/ResManage.h"
+#include "config/player/ResCfg.h"
+#include "tests/server/ServerFixture.h"
+
+using ResourceServer = ServerFixture;
+
+TEST_F(ResourceServer, HasNothingForACurrentClientAndNothingForAStranger) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    TestClient& client = connect(m_server->ports().resource);
+    EXPECT_EQ(client.ask(20000, Body().string("guess").u32(version)).result, 1u);
+    EXPECT_EQ(client.ask(20002, Body().u32List({13001000})).result, 1u);
+    EXPECT_THAT(client.ask(20000, Body().string(logIn("new")).u32(version)).words(), ElementsAre(version, 0));
+    EXPECT_THAT(client.ask(21000, Body().u32(0).u32(0).u32(0).u32(0)).words(), ElementsAre(0, 0, 0));
+}
+
+TEST_F(ResourceServer, ServesANewerConfigurationWithItsFilesAndNothingElse) {
+    const uint32_t shipped = ResPool::getResCfg()->getResVersion();
+    const std::string folder = m_options.updateFolder = m_folders.path("update");
+    stage::Files::write(folder + "/res.db", *stage::Files::read("InitFile/res.db"));
+    ResCfg newer(shipped + 1);
+    ASSERT_EQ(ResManage(folder + "/res.db").setResCfg(&newer), 0);
+    stage::Files::write(folder + "/resUpdate/a.png", "picture");
+    stage::Files::write(folder + "/pack1/resUpdate/b.png", "xy");
+    stage::Files::write(m_folders.path("secret"), "secret");
+    std::filesystem::create_symlink(m_folders.path("secret"), folder + "/link");
+    restart();
+
+    TestClient& client = connect(m_server->ports().resource);
+    const auto listed = client.ask(20000, Body().string(logIn("new")).u32(shipped)).words();
+    EXPECT_EQ(listed.at(0), shipped + 1);
+    EXPECT_THAT(listed, testing::Contains(35996003));
+    EXPECT_THAT(client.ask(20002, Body().u32List({35996003})).words(), ElementsAre(1, 27, 35996003, 13996000, 1, 3));
+    EXPECT_EQ(client.ask(20002, Body().u32List({35996003, 1})).result, 1u);
+
+    const Reply files = client.ask(21000, Body().u32(0).u32(0).u32(0).u32(0));
+    server::WireReader in = files.reader();
+    EXPECT_EQ(in.u32(), 1u);
+    EXPECT_GT(in.u32(), 1u);
+    EXPECT_EQ(in.u32(), 2u);
+    EXPECT_EQ(in.string(), "pack1");
+    EXPECT_EQ(in.string(), "resUpdate/a.png");
+
+    using namespace std::string_literals;
+    const uint16_t host = m_server->ports().package;
+    EXPECT_EQ(TestClient::get(host, "/packs/resUpdate/a.png"), std::pair(200, "picture"s));
+    EXPECT_EQ(TestClient::get(host, "/packs/pack1").second, "\x0F\0resUpdate/b.png\x02\0\0\0xy"s);
+    for (const char* target : {"/packs/../secret", "/packs/%2e%2e/secret", "/packs/link", "/packs/res.db", "/secret"}) {
+        EXPECT_EQ(TestClient::get(host, target).first, 404) << target;
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "io/RZEncrypt.h"
 #include "tools/content/draw/Raster.h"
+#include "tools/content/sound/Encoders.h"
 
 #include <algorithm>
 #include <numeric>
@@ -45,6 +46,14 @@ std::vector<std::string> encodeFiles(const Picture& picture, std::string& error)
     return contents;
 }
 
+std::vector<std::string> encodeFiles(const Score& score, std::string& error) {
+    const Samples samples = synthesise(score);
+    std::string bytes = score.name.ends_with(".mp3") ? encodeMp3(samples) : encodeOgg(samples);
+    if (!bytes.empty()) return {std::move(bytes)};
+    error = "cannot be encoded";
+    return {};
+}
+
 bool holdsAny(const std::vector<std::string>& files, const std::vector<std::string>& wanted) {
     const auto holds = [](const std::string& file, const std::string& word) { return file.find(word) != file.npos; };
     return std::ranges::find_first_of(files, wanted, holds) != files.end();
@@ -80,6 +89,8 @@ std::vector<Picture> Sources::pictures(const std::vector<std::string>& wanted) {
 
 std::vector<Job> Sources::jobs() {
     std::vector<Job> jobs;
+    // The music takes longest, so it starts first.
+    addSounds(jobs);
     for (Picture& picture : pictures()) {
         Job& job = jobs.emplace_back(Job{picture.files, fingerprintOf(picture), {}});
         job.make = [picture = std::move(picture)](std::string& error) { return encodeFiles(picture, error); };
@@ -103,6 +114,16 @@ bool Sources::claim(const std::vector<std::string>& files, const std::string& or
     }
     for (const std::string& file : files) m_origins.emplace(file, origin);
     return true;
+}
+
+void Sources::addSounds(std::vector<Job>& jobs) {
+    for (const fs::path& source : listFiles(m_paths.content / "sounds", ".score")) {
+        for (const Score& score : readScores(readLines(source), m_problems)) {
+            const std::vector<std::string> files{"music/" + score.name};
+            const auto make = [score](std::string& error) { return encodeFiles(score, error); };
+            if (claim(files, score.origin)) jobs.push_back({files, content::fingerprintOf(score.source), make});
+        }
+    }
 }
 
 void Sources::addCopy(std::vector<Job>& jobs, const std::string& file, const fs::path& original) {

@@ -24,6 +24,7 @@ public:
 
 private:
     bool claim(const std::vector<std::string>& files, const std::string& origin);
+    void addSounds(std::vector<Job>& jobs);
     void addCopy(std::vector<Job>& jobs, const std::string& file, const fs::path& original);
 
     SourcePaths m_paths;

@@ -17,6 +17,7 @@ public:
     using Node::init;
     virtual bool init(uint32_t period);
     void update(float dt) override;
+    void onEnter() override;
 
     virtual void didPause() { unscheduleUpdate(); }
     virtual void didResume() { scheduleUpdate(); }

@@ -29,6 +29,7 @@ public:
     using Node::init;
     virtual bool init(int kind);
     void update(float dt) override;
+    void onEnter() override;
 
     void setEffEndCallFun(EndCallback callback) { m_endCallback = std::move(callback); }
 
@@ -39,5 +40,6 @@ private:
     stage::Sprite* m_picture = nullptr;
     int m_frame = 0;
     size_t m_kind = 0;
+    bool m_ended = false;
     EndCallback m_endCallback;
 };

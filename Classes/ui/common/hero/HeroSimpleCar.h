@@ -26,6 +26,7 @@ public:
                       bool shadow);
     virtual bool init(uint32_t itemId, bool showCurrent, bool pulse, bool shadow);
     void update(float dt) override;
+    void onEnter() override;
 
     // Resuming starts the pulse of any card.
     virtual void didPause() { unscheduleUpdate(); }
@@ -43,6 +44,7 @@ private:
     stage::Widget* m_button = nullptr;
     stage::Sprite* m_picture = nullptr;
     stage::Node* m_exceedHolder = nullptr;
+    bool m_pulses = false;
     bool m_shrinking = false;
     float m_pulseTime = 0;
 };

@@ -18,6 +18,7 @@ public:
     virtual bool init(const std::string& picture, int exceedLv, int level);
     virtual bool init(uint32_t itemId);
     void update(float dt) override;
+    void onEnter() override;
 
     virtual void didPause() { unscheduleUpdate(); }
     virtual void didResume() { scheduleUpdate(); }

@@ -9,6 +9,10 @@
 
 class ScrollThumb;
 
+namespace stage {
+class Label;
+}
+
 class BackpackBase : public stage::Widget {
 public:
     static constexpr int kItemsPerPage = 20;
@@ -16,7 +20,7 @@ public:
     // Builds no page: set the item count, then call `initListVector` and `initListView(1)`.
     bool init() override;
 
-    // Shows a page, counted from 1. A panel does that with `showPage`, and then brings its own labels up to date.
+    // Shows a page, counted from 1. A panel does that with `showPage`.
     virtual void initListView(int page) = 0;
     // Replaces the pages, the shown one included, with as many empty ones as the item count needs.
     virtual void initListVector();
@@ -38,6 +42,8 @@ public:
     ListViewBase* getCurList() const { return m_curList; }
     // Such as "2/3"; an empty list has one page.
     std::string getPageText() const;
+    // How many rows stand above an item's on its page.
+    static int getPlaceOnPage(int index) { return index % kItemsPerPage; }
 
 protected:
     struct PageLayout {
@@ -51,6 +57,8 @@ protected:
 
     // Replaces the shown page with this one, brought into range, fills it and places the thumb.
     void showPage(int page, const PageLayout& layout, const RowMaker& makeRow);
+    // The plate with the page text, at the left edge; `showPage` keeps it current.
+    void addPagePlate(float bottom = 0, float fontSize = 18);
 
 private:
     void turnPage(int step);
@@ -63,4 +71,5 @@ private:
     int m_itemCount = 0;
     bool m_pageMove = true;
     ScrollThumb* m_slider = nullptr;
+    stage::Label* m_pagePlateLabel = nullptr;
 };

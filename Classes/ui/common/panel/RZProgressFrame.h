@@ -29,6 +29,7 @@ public:
 
     void didPause();
     void didResume();
+    void onEnter() override { didResume(); }
 
 private:
     void animateLVbegan();

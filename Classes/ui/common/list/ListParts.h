@@ -1,0 +1,25 @@
+// What lists have around and in their rows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "stage/text/Label.h"
+#include "stage/widget/CheckBox.h"
+#include "stage/widget/ListView.h"
+#include "ui/common/layout/Place.h"
+
+namespace kit {
+
+// An unpaged vertical list with centred rows and its scroll thumb; `area` is in the parent's space.
+stage::ListView* addList(stage::Node* parent, const stage::Rect& area, float margin = 5);
+
+// The small plates on a list's lower edge, at the left and the right of the design width. Each returns its label.
+stage::Label* addPagePlate(stage::Node* parent, const std::string& text, float bottom = 0, float fontSize = 18);
+stage::Label* addCountPlate(stage::Node* parent, const std::string& text, float bottom = 0, float fontSize = 18);
+
+// The tick box of a row that can be chosen. Without a handler it only shows a state and lets touches through.
+stage::CheckBox* addTickBox(stage::Node* parent, bool ticked, const Place& place,
+                            std::function<void(bool ticked)> onChange = {});
+
+}  // namespace kit

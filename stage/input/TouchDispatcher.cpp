@@ -35,6 +35,10 @@ void TouchDispatcher::removeListener(TouchListener* listener) {
     m_fixed.remove(listener);
 }
 
+void TouchDispatcher::setModalNode(Node* node) {
+    m_modalNode = node;
+}
+
 void TouchDispatcher::dispatch(TouchPhase phase, Vec2 location) {
     if (phase == TouchPhase::Began) {
         cancelTouch();
@@ -56,6 +60,7 @@ void TouchDispatcher::cancelTouch() {
 void TouchDispatcher::reset() {
     m_touch.reset();
     m_claimants.clear();
+    m_modalNode.reset();
     while (!m_fixed.empty()) removeListener(m_fixed.back());
 }
 
@@ -96,12 +101,15 @@ void TouchDispatcher::follow(TouchPhase phase, Vec2 location) {
 
 RefVector<TouchListener> TouchDispatcher::listInOrder() const {
     std::vector<TouchListener*> ofNodes;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) {
-        const std::vector<Node*> nodes = scene->listInDrawOrder();
+    const bool isModal = m_modalNode && m_modalNode->isRunning();
+    if (Node* root = isModal ? m_modalNode.get() : Director::getInstance()->getRunningScene()) {
+        const std::vector<Node*> nodes = root->listInDrawOrder();
         for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
             ofNodes.insert(ofNodes.end(), (*node)->getTouchListeners().begin(), (*node)->getTouchListeners().end());
         }
     }
+    if (isModal) return RefVector<TouchListener>(std::move(ofNodes));
+
     std::vector<TouchListener*> all = m_fixed.items();
     all.insert(std::ranges::lower_bound(all, 0, {}, &TouchListener::m_priority), ofNodes.begin(), ofNodes.end());
     return RefVector<TouchListener>(std::move(all));

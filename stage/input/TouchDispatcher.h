@@ -6,6 +6,7 @@
 
 #include "stage/base/RefVector.h"
 #include "stage/input/TouchListener.h"
+#include "stage/scene/Node.h"
 
 namespace stage {
 
@@ -17,6 +18,9 @@ public:
     // For any listener; null is ignored.
     void removeListener(TouchListener* listener);
 
+    // While the node is in the running scene, new touches reach only its listeners and those below it. Null ends that.
+    void setModalNode(Node* node);
+
     // The way in for the mouse and for tests alike. Without a touch in progress only Began counts.
     void dispatch(TouchPhase phase, Vec2 location);
     // Began and Ended in one place.
@@ -24,7 +28,7 @@ public:
     void cancelTouch();
     bool isTouching() const { return m_touch.has_value(); }
 
-    // Forgets the fixed listeners and the touch in progress.
+    // Forgets the fixed listeners, the modal node and the touch in progress.
     void reset();
 
 private:
@@ -34,6 +38,7 @@ private:
 
     RefVector<TouchListener> m_fixed;
     RefVector<TouchListener> m_claimants;
+    RefPtr<Node> m_modalNode;
     std::optional<Touch> m_touch;
 };
 

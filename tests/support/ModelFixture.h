@@ -6,6 +6,7 @@
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
 #include "config/device/DeviceInit.h"
+#include "model/GameState.h"
 #include "model/Model.h"
 #include "model/friend/FriendAwardManage.h"
 #include "model/friend/FriendInfoPool.h"
@@ -65,17 +66,4 @@ protected:
     static GMPlayer& player() { return *Model::getModel()->getPlayer(); }
 
     TempFolders m_folders;
-
-private:
-    template <class... Singleton>
-    struct Singletons {
-        static void init() { (Singleton::init(), ...); }
-        static void destroy() { (Singleton::destroy(), ...); }
-    };
-
-    // In the game's order, which is the same for both.
-    using GameState =
-        Singletons<HeroPool, EquPool, FragmentPool, EquFragPool, PropsPool, MallPool, LayerStatus, StatusManage,
-                   FriendManage, MissionManage, StrengthMailManage, SystemMailManage, FriendListManage, FriendInfoPool,
-                   GuideManage, WelfareInformation, FriendAwardManage, UnlockStatusManage, SoundManage, NoticeManage>;
 };

@@ -63,9 +63,6 @@ public:
     using IdList = std::vector<uint32_t>;
     using Selection = std::map<uint32_t, bool>;
 
-    // The mall's strength package, which costs more from the day's third purchase on.
-    static constexpr uint32_t kStrengthMallId = 53000001;
-
     // Life cycle: GameControl.cpp
     static void init();
     static int destroy();
@@ -82,7 +79,7 @@ public:
     int getPlayerInfo();
     int dataReceiveFinish();
     bool isDataLoaded() const { return m_dataLoaded; }
-    // Leaves the game at the end of the frame, so a screen may ask for it from anywhere.
+    // Leaves the game with the next update, so a screen may ask for it from anywhere.
     void returnToLogin();
 
     void setBgMusic(bool on);
@@ -406,17 +403,28 @@ private:
     // What a group holds beneath its screen.
     enum class Bars { kBoth, kBottomOnly };
 
+    // Why the controller itself prompts the player.
+    enum PromptKind : uint32_t { kPromptNetException = 1, kPromptNetLost, kPromptLoadFailed, kPromptBadConfig };
+
     GameControl();
     ~GameControl() override;
 
     void startLoading();
+    void takeDownScene();
     void resumeTutorial();
     int beforeNotify(uint32_t code, uint32_t result, const void* data);
     int afterNotify(uint32_t code, uint32_t result, const void* data);
     void lookUpStrangers();
+    stage::RefVector<RZDrawLayer> snapshotLayers() const;
+    // Registers a visible wait and sends.
+    template <class Sender, class... Args>
+    int request(CommandCode code, Sender sender, const Args&... args) {
+        waitEvent(code, true);
+        return sender(args...);
+    }
     void rollDrops(uint32_t sectionId, BattleStatus& battle);
 
-    void showNetPrompt(uint32_t kind);
+    void showNetPrompt(PromptKind kind);
     void closePrompts();
     void reconnect();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
@@ -439,6 +447,9 @@ private:
     // Does nothing for any other layer.
     static void refreshPlayerBar(RZDrawLayer* layer);
     static void screenNotBuilt(const char* name);
+
+    static constexpr int kWaitZOrder = 1;
+    static constexpr int kPromptZOrder = 2;
 
     static GameControl* sm_control;
 

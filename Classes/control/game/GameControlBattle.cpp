@@ -1,0 +1,110 @@
+// The way into a battle and back out of it.
+#include "control/GameControl.h"
+
+#include "config/ResPool.h"
+#include "config/media/SoundRes.h"
+#include "config/story/MonsterRes.h"
+#include "config/story/StoryRes.h"
+#include "config/story/StoryResCfg.h"
+#include "config/story/TroopRes.h"
+#include "control/MainControl.h"
+#include "control/game/DropReport.h"
+#include "control/game/Shortcuts.h"
+#include "framework/scene/RZSceneLayer.h"
+#include "model/pool/HeroPool.h"
+#include "model/settings/SoundManage.h"
+#include "stage/app/Director.h"
+#include "stage/base/Log.h"
+
+using namespace shortcuts;
+
+namespace {
+
+constexpr size_t kGuideTeamSize = 3;
+constexpr size_t kGuideTroopSize = 5;
+
+// The heroes lent to the player for the tutorial battle; empty unless the whole troop can be built.
+stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
+    if (!troop || troop->getMonsterList().size() != kGuideTroopSize) return {};
+    stage::RefVector<Hero> heroes;
+    for (const uint32_t monsterId : troop->getMonsterList()) {
+        const MonsterRes* monster = ResPool::getMonsterResPool()->getRes(monsterId);
+        const stage::RefPtr<Hero> hero = monster ? monster->createMonster() : nullptr;
+        if (!hero) return {};
+        hero->setItemId(player().getHeroIdCfg()->allocHeroId(HeroIdCfg::kHeroIdGuide));
+        heroes.push_back(hero.get());
+    }
+    return heroes;
+}
+
+}  // namespace
+
+void GameControl::switchToBattleScene() {
+    removeAllLayers();
+    // The battle replaces this second entry, so that popping it comes back here.
+    stage::Director::getInstance()->pushScene(getScene());
+    MainControl::loadBattleScene();
+}
+
+void GameControl::resumeControl() {
+    getSceneLayer()->stop();
+    getSceneLayer()->start();
+    listenModelUpdate();
+
+    BattleStatus& battle = *progress().getBattleStatus();
+    battle.battleEnd();
+    SoundManage::getManage()->playBackGround(SoundRes::kMusicHall);
+    if (battle.getBattleType() == BattleStatus::kBattleStory) {
+        loadBattleEnd();
+        postBattleEnd();
+    } else if (battle.getBattleType() == BattleStatus::kBattleGuide) {
+        finishCurStep();
+        switchToHallLayer();
+    }
+}
+
+int GameControl::postBattleEnd() {
+    const BattleStatus& battle = *progress().getBattleStatus();
+    if (!battle.getIsWin()) return 0;
+
+    DropReport drops;
+    drops.add(battle);
+    waitEvent(kCmdBattleEnd, false);
+    return MainControl::postBattleEnd(battle.getBattleId(), 1, battle.getPassStar(), drops.ids, drops.amounts);
+}
+
+int GameControl::switchToGuide() {
+    BattleStatus& battle = *progress().getBattleStatus();
+    battle.battleInit();
+    if (createGuideBattleStatus() != 0) return 1;
+    battle.battleStart();
+    switchToBattleScene();
+    return 0;
+}
+
+int GameControl::createGuideBattleStatus() {
+    const StoryResCfg& campaign = *ResPool::getStoryResCfg();
+    const StoryRes* story = ResPool::getStoryResPool()->getRes(campaign.getGuideStoryId());
+    const TroopRes* troop = ResPool::getTroopResPool()->getRes(campaign.getGuideHeroTroopId());
+    const stage::RefVector<Hero> heroes = createGuideHeroes(troop);
+    if (!story || story->getSectionList().empty() || heroes.empty()) {
+        stage::log("[%s][%d], ERROR!", __func__, __LINE__);
+        return 1;
+    }
+
+    IdList team;
+    IdList bench;
+    for (Hero* hero : heroes) {
+        (team.size() < kGuideTeamSize ? team : bench).push_back(hero->getItemId());
+        HeroPool::getHeroPool()->addHero(hero);
+    }
+
+    BattleStatus& battle = *progress().getBattleStatus();
+    battle.setBattleType(BattleStatus::kBattleGuide);
+    battle.setStoryId(campaign.getGuideStoryId());
+    battle.setSectionId(campaign.getGuideAniSectionId());
+    battle.setBattleId(0);
+    battle.setFriendId(0);
+    battle.setFightStatus(troop->getLineupResId(), team, bench);
+    return 0;
+}

@@ -1,0 +1,110 @@
+// The two channels to the screens: replies from the server, and forms from other screens.
+#include "control/GameControl.h"
+
+#include "config/ResPool.h"
+#include "config/shop/MallRes.h"
+#include "control/MainControl.h"
+#include "control/game/Shortcuts.h"
+#include "framework/notify/GameNotify.h"
+#include "framework/notify/LoginNotify.h"
+#include "model/ModelNotifyId.h"
+#include "model/battle/BattleStatus.h"
+#include "model/friend/FriendListManage.h"
+#include "model/mail/StrengthMailManage.h"
+#include "model/pool/MallPool.h"
+#include "stage/base/Log.h"
+
+using namespace shortcuts;
+
+namespace {
+
+constexpr int kConsumed = 1;
+constexpr int kDiscountedStrengthPurchases = 2;
+
+void endStrengthDiscountWhenUsedUp() {
+    const Mall* goods = MallPool::getMallPool()->getMallInfo(MallRes::kStrengthGoodsId);
+    MallRes* res = ResPool::getMallResPool()->getRes(MallRes::kStrengthGoodsId);
+    if (goods && res && goods->getCount() >= kDiscountedStrengthPurchases) res->setUsedOrigiPrice(true);
+}
+
+}  // namespace
+
+// Top first, covered groups included. It keeps the layers alive, since a handler may close any of them.
+stage::RefVector<RZDrawLayer> GameControl::snapshotLayers() const {
+    stage::RefVector<RZDrawLayer> layers;
+    for (int i = getLayerCount() - 1; i >= 0; --i) layers.push_back(getLayer(i));
+    return layers;
+}
+
+void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* data) {
+    if (const int stopped = beforeNotify(code, result, data)) {
+        stage::log("[%s][%d], ret:%x\n", __func__, __LINE__, stopped);
+        return;
+    }
+    receiveEvent(code);
+
+    const auto life = watchLife();
+    bool consumed = false;
+    {
+        const auto layers = snapshotLayers();
+        for (RZDrawLayer* layer : layers) {
+            auto* screen = dynamic_cast<LoginNotify*>(layer);
+            consumed = screen && screen->updateNotify(code, result, data) == kConsumed;
+            if (life.expired()) return;
+            if (consumed) break;
+        }
+        for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
+    }
+
+    afterNotify(code, result, data);
+    if (!consumed) processErrorNotify(code, result, data);
+    updateStatus();
+}
+
+int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data*/) {
+    switch (code) {
+        case kNotifyNetException: showNetPrompt(kPromptNetException); return 1;
+        case kNotifyNetLost: showNetPrompt(kPromptNetLost); return 1;
+        case kCmdBattleEnd:
+            if (result == kErrNone && progress().getBattleStatus()->getIsWin()) passSection();
+            return 0;
+        case kCmdSweepEnd:
+            if (result == kErrNone) sweepSection();
+            return 0;
+        case kCmdGetStrengthMail: lookUpStrangers(); return 0;
+        default: return 0;
+    }
+}
+
+int GameControl::afterNotify(uint32_t code, uint32_t result, const void* data) {
+    processMissionEvent(code, result, data);
+    if (code == kCmdBuyProps && result == kErrNone) endStrengthDiscountWhenUsedUp();
+    return 0;
+}
+
+// A gift's row shows its sender, who may no longer be a friend.
+void GameControl::lookUpStrangers() {
+    const StrengthMailManage& mails = *StrengthMailManage::getManage();
+    IdList strangers;
+    for (int i = 0; i < mails.getMailCount(); ++i) {
+        const uint32_t sender = mails.getMail(i)->getUserId();
+        if (!FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, sender)) {
+            strangers.push_back(sender);
+        }
+    }
+    if (!strangers.empty()) getStrangerList(strangers);
+}
+
+int GameControl::getStrangerList(const IdList& userIds) {
+    return request(kCmdGetStrangerList, MainControl::getStrangerList, userIds);
+}
+
+int GameControl::updateForForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) {
+    const auto life = watchLife();
+    for (RZDrawLayer* layer : snapshotLayers()) {
+        auto* screen = dynamic_cast<GameNotify*>(layer);
+        if (screen && screen->updateForm(tag, sub, type, value, data) == kConsumed) return kConsumed;
+        if (life.expired()) break;
+    }
+    return 0;
+}

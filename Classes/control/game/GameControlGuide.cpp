@@ -1,0 +1,98 @@
+// The tutorial: where it stands, and where it goes on after a restart.
+#include "control/GameControl.h"
+
+#include "control/MainControl.h"
+#include "control/game/Shortcuts.h"
+#include "model/progress/GuideManage.h"
+
+using namespace shortcuts;
+
+namespace {
+
+constexpr int kEvolutionTab = 1;
+
+GuideManage& guide() {
+    return *GuideManage::getManage();
+}
+
+}  // namespace
+
+// The server may have stored a step's effect but not its end, so the player's state decides whether it is still to do.
+void GameControl::resumeTutorial() {
+    guide().setCurStep(player().getGuideStep());
+    const Hero* captain = getHero(player().getCaptain());
+    bool evolvesCaptain = false;
+
+    switch (guide().getCurStep()) {
+        case GuideManage::kGuideBattle:
+            if (switchToGuide() == 0) return;
+            finishCurStep();
+            break;
+        case GuideManage::kGuideSummon:
+            if (player().getAllHeroCount() != 1) finishCurStep();
+            break;
+        case GuideManage::kGuideLineup:
+            if (player().getMasterHeroCount() != 1) finishCurStep();
+            break;
+        case GuideManage::kGuideFirstWin:
+            guide().setCurStep(player().getAllHeroCount() == 2 ? GuideManage::kGuideStory : GuideManage::kGuideUpgrade);
+            break;
+        case GuideManage::kGuideUpgrade:
+            evolvesCaptain = captain && captain->getLv() != 1;
+            if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
+            break;
+        case GuideManage::kGuideEvolve:
+            evolvesCaptain = captain && captain->getQuality() == kQualityGreen;
+            if (!evolvesCaptain) finishCurStep();
+            break;
+        default: break;
+    }
+
+    if (evolvesCaptain) {
+        removeAllLayers();
+        switchToUELayer(player().getCaptain(), kEvolutionTab, kTagUESwitch);
+    } else {
+        switchToHallLayer();
+    }
+}
+
+bool GameControl::getkDebug() const {
+    return getCurStep() < static_cast<int>(GuideManage::kGuideDone);
+}
+
+int GameControl::getCurStep() const {
+    return static_cast<int>(guide().getCurStep());
+}
+
+int GameControl::getSubStep() const {
+    return static_cast<int>(guide().getSubStep());
+}
+
+void GameControl::nextSubStep() {
+    guide().nextSubStep();
+}
+
+void GameControl::finishCurStep() {
+    guide().finishCurStep();
+    MainControl::postGuideStep(guide().getCurStep());
+}
+
+uint32_t GameControl::getLockStep() const {
+    return guide().getLockStep();
+}
+
+void GameControl::setLockStep(uint32_t step) {
+    guide().setLockStep(step);
+}
+
+void GameControl::finishLockStep() {
+    guide().finishLockStep();
+}
+
+bool GameControl::getIsFirst() const {
+    return guide().getIsFirst();
+}
+
+void GameControl::setFirstDone() {
+    guide().setFirstDone();
+}

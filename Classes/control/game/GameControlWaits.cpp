@@ -1,0 +1,66 @@
+// The replies that are awaited, and the overlay that keeps the player from acting meanwhile.
+#include "control/GameControl.h"
+
+#include "stage/app/Director.h"
+#include "stage/base/Log.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/scene/Scene.h"
+#include "ui/common/DataWait.h"
+
+namespace {
+
+DataWait& waits() {
+    return *DataWait::getDataWait();
+}
+
+void logEvent(const char* name, uint32_t code) {
+    stage::log("%s:%d, %d, %d", name, static_cast<int>(code), static_cast<int>(waits().getCmdSize()),
+               waits().getVisible());
+}
+
+}  // namespace
+
+int GameControl::waitEvent(uint32_t code, bool visible) {
+    logEvent(__func__, code);
+    waits().addCmd(code, visible);
+    flushOverlay();
+    return 0;
+}
+
+int GameControl::receiveEvent(uint32_t code) {
+    logEvent(__func__, code);
+    waits().removeCmd(code);
+    flushOverlay();
+    return 0;
+}
+
+int GameControl::clearEvent() {
+    waits().removeAllCmd();
+    flushOverlay();
+    return 0;
+}
+
+int GameControl::flushWaitEvent() {
+    const int nothingAwaited = waits().flushVisible();
+    flushOverlay();
+    return nothingAwaited;
+}
+
+bool GameControl::isInputBlocked() const {
+    return waits().getVisible() || !m_netPromptShown.empty();
+}
+
+void GameControl::flushOverlay() {
+    DataWait& overlay = waits();
+    if (!overlay.getVisible()) {
+        overlay.removeFromParent();
+    } else if (!overlay.getParent()) {
+        addOverlay(&overlay, kWaitZOrder, false);
+        overlay.show();
+    }
+    // During the initial load the loading screen shows the progress instead.
+    overlay.setVisible(m_dataLoaded);
+
+    stage::Node* topmost = isInputBlocked() && getScene() ? getScene()->getChildren().back() : nullptr;
+    stage::Director::getInstance()->getTouchDispatcher()->setModalNode(topmost);
+}

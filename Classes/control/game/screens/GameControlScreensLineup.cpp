@@ -1,0 +1,18 @@
+// The squad and its choosers.
+#include "control/GameControl.h"
+
+void GameControl::switchToSquad() {
+    screenNotBuilt(__func__);
+}
+
+void GameControl::switchToHeroReplaceLayer(bool /*master*/) {
+    screenNotBuilt(__func__);
+}
+
+void GameControl::switchToSelectCaptainLayer() {
+    screenNotBuilt(__func__);
+}
+
+void GameControl::switchToTeamInfo() {
+    screenNotBuilt(__func__);
+}

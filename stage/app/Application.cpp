@@ -8,6 +8,7 @@
 #include "stage/app/Director.h"
 #include "stage/app/FramePacer.h"
 #include "stage/app/Window.h"
+#include "stage/service/Audio.h"
 #include "stage/service/HttpClient.h"
 
 namespace stage {
@@ -44,6 +45,7 @@ void Application::terminate() {
     HttpClient::destroyInstance();
     Director::getInstance()->shutdown();
     if (wasLaunched) applicationDidTerminate();
+    Audio::destroyInstance();
     drainAutoreleasePool();
 }
 

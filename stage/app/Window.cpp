@@ -1,9 +1,13 @@
 #include "stage/app/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
@@ -30,6 +34,18 @@ void requestGles2() {
         SDL_GL_SetAttribute(bits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+// Graphics drivers lose their tables when they are unloaded with a window, and are slow to load again.
+void keepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    const auto collect = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    Names names;
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -62,6 +78,7 @@ bool Window::create(const WindowOptions& options) {
                                 SDL_WINDOW_OPENGL | flags);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context) return false;
+    keepLibrariesLoaded();
     // The main loop keeps its own pace, whatever the display's.
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();

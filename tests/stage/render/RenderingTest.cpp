@@ -1,0 +1,185 @@
+#include "stage/render/Renderer.h"
+#include "stage/scene/ClippingNode.h"
+#include "stage/scene/ColorLayer.h"
+#include "stage/scene/NineSlice.h"
+#include "stage/scene/ProgressTimer.h"
+#include "stage/text/Label.h"
+#include "tests/support/RunningScene.h"
+#include "tests/support/TempFolders.h"
+
+using namespace stage;
+using namespace stage::color;
+
+namespace {
+
+constexpr int kSide = 100;
+
+class Rendering : public RunningScene {
+protected:
+    Rendering() : RunningScene({DisplayMode::Offscreen, {kSide, kSide}}) {}
+
+    // 20 by 20: red at the top left, green at the top right, blue at the bottom left, clear at the bottom right.
+    static Texture* quarters() {
+        const Color4 colors[2][2] = {{kRed, kGreen}, {kBlue, {}}};
+        Image image(20, 20);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) image.setPixel(x, y, colors[y / 10][x / 10]);
+        }
+        return Texture::create(image);
+    }
+
+    template <class T>
+    T* centered(T* node) {
+        node->setPosition(kSide / 2, kSide / 2);
+        return add(node);
+    }
+
+    void capture() { frame = director->captureFrame().value(); }
+    Color3 at(int x, int y) const { return frame.getPixel(x, kSide - 1 - y).rgb(); }
+    int count(Color3 color, const Rect& area = {0, 0, kSide, kSide}) const {
+        int found = 0;
+        for (int y = area.getMinY(); y < area.getMaxY(); ++y) {
+            for (int x = area.getMinX(); x < area.getMaxX(); ++x) found += at(x, y) == color;
+        }
+        return found;
+    }
+
+    Image frame;
+};
+
+TEST_F(Rendering, StartsOnlyWithTheFirstDrawAndSavesWhatItDrew) {
+    centered(Sprite::createWithTexture(quarters()));
+    centered(Label::createWithTTF(" ", "", 20));
+    director->advance(0.1f);
+    EXPECT_EQ(director->getRenderer(), nullptr);
+
+    const TempFolders folders;
+    ASSERT_TRUE(director->saveScreenshot(folders.path("shot.png")));
+    const std::string bytes = Files::read(folders.path("shot.png")).value();
+    frame = Image::decode(bytes.data(), bytes.size()).value();
+    EXPECT_EQ(count(kRed, {40, 50, 10, 10}), 100);
+    EXPECT_EQ(count(kBlack), kSide * kSide - 300);
+}
+
+TEST_F(Rendering, SpritesFlipAndShowTheirBackInPerspective) {
+    Sprite* sprite = centered(Sprite::createWithTexture(quarters()));
+    sprite->setFlippedY(true);
+    capture();
+    EXPECT_EQ(at(45, 45), kRed);
+    sprite->setRotation3D({0, 180, 0});
+    capture();
+    EXPECT_EQ(at(55, 45), kRed);
+
+    sprite->setScale(3);
+    sprite->setRotation3D({0, 50, 0});
+    capture();
+    EXPECT_GT(count(kRed), count(kGreen) * 3 / 2);
+}
+
+TEST_F(Rendering, BlendsNormallyOrByAdding) {
+    add(ColorLayer::create({200, 0, 0}));
+    Sprite* glow = centered(Sprite::createWithTexture(Texture::create(Image(10, 10, {0, 0, 255, 128}))));
+    capture();
+    EXPECT_NEAR(at(50, 50).r, 100, 1);
+    EXPECT_NEAR(at(50, 50).b, 128, 1);
+    glow->setBlendMode(BlendMode::Additive);
+    glow->setOpacity(128);
+    capture();
+    EXPECT_EQ(at(50, 50).r, 200);
+    EXPECT_NEAR(at(50, 50).b, 64, 1);
+}
+
+TEST_F(Rendering, RectangleClipsNestAlsoWhenTurned) {
+    Node* outer = add();
+    outer->setContentSize({50, 50});
+    outer->setClippingEnabled(true);
+    Node* inner = add(Node::create(), outer);
+    inner->setContentSize({40, 20});
+    inner->setPosition(20, 40);
+    inner->setClippingEnabled(true);
+    Node* fill = add(ColorLayer::create(kRed), inner);
+    fill->setPosition(-20, -20);
+    add(ColorLayer::create(kBlue, 5, 5))->setPosition(90, 90);
+    capture();
+    EXPECT_EQ(count(kRed), 30 * 10);
+    EXPECT_EQ(count(kBlue), 25);
+    EXPECT_FALSE(fill->isClippedAt({45, 45}));
+    EXPECT_TRUE(fill->isClippedAt({55, 45}));
+
+    inner->setRotation(90);
+    capture();
+    EXPECT_EQ(count(kRed), 20 * 40);
+}
+
+TEST_F(Rendering, StencilsCutByRectangleOrAlphaInvertAndNest) {
+    Sprite* stencil = Sprite::createWithTexture(quarters());
+    stencil->setPosition(50, 50);
+    ClippingNode* clip = add(ClippingNode::create(stencil));
+    add(ColorLayer::create(kWhite), clip);
+    capture();
+    EXPECT_EQ(count(kWhite), 400);
+    clip->setAlphaThreshold(0.5f);
+    capture();
+    EXPECT_EQ(count(kWhite), 300);
+    clip->setInverted(true);
+    add(ColorLayer::create(kRed), add(ClippingNode::create(ColorLayer::create(kWhite, 50, 50)), clip));
+    capture();
+    EXPECT_EQ(count(kBlack), 300);
+    EXPECT_EQ(count(kRed), 50 * 50 - 100);
+}
+
+TEST_F(Rendering, ABarShowsItsShareAndANineSliceKeepsItsCorners) {
+    ProgressTimer* bar = centered(ProgressTimer::create(Sprite::createWithTexture(quarters())));
+    bar->setPercentage(75);
+    capture();
+    EXPECT_EQ(count(kRed), 100);
+    EXPECT_EQ(count(kGreen), 50);
+    bar->removeFromParent();
+
+    NineSlice* panel = centered(NineSlice::createWithTexture(quarters()));
+    panel->setCapInsets({12, 12, 4, 4});
+    panel->setContentSize({kSide, kSide});
+    capture();
+    EXPECT_EQ(count(kRed), 100);
+    EXPECT_EQ(count(kGreen), 900);
+}
+
+TEST_F(Rendering, TextStaysInItsBoxWithOutlineAndSeparateLetters) {
+    Label* label = centered(Label::createWithTTF("英雄", "", 40));
+    label->setTextColor(kYellow);
+    label->enableOutline(kBlue, 2);
+    capture();
+    const Rect box = label->getBoundingBox();
+    EXPECT_GT(count(kYellow), 200);
+    EXPECT_GT(count(kBlue), 200);
+    EXPECT_EQ(count(kBlue, box), count(kBlue));
+
+    const int inFirstLetter = count(kYellow, {0, 0, 50, kSide});
+    label->getLetter(0)->setColor(kRed);
+    label->getLetter(1)->setVisible(false);
+    capture();
+    EXPECT_EQ(count(kYellow), 0);
+    EXPECT_EQ(count(kRed), inFirstLetter);
+}
+
+TEST_F(Rendering, ScaledTextIsAsSharpAsTextOfThatSize) {
+    Label* label = centered(Label::createWithTTF("英", "", 60));
+    capture();
+    const int solidPixels = count(kWhite);
+    label->setFontSize(20);
+    label->setScale(3);
+    capture();
+    EXPECT_EQ(count(kWhite), solidPixels);
+}
+
+TEST_F(Rendering, ARunOfOneTextureIsOneDrawCall) {
+    Texture* texture = quarters();
+    for (int i = 0; i < 50; ++i) centered(Sprite::createWithTexture(texture));
+    for (int i = 0; i < 5; ++i) centered(Label::createWithTTF("ab", "", 20 + i));
+    add(Sprite::createWithTexture(quarters()))->setPosition(-50, 0);
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 2);
+    EXPECT_EQ(director->getRenderer()->getStatistics().quads, 60);
+}
+
+}  // namespace

@@ -28,11 +28,13 @@ class FriendAwardStatus;
 class FriendInfo;
 class FriendListInfo;
 class Hero;
+class JsonValue;
 class Mall;
 class MissionStatus;
 class ModelListener;
 class NoticeInfo;
 class Props;
+class RZHttpParam;
 class RZSceneControl;
 class StrengthMail;
 class SystemMail;
@@ -41,6 +43,20 @@ class MainControl {
 public:
     using Reader = rzio::RZDataReader;
     using IdList = std::vector<uint32_t>;
+
+    enum HttpType : uint32_t {
+        kHttpLogin = 0,
+        kHttpRegister = 1,
+        kHttpLogout = 2,
+        kHttpBind = 3,
+        kHttpResIgnored = 100,
+        kHttpResFile = 101,
+    };
+    enum LoginMode : int {
+        kLoginByAccount = 0,
+        kLoginAsStored = 1,    // With the stored account or, for a tourist, the device identifier.
+        kLoginByPlatform = 2,  // The account is the platform's session id.
+    };
 
     MainControl() = delete;
 
@@ -84,6 +100,28 @@ public:
     static int enterPartServer();
     static int reEnterPartServer();
     static int exitPartServer();
+
+    // The login server: login/http/. Each reply is announced with its kNotify...Result.
+    static int loginAccount(const std::string& account, const std::string& password, int mode);
+    static int registerAccount(const std::string& account, const std::string& password);
+    static int logoutAccount();
+    static int bindAccount(const std::string& account, const std::string& password);
+    static int loginCallback(int status, RZHttpParam* param, std::vector<char>* body);
+
+    // The resource server: login/resource/MainControlResServer.cpp
+    static int connectResServer();
+    static int disconnectResServer();
+    static int getResList(uint32_t version);
+    static int getFileList(uint32_t imageVersion);
+    static int getResItem(const IdList& ids);
+    // The data is an IdList: the server's configuration version, then the ids of its records.
+    static int handleGetResList(Reader* reader);
+    // The data is a FileList.
+    static int handleGetFileList(Reader* reader);
+
+    // The package host: login/resource/MainControlDownload.cpp
+    static int resRequestData(HttpType type, uint32_t index, const std::string& name);
+    static int resCallback(int status, RZHttpParam* param, std::vector<char>* body);
 
     // A batch of configuration records: login/resource/MainControlResStream.cpp. Stops at the first item that is cut
     // short, unknown or not stored, and the result is then 1. The data is the IdList of the records stored.
@@ -217,6 +255,19 @@ public:
 private:
     static void destroyScene();
     static void destroyLoginInfo();
+    static void showScene(RZSceneControl* control);
+
+    static int loginResponse(int status, const char* body);
+    static int registerResponse(int status, const char* body);
+    static int logoutResponse(int status, const char* body);
+    static int bindResponse(int status, const char* body);
+    // Each returns 0 when it accepts its member of the login reply.
+    static int parseLoginInfo(const JsonValue& reply);
+    static int parseSwVersionInfo(const JsonValue& info);
+    static int parseResVersionInfo(const JsonValue& info);
+    static int parsePartInfo(const JsonValue& parts, const std::string& callbackPath);
+    static int parseNoticeInfo(const JsonValue& notices);
+    static int parseOriginalHeroInfo(const JsonValue& heroes);
 
     static int processPlayerInfo(Reader* reader);
     static int processPlayerStatus(Reader* reader);

@@ -10,8 +10,8 @@ enum ModelNotifyId : uint32_t {
     kNotifyLogoutResult = 3,
     kNotifyBindResult = 4,
 
-    // Result 0 or 1 (failed); the data is the int that was given to the HTTP request.
-    kNotifyFileDownload = 21001,
+    // Result 0 or 1 (failed); the data is the uint32_t index that was given to the HTTP request.
+    kNotifyFileDownloaded = 21001,
 
     kNotifyNetException = 30001,  // socket error
     kNotifyNetLost = 30002,       // closed by the server

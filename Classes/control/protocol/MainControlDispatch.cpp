@@ -14,6 +14,8 @@ int MainControl::handleRespone(uint32_t code, std::unique_ptr<Reader> frame) {
         {kCmdSelectHero, handlePostSelectHero},
         {kCmdPickName, handlePostPickName},
         {kCmdGetPickNameExp, handleGetPickNameExp},
+        {kCmdGetResList, handleGetResList},
+        {kCmdGetFileList, handleGetFileList},
         {kCmdGetResItem, handleGetResItem},
         {kCmdTestPostPlayerInfo, handleTestPostPlayerInfo},
     };

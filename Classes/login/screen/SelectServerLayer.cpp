@@ -1,0 +1,236 @@
+#include "login/screen/SelectServerLayer.h"
+
+#include <array>
+
+#include "config/device/DeviceInfo.h"
+#include "framework/widget/RZSpriteBTN.h"
+#include "framework/widget/RZUIFactory.h"
+#include "login/LoginControl.h"
+#include "login/screen/BulletinList.h"
+#include "login/screen/LoginParts.h"
+#include "stage/action/Callback.h"
+#include "stage/action/Composites.h"
+#include "stage/action/Eases.h"
+#include "stage/action/Tweens.h"
+#include "stage/base/Log.h"
+#include "stage/scene/ParticleSystem.h"
+#include "stage/widget/Button.h"
+#include "stage/widget/ListView.h"
+
+using namespace stage;
+using namespace login;
+
+namespace {
+
+enum Tag : int { kTagNoticeShade = 98, kTagPartButton = 99, kTagStartButton = 100 };
+enum ZOrder : int { kZGlow = -1, kZBackdrop = 20, kZLogo = 20, kZShade = 21, kZBat = 21, kZAccount = 30, kZPanel = 100 };
+
+constexpr float kNoticeDelay = 1;
+constexpr float kStartScale = 0.1f;
+constexpr float kNameFontSize = 24;
+constexpr float kButtonMargin = 10;
+
+// By the zone's status: normal, full, under maintenance, new.
+constexpr std::array kStatusPictures = {"UILogin/zhengchang_wenzi.png", "UILogin/baomantishi.png",
+                                        "UILogin/weihu_wenzi.png", "UILogin/xinfu_wenzi.png"};
+
+// Null for a status that has no picture.
+Sprite* createStatusMark(int part) {
+    const auto status = static_cast<size_t>(LoginControl::getPartInfoStatus(part));
+    return status < kStatusPictures.size() ? picture(kStatusPictures[status]) : nullptr;
+}
+
+Node* createPartRow(int part, float height) {
+    constexpr float kGap = 20;
+    const std::array<Node*, 3> pieces = {text(LoginControl::getPartInfoName(part), kNameFontSize),
+                                         createStatusMark(part), picture("UILogin/dianjixuanqu_wenzi.png")};
+    Node* row = anchored(Node::create(), kAnchorMiddle);
+    float x = 0;
+    for (Node* piece : pieces) {
+        if (!piece) continue;
+        put(row, piece, {x + widthOf(piece) / 2, height / 2});
+        x += widthOf(piece) + kGap;
+    }
+    row->setContentSize({x - kGap, height});
+    return row;
+}
+
+Button* addFootButton(Node* panel, const std::string& wordPicture) {
+    Button* button = RZUIFactory::createGnlBTN(1, "", wordPicture);
+    return put(panel, button, {widthOf(panel) / 2, heightOf(button) / 2 + kButtonMargin});
+}
+
+int lastPart() {
+    return LoginControl::getPartInfoCount() - 1;
+}
+
+}  // namespace
+
+bool SelectServerLayer::init() {
+    if (!RZDrawLayer::init()) return false;
+    m_partMenu = put(getContentNode(), anchored(Node::create(), kAnchorMiddleBottom), {kWidth / 2, 85});
+    m_panelHolder = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), kCentre, kZPanel);
+    addBulletin();
+    addTiles(getBgNode(), CutImage::kLoginBackdrop, kZBackdrop);
+    dropLogo();
+    addAccountAndVersion();
+
+    createMenu(lastPart());
+    setServerNodeEnable(false);
+    runAfter(this, kNoticeDelay, [this] {
+        showTableAround();
+        showBulletin();
+    });
+    setTag(LoginControl::kTagServerList);
+    return true;
+}
+
+void SelectServerLayer::dropLogo() {
+    Sprite* logo = hangPicture(getContentNode(), kLogoPicture, -kLogoOverhang, kZLogo);
+    const Vec2 restingPlace = logo->getPosition();
+    logo->setPositionY(kHeight + heightOf(logo) / 2);
+    logo->runAction(EaseElasticOut::create(MoveTo::create(2.5f, restingPlace), 0.8f));
+}
+
+void SelectServerLayer::addAccountAndVersion() {
+    Sprite* frame = picture("UILogin/dengrujiemian1_kuang1.png");
+    put(getContentNode(), frame, {widthOf(frame) / 2 + 15, kHeight - heightOf(frame) / 2 - 30}, kZAccount);
+    put(frame, text(LoginControl::getAccount(), 20), middleOf(frame));
+
+    addContentNode(anchored(text(DeviceInfo::getDeviceInfo()->getVersionInfo(), 20), kAnchorBottomLeft));
+}
+
+void SelectServerLayer::showTableAround() {
+    Sprite* bat = hangPicture(getContentNode(), kBatPicture, 0);
+    bat->setOpacity(1);
+    bat->setScale(kStartScale);
+    bat->runAction(Sequence::create(Spawn::create(ScaleTo::create(1, 1), FadeIn::create(1)),
+                                    Callback::create([bat] { bat->setLocalZOrder(kZBat); })));
+
+    Sprite* glow = hangPicture(getContentNode(), "UILogin/dengrujiemian1_faguangyuan.png", 0, kZGlow);
+    glow->setOpacity(1);
+    glow->runAction(FadeIn::create(2));
+
+    if (ParticleSystem* sparks = ParticleSystem::create("UILogin/point.plist")) {
+        put(getContentNode(), sparks, {widthOf(glow) / 2, glow->getPositionY() + 50}, kZGlow);
+    }
+}
+
+void SelectServerLayer::addBulletin() {
+    m_noticeHolder = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), kCentre);
+    BulletinList* bulletin = BulletinList::create();
+    m_noticeHolder->addChild(bulletin);
+    m_noticeHolder->setContentSize(bulletin->getContentSize());
+    m_noticeHolder->setVisible(false);
+    m_noticeHolder->setScale(kStartScale);
+}
+
+void SelectServerLayer::showBulletin() {
+    addTiles(getBgNode(), CutImage::kScreenCover, kZShade)->setTag(kTagNoticeShade);
+    addFootButton(m_noticeHolder, "UIButtonLabel/anniuwenzi_queding.png")->onTap([this] { cancleBtTouchEvent(); });
+    m_noticeHolder->setVisible(true);
+    m_noticeHolder->runAction(ScaleTo::create(0.5f, 1));
+}
+
+void SelectServerLayer::cancleBtTouchEvent() {
+    setServerNodeEnable(true);
+    m_noticeHolder->removeAllChildren();
+    getBgNode()->removeChildByTag(kTagNoticeShade);
+}
+
+void SelectServerLayer::createMenu(int index) {
+    setPickNum(index);
+    m_partMenu->removeAllChildren();
+
+    float frameBottom = 40;
+    if (RZSpriteBTN* start = createStartButton()) {
+        put(m_partMenu, start, {kWidth / 2, heightOf(start) / 2})->setTag(kTagStartButton);
+        start->onTap([this] { newgameTouchEvent(); });
+        frameBottom += heightOf(start);
+    }
+
+    Sprite* frame = picture("UICommonFile/xuanqukuang.png");
+    put(m_partMenu, frame, {kWidth / 2, frameBottom + heightOf(frame) / 2});
+    put(frame, createPartRow(index, heightOf(frame)), middleOf(frame));
+    m_partMenu->setContentSize({kWidth, frameBottom + heightOf(frame)});
+
+    Button* partButton = put(m_partMenu, Button::create(), frame->getPosition());
+    partButton->setScale9Enabled(true);
+    partButton->setContentSize({0.8f * widthOf(frame), heightOf(frame)});
+    partButton->setTag(kTagPartButton);
+    partButton->onTap([this] { serverTouchEvent(); });
+
+    // Not at once: the tap that chose the zone is still being handled inside the panel.
+    if (std::exchange(m_closesPanel, false)) runAction(Callback::create([this] { removeTableViewCallback(); }));
+    stage::log("selecservernum = %d", m_chosenPart);
+}
+
+void SelectServerLayer::setServerNodeEnable(bool enabled) {
+    if (auto* start = m_partMenu->getChildByTag<RZSpriteBTN>(kTagStartButton)) start->setBTNtouchEnable(enabled);
+    if (auto* partButton = m_partMenu->getChildByTag<Button>(kTagPartButton)) partButton->setTouchEnabled(enabled);
+}
+
+void SelectServerLayer::newgameTouchEvent() {
+    LoginControl::connectPartServer(m_chosenPart);
+    LoginControl::enterPartServer();
+    m_partMenu->getChildByTag<RZSpriteBTN>(kTagStartButton)->setBTNtouchEnable(false);
+}
+
+void SelectServerLayer::serverTouchEvent() {
+    m_panelHolder->removeAllChildren();
+    CutImage* shade = addTiles(m_panelHolder, CutImage::kScreenCover);
+    Sprite* panel = addFrame(m_panelHolder, "UILogin/tongyongdakuang1.png");
+    shade->setPosition(middleOf(panel));
+    addTitle(panel, "UILogin/biaoti_suoyoufuwuqi.png", -5);
+
+    Button* back = addFootButton(panel, "UIButtonLabel/xiaoanniu_fanhui.png");
+    back->onTap([this] { serverBackTouchEvent(); });
+
+    ListView* list = createList({0.7f * widthOf(panel), 0.73f * heightOf(panel)}, 5);
+    put(m_panelHolder, list, {70, back->getPositionY() + heightOf(back) / 2 + kButtonMargin});
+    for (int index = lastPart(); index >= 0; --index) list->pushBackCustomItem(createPartBar(index));
+
+    m_partMenu->removeAllChildren();
+}
+
+Widget* SelectServerLayer::createPartBar(int index) {
+    Button* button = Button::create(kBarPicture, "UILogin/fuwuqitiao_S.png");
+    button->setHighlighted(index == m_chosenPart);
+    button->onTap([this, index] { serverSelectTouchEvent(index); });
+
+    const Size size = button->getContentSize();
+    Layout* bar = Layout::create(size);
+    bar->setTouchEnabled(true);
+    put(bar, button, size.center());
+
+    Label* name = text(LoginControl::getPartInfoName(index), kNameFontSize);
+    put(bar, anchored(name, kAnchorMiddleLeft), {0.1f * size.width, size.height / 2});
+    if (Sprite* status = createStatusMark(index)) {
+        put(bar, anchored(status, kAnchorMiddleLeft), {0.75f * size.width, size.height / 2});
+    }
+    return bar;
+}
+
+void SelectServerLayer::serverSelectTouchEvent(int index) {
+    setHaveView(true);
+    createMenu(index);
+}
+
+void SelectServerLayer::serverBackTouchEvent() {
+    serverSelectTouchEvent(lastPart());
+}
+
+void SelectServerLayer::removeTableViewCallback() {
+    m_panelHolder->removeAllChildren();
+}
+
+int SelectServerLayer::updateNotify(int type, int result, const void* data) {
+    if (type == kLoginNotifyLogin) {
+        LoginControl::getControl()->switchToSelectServerLayer();
+    } else if (type == kLoginNotifyEnterPart && result == 0 && *static_cast<const uint32_t*>(data) != 0) {
+        LoginControl::getControl()->switchToHeroSelectLayer();
+    } else if (type == kLoginNotifyLogout && result == 0) {
+        LoginControl::autoLoginAccount();
+    }
+    return 0;
+}

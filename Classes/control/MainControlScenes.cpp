@@ -18,6 +18,7 @@
 #include "model/settings/UserInfo.h"
 #include "stage/app/Director.h"
 #include "stage/text/Font.h"
+#include "ui/common/DataWait.h"
 
 using engine::RZEngine;
 
@@ -53,6 +54,7 @@ void MainControl::stop() {
     clearRecBuffer();
     destroyLoginInfo();
 
+    DataWait::destroy();
     ConfigData::destroy();
     DeviceInfo::destroy();
     UserInfo::destroy();

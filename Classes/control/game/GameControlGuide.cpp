@@ -48,8 +48,8 @@ void GameControl::resumeTutorial() {
         default: break;
     }
 
+    removeAllLayers();
     if (evolvesCaptain) {
-        removeAllLayers();
         switchToUELayer(player().getCaptain(), kEvolutionTab, kTagUESwitch);
     } else {
         switchToHallLayer();

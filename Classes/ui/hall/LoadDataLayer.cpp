@@ -2,21 +2,17 @@
 
 #include "config/device/ConfigData.h"
 #include "control/GameControl.h"
-#include "framework/RZEngine.h"
-#include "framework/image/AniFramePlayer.h"
 #include "framework/image/CutImage.h"
 #include "framework/scene/Placement.h"
 #include "login/platform/GameSdk.h"
+#include "login/resource/ResProgressBar.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "model/progress/UnlockStatusManage.h"
-#include "stage/scene/ProgressTimer.h"
-#include "stage/scene/Sprite.h"
 #include "stage/text/Label.h"
 #include "ui/common/DataWait.h"
 
 using namespace stage;
-using engine::RZEngine;
 
 namespace {
 
@@ -29,8 +25,8 @@ constexpr uint32_t kFirstPage = 1;
 bool LoadDataLayer::init() {
     if (!RZDrawLayer::init()) return false;
     addBackdrop();
-    addBar(kCaptionY - addCaption());
-    showProgress(0);
+    m_bar = ResProgressBar::create(kCaptionY - addCaption());
+    addContentNode(m_bar);
     return true;
 }
 
@@ -48,33 +44,6 @@ float LoadDataLayer::addCaption() {
     return caption->getContentSize().height;
 }
 
-void LoadDataLayer::addBar(float y) {
-    if (Sprite* base = RZEngine::getSprite("UIResDownload/ziyuanjindutiaodiceng.png")) {
-        base->setPosition(kCentreX, y);
-        addContentNode(base);
-        m_barWidth = base->getContentSize().width;
-    }
-    m_barLeft = kCentreX - m_barWidth / 2;
-
-    m_bar = ProgressTimer::create(RZEngine::getSprite("UIResDownload/ziyuanjiazaijindutiao_N.png"));
-    m_bar->setPosition(kCentreX, y);
-    addContentNode(m_bar);
-
-    m_runner = AniFramePlayer::create(
-        {"UIResDownload/chongwu1.png", "UIResDownload/chongwu2.png", "UIResDownload/chongwu3.png"}, 0.1f);
-    if (!m_runner) return;
-    m_runner->setAnchorPoint(kAnchorMiddle);
-    m_runner->setPositionY(y);
-    addContentNode(m_runner);
-}
-
-void LoadDataLayer::showProgress(int percent) {
-    // The total grows as the chain goes on, and the bar must not move back.
-    m_percent = std::max(m_percent, percent);
-    m_bar->setPercentage(m_percent);
-    if (m_runner) m_runner->setPositionX(m_barLeft + m_barWidth * m_percent / 100);
-}
-
 int LoadDataLayer::updateNotify(int code, int result, const void* /*data*/) {
     advanceChain(code, result);
 
@@ -82,7 +51,8 @@ int LoadDataLayer::updateNotify(int code, int result, const void* /*data*/) {
     const uint32_t pending = DataWait::getDataWait()->getCmdSize();
     if (pending == 0 && !m_listsRequested) return 0;
 
-    showProgress(static_cast<int>(uint64_t{total - pending} * 100 / total));
+    // The total grows as the chain goes on, and the bar must not move back.
+    m_bar->setPercent(std::max(m_bar->getPercent(), static_cast<int>(uint64_t{total - pending} * 100 / total)));
     if (pending == 0) {
         m_listsRequested = false;
         UnlockStatusManage::getUnlockStatusManage()->initData();

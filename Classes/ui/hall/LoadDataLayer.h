@@ -5,11 +5,7 @@
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 
-class AniFramePlayer;
-
-namespace stage {
-class ProgressTimer;
-}
+class ResProgressBar;
 
 class LoadDataLayer : public RZDrawLayer, public LoginNotify {
 public:
@@ -22,17 +18,11 @@ private:
     void addBackdrop();
     // Returns the caption's height.
     float addCaption();
-    void addBar(float y);
 
     void advanceChain(int code, int result);
     void requestLists();
-    void showProgress(int percent);
 
-    stage::ProgressTimer* m_bar = nullptr;
-    AniFramePlayer* m_runner = nullptr;
-    int m_percent = 0;
-    float m_barLeft = 0;
-    float m_barWidth = 0;
+    ResProgressBar* m_bar = nullptr;
     // Until then, a moment without waits is a failure and not the end of the load.
     bool m_listsRequested = false;
 };

@@ -1,0 +1,289 @@
+#include <filesystem>
+
+#include "config/shop/MallRes.h"
+#include "framework/notify/GameNotify.h"
+#include "framework/notify/LoginNotify.h"
+#include "model/ModelNotifyId.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/scene/ProgressTimer.h"
+#include "stage/scene/Scene.h"
+#include "stage/widget/Button.h"
+#include "tests/support/GameFixture.h"
+#include "ui/hall/LoadDataLayer.h"
+
+using namespace stage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Spy : public RZDrawLayer, public LoginNotify, public GameNotify {
+public:
+    int updateNotify(int code, int, const void*) override {
+        replies.push_back(code);
+        return consumes;
+    }
+    int updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) override {
+        forms.push_back({tag, type, value});
+        if (closesOnForm) GameControl::getControl()->removeLayer(this, false);
+        return consumes;
+    }
+
+    int consumes = 0;
+    bool closesOnForm = false;
+    std::vector<int> replies;
+    std::vector<std::vector<uint32_t>> forms;
+};
+
+class Screens : public GameFixture {
+protected:
+    static Spy* addSpy(bool newGroup = false) {
+        Spy* spy = create<Spy>();
+        control().addLayer(spy, newGroup, false);
+        return spy;
+    }
+
+    template <class T>
+    static std::vector<T*> shown(Node* root = director().getRunningScene()) {
+        std::vector<T*> found;
+        for (Node* node : root->listInDrawOrder()) {
+            if (auto* match = dynamic_cast<T*>(node); match && node->isVisibleInTree()) found.push_back(match);
+        }
+        return found;
+    }
+
+    static std::string textOf(Node* root) {
+        std::string text;
+        for (const Node* node : root->listInDrawOrder()) text += node->getShownText();
+        return text;
+    }
+
+    static void tap(Vec2 point) { director().getTouchDispatcher()->tap(point); }
+
+    // Counts from the left, on the frontmost box of the class.
+    template <class Box>
+    static void press(size_t button) {
+        director().advance(0.5f);
+        tap(shown<Button>(shown<Box>().back()).at(button)->getWorldBoundingBox().center());
+    }
+
+    // As a tutorial's: it takes every touch ahead of the scene.
+    void addGuideListener() {
+        TouchListener* listener = TouchListener::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](const Touch&) { return ++m_guideTouches > 0; };
+        director().getTouchDispatcher()->addListener(listener, -128);
+    }
+
+    int m_guideTouches = 0;
+};
+
+class Channel : public Screens {
+protected:
+    void SetUp() override {
+        Screens::SetUp();
+        finishLoad();
+    }
+};
+
+using Waits = Channel;
+using Prompt = Channel;
+using MessageBox = Channel;
+using Loading = Screens;
+
+TEST_F(Channel, OffersAReplyFromTheTopThroughCoveredGroupsUntilConsumed) {
+    Spy* bottom = addSpy();
+    Spy* covered = addSpy();
+    Spy* top = addSpy(true);
+    covered->consumes = 1;
+    announce(kCmdHeroUpgrade, kErrCoinShort);
+    EXPECT_THAT(top->replies, ElementsAre(kCmdHeroUpgrade));
+    EXPECT_THAT(covered->replies, ElementsAre(kCmdHeroUpgrade));
+    EXPECT_THAT(bottom->replies, IsEmpty());
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+}
+
+TEST_F(Channel, AFormGoesOnPastAScreenThatClosesItself) {
+    Spy* below = addSpy();
+    addSpy()->closesOnForm = true;
+    drainAutoreleasePool();
+    EXPECT_EQ(control().updateForForm(kTagHall, 0, kFormRefresh), 0);
+    EXPECT_EQ(below->forms.size(), 1u);
+    below->consumes = 1;
+    EXPECT_EQ(control().updateForForm(kTagHall, 0, kFormRefresh), 1);
+}
+
+TEST_F(Channel, ExplainsARefusalThatNoScreenTook) {
+    Spy* screen = addSpy();
+    for (const uint32_t withoutText : {0, 5, 74}) announce(kCmdHeroUpgrade, withoutText);
+    announce(kNotifySummonRare, kErrDiamondShort);
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+
+    announce(kCmdHeroUpgrade, kErrGoldShort);
+    EXPECT_EQ(textOf(control().lastLayer()), "金币不足");
+    press<MsgNotify>(0);
+    // This code is also the id of the box that buys bag slots.
+    announce(kCmdSkillUpgrade, kErrScrollShort);
+    press<MsgNotify>(0);
+    EXPECT_THAT(screen->forms, ElementsAre(Ids{kFormMsgBoxAnswer, MsgNotify::kAnswerOk, kCmdHeroUpgrade},
+                                           Ids{kFormMsgBoxAnswer, MsgNotify::kAnswerOk, kMsgNone}));
+}
+
+TEST_F(Channel, LooksUpTheSenderOfAGiftWhoIsNoFriend) {
+    announce(kCmdGetStrengthMail);
+    EXPECT_EQ(waitCount(), 0u);
+    EXPECT_FALSE(StrengthMailManage::getManage()->getNotify());
+
+    StrengthMailManage::getManage()->addMail(makeRef<StrengthMail>());
+    announce(kCmdGetStrengthMail);
+    EXPECT_EQ(waitCount(), 1u);
+    EXPECT_FALSE(StrengthMailManage::getManage()->getNotify()) << "red dots wait for the last reply";
+
+    MainControl::clearSendBuffer();
+    announce(kCmdGetStrangerList);
+    EXPECT_TRUE(StrengthMailManage::getManage()->getNotify());
+}
+
+TEST_F(Channel, StrengthCostsItsFullPriceAfterTheSecondPurchase) {
+    const MallRes& res = *ResPool::getMallResPool()->getRes(MallRes::kStrengthGoodsId);
+    const auto goods = makeRef<Mall>();
+    goods->setResId(MallRes::kStrengthGoodsId);
+    MallPool::getMallPool()->addMall(goods);
+    for (const bool isFullPrice : {false, true}) {
+        goods->addCount(1);
+        announce(kCmdBuyProps);
+        EXPECT_EQ(res.getCurPrice() == res.getOrigiPrice(), isFullPrice);
+    }
+}
+
+TEST_F(Waits, TheOverlayStaysUntilTheLastVisibleWaitIsAnswered) {
+    control().waitEvent(kCmdLineup, false);
+    EXPECT_THAT(shown<DataWait>(), IsEmpty());
+    control().waitEvent(kCmdSellHero, true);
+    control().waitEvent(kCmdSellHero, true);
+    announce(kCmdSellHero);
+    EXPECT_EQ(shown<DataWait>().size(), 1u);
+    announce(kCmdSellHero);
+    EXPECT_THAT(shown<DataWait>(), IsEmpty());
+
+    EXPECT_EQ(control().flushWaitEvent(), 0);
+    EXPECT_EQ(shown<DataWait>().size(), 1u);
+    announce(kCmdLineup);
+    EXPECT_EQ(control().flushWaitEvent(), 1);
+    EXPECT_FALSE(control().isInputBlocked());
+}
+
+TEST_F(Waits, AScreenOpenedDuringAWaitIsCoveredAndOutlivesIt) {
+    addGuideListener();
+    control().getFriendList();
+    control().removeAllLayers();
+    Spy* screen = addSpy(true);
+    tap({360, 640});
+    EXPECT_EQ(m_guideTouches, 0);
+
+    announce(kCmdGetFriendList);
+    EXPECT_EQ(control().lastLayer(), screen);
+    tap({360, 640});
+    EXPECT_EQ(m_guideTouches, 1);
+}
+
+TEST_F(Prompt, OneAnswerSettlesBothKindsAndEntersTheZoneAgain) {
+    Spy* screen = addSpy();
+    addGuideListener();
+    control().heroDecomp(kCaptain);
+    for (int frame = 0; frame < 3; ++frame) announce(kNotifyNetException);
+    announce(kNotifyNetLost);
+    EXPECT_EQ(shown<ControlNotify>().size(), 2u);
+    EXPECT_THAT(screen->replies, IsEmpty());
+
+    press<ControlNotify>(0);
+    EXPECT_THAT(shown<ControlNotify>(), IsEmpty());
+    EXPECT_EQ(waitCount(), 1u);
+    announce(kCmdEnterPartServer);
+    EXPECT_FALSE(control().isInputBlocked());
+    EXPECT_EQ(control().lastLayer(), screen);
+
+    announce(kNotifyNetException);
+    EXPECT_EQ(shown<ControlNotify>().size(), 1u);
+}
+
+TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {
+    announce(kNotifyNetLost);
+    PartInfo::setSelectPart(nullptr);
+    press<ControlNotify>(0);
+    EXPECT_EQ(shown<ControlNotify>().size(), 1u);
+    EXPECT_EQ(waitCount(), 0u);
+}
+
+TEST_F(MessageBox, EachButtonClosesItsOwnBoxAndAnswers) {
+    struct Case {
+        MsgNotify::MsgType type;
+        size_t button;
+        MsgNotify::Answer answer;
+    };
+    const Case cases[] = {
+        {MsgNotify::kOkCancel, 0, MsgNotify::kAnswerOk},         {MsgNotify::kOkCancel, 1, MsgNotify::kAnswerCancel},
+        {MsgNotify::kHeroBagFull, 1, MsgNotify::kAnswerSwallow}, {MsgNotify::kHeroBagFull, 2, MsgNotify::kAnswerSell},
+        {MsgNotify::kHeroBagFull, 4, MsgNotify::kAnswerCancel},  {MsgNotify::kItemBagFull, 1, MsgNotify::kAnswerExpand},
+    };
+    Spy* screen = addSpy();
+    for (const auto& [type, button, answer] : cases) {
+        control().loadMsgNotify(type, "?", kMsgResign);
+        Spy* later = addSpy();
+        press<MsgNotify>(button);
+        EXPECT_EQ(screen->forms.back(), (Ids{kFormMsgBoxAnswer, answer, kMsgResign}));
+        EXPECT_EQ(control().lastLayer(), later);
+        EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+    }
+}
+
+TEST_F(MessageBox, RefiningWhileLockedExplainsAndLeavesTheBoxOpen) {
+    Spy* screen = addSpy();
+    control().loadMsgNotify(MsgNotify::kHeroBagFull, "?", kMsgHeroBagFull);
+    press<MsgNotify>(0);
+    EXPECT_EQ(shown<MsgNotify>().size(), 2u);
+    EXPECT_EQ(textOf(control().lastLayer()), control().getUnlockDes(UnlockFunctionRes::kFunctionRefinery));
+    EXPECT_THAT(screen->forms, IsEmpty());
+}
+
+TEST_F(Loading, TheBarNeverMovesBackAndRefusedListsPassQuietly) {
+    const ProgressTimer& bar = *shown<ProgressTimer>().at(0);
+    for (const auto& [code, percent] :
+         {std::pair{kCmdEnterPartServer, 50}, {kCmdGetPlayerInfo, 66}, {kCmdPlayerIdList, 66}}) {
+        announce(code);
+        EXPECT_EQ(bar.getPercentage(), percent);
+    }
+    announce(kCmdGetMallInfo, kErrFailed);
+    EXPECT_EQ(waitCount(), 21u);
+    EXPECT_THAT(shown<DataWait>(), IsEmpty());
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+}
+
+TEST_F(Loading, StopsAndAsksWhenThePlayerCannotBeHad) {
+    announce(kCmdEnterPartServer);
+    announce(kCmdGetPlayerInfo, kErrFailed);
+    announce(kCmdGuideStep);
+    EXPECT_FALSE(control().isDataLoaded());
+    EXPECT_EQ(waitCount(), 0u);
+    press<ControlNotify>(0);
+    EXPECT_EQ(waitCount(), 1u);
+    EXPECT_EQ(shown<LoadDataLayer>().size(), 1u);
+}
+
+TEST_F(Loading, ANewSceneStartsWithoutTheWaitsOfTheLast) {
+    control().getFriendList();
+    GameControl::destroy();
+    EXPECT_EQ(GameControl::getControl(), nullptr);
+    startScene();
+    EXPECT_EQ(waitCount(), 1u);
+}
+
+TEST_F(Loading, AConfigurationWithoutRulesIsReportedInsteadOfRun) {
+    GameControl::destroy();
+    std::filesystem::remove(engine::RZEngine::getWriteablePath("res.db"));
+    startScene();
+    EXPECT_EQ(textOf(shown<ControlNotify>().at(0)), "游戏数据异常，请重新登录");
+    EXPECT_EQ(waitCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "config/story/StoryRes.h"
+#include "config/story/StoryResCfg.h"
+#include "model/ModelNotifyId.h"
+#include "model/battle/BattleStatus.h"
+#include "model/battle/SweepStatus.h"
+#include "model/mission/MissionStatus.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+class Progress : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        finishLoad();
+    }
+
+    static StatusManage& status() { return *StatusManage::getStatusManage(); }
+    static uint32_t normal(uint32_t index) { return ResPool::getStoryResCfg()->getNormalStoryId(index); }
+    static uint32_t expert(uint32_t index) { return ResPool::getStoryResCfg()->getExpertStoryId(index); }
+    static const Ids& sections(uint32_t story) { return ResPool::getStoryResPool()->getRes(story)->getSectionList(); }
+
+    static void win(uint32_t story, uint32_t section, uint32_t stars = 3, uint32_t result = kErrNone) {
+        BattleStatus& battle = *status().getBattleStatus();
+        battle.setStoryId(story);
+        battle.setSectionId(section);
+        battle.setIsWin(true);
+        battle.setPassStar(stars);
+        announce(kCmdBattleEnd, result);
+    }
+    static void finish(uint32_t story) { win(story, sections(story).back()); }
+
+    static void sweep(uint32_t story, uint32_t count) {
+        status().getSweepStatus()->setStoryId(story);
+        status().getSweepStatus()->setSectionId(sections(story).front());
+        status().getSweepStatus()->setSweepCount(count);
+        announce(kCmdSweepEnd);
+    }
+
+    // A mission of its own, far from its target.
+    static const MissionStatus& addMission(MissionRes::TargetType target) {
+        const uint32_t id = 900 + target;
+        ResPool::getMissionResPool()->addRes(
+            std::make_unique<MissionRes>(MissionRes::Row{.id = id, .targetType = target, .progress = 100}));
+        const auto mission = stage::makeRef<MissionStatus>();
+        mission->setResId(id);
+        MissionManage::getManage()->insertMission(MissionRes::kMissionDaily, mission);
+        return *mission;
+    }
+};
+
+TEST_F(Progress, ASectionKeepsItsBestStarsAndIgnoresARefusedWin) {
+    const uint32_t section = sections(normal(0)).front();
+    win(normal(0), section, 2);
+    win(normal(0), section, 1);
+    win(normal(0), section, 3, kErrBadBattleResult);
+    EXPECT_EQ(status().getNormalSectionStar(section), 2u);
+    EXPECT_EQ(status().getNormalStoryStatus(normal(0))->getPassStar(), 2u);
+    EXPECT_EQ(status().getNormalStoryCount(), 1);
+}
+
+TEST_F(Progress, OnlyTheNewestStoryOpensTheNext) {
+    finish(normal(0));
+    finish(normal(0));
+    EXPECT_EQ(status().getNormalStoryCount(), 2);
+    for (const uint32_t section : sections(normal(1))) EXPECT_NE(status().getNormalSectionStatus(section), nullptr);
+
+    const uint32_t all = ResPool::getStoryResCfg()->getNormalStoryCount();
+    for (uint32_t i = 1; i < all; ++i) finish(normal(i));
+    EXPECT_EQ(status().getNormalStoryCount(), static_cast<int>(all));
+}
+
+TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
+    finish(normal(0));
+    finish(normal(1));
+    finish(expert(0));
+    finish(expert(1));
+    EXPECT_EQ(status().getExpertStoryCount(), 2);
+
+    const uint32_t section = sections(expert(1)).front();
+    win(expert(1), section);
+    EXPECT_EQ(status().getExpertSectionStatus(section)->getRemainTimes(), 2u);
+    sweep(expert(1), 5);
+    EXPECT_EQ(status().getExpertSectionStatus(section)->getRemainTimes(), 0u);
+}
+
+TEST_F(Progress, MissionsCountWhatSuccessfulRepliesProve) {
+    const uint32_t ten = 10;
+    const auto buyThree = [] {
+        control().buyProps(53000000, 0, 9);
+        control().buyProps(53000000, 0, 3);
+        const NewItemIdList noItems;
+        announce(kCmdBuyProps, kErrDiamondShort, &noItems);
+        announce(kCmdBuyProps, kErrNone, &noItems);
+    };
+    struct Case {
+        MissionRes::TargetType target;
+        std::function<void()> act;
+        uint32_t count;
+    };
+    const Case cases[] = {
+        {MissionRes::kTargetHeroUpgrade, [] { announce(kCmdHeroUpgrade); }, 1},
+        {MissionRes::kTargetHeroEvolve, [] { announce(kCmdHeroEvolve, kErrSoulShort); }, 0},
+        {MissionRes::kTargetFriendSummon, [&] { announce(kNotifySummonFriend, 0, &ten); }, 10},
+        {MissionRes::kTargetRareSummon, [&] { announce(kNotifySummonPray, 0, &ten); }, 0},
+        {MissionRes::kTargetSendStrength, [&] { announce(kCmdSendStrength, 0, &ten); }, 10},
+        {MissionRes::kTargetBuyProps, buyThree, 3},
+        {MissionRes::kTargetBuyStrength, buyThree, 0},
+        {MissionRes::kTargetNormalBattle, [] { finish(normal(0)); }, 1},
+        {MissionRes::kTargetExpertBattle, [] { sweep(expert(0), 500); }, 100},
+        {MissionRes::kTargetActivityBattle, [] { sweep(normal(0), 5); }, 0},
+        {MissionRes::kTargetPlayerLevel, [] { sweep(normal(0), 5); }, 1},
+    };
+    for (const auto& [target, act, count] : cases) {
+        const MissionStatus& mission = addMission(target);
+        act();
+        EXPECT_EQ(mission.getCount(), count) << "target " << target;
+    }
+}
+
+TEST_F(Progress, EveryLevelGainedOpensItsFunctions) {
+    EXPECT_EQ(control().flushReachedUnlocks(), UnlockFunctionRes::kFunctionNone);
+    player().setPlayerLv(16);
+    EXPECT_NE(control().flushReachedUnlocks(), UnlockFunctionRes::kFunctionNone);
+    EXPECT_TRUE(control().getIsUnlock(UnlockFunctionRes::kFunctionSkillUpgrade));
+    EXPECT_TRUE(control().getIsUnlock(UnlockFunctionRes::kFunctionRefinery));
+    EXPECT_FALSE(control().getIsUnlock(UnlockFunctionRes::kFunctionEquForge));
+    EXPECT_GT(waitCount(), 0u) << "the friends are fetched as they open";
+    EXPECT_FALSE(control().getIsUnlock(99));
+    EXPECT_EQ(control().getUnlockDes(99), "");
+}
+
+TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
+    const auto resumesAt = [](uint32_t step) {
+        player().setGuideStep(step);
+        control().dataReceiveFinish();
+        return control().getCurStep();
+    };
+    EXPECT_EQ(resumesAt(1), 1);
+    EXPECT_EQ(resumesAt(2), 2);
+    EXPECT_EQ(resumesAt(4), 5);
+    EXPECT_EQ(resumesAt(5), 5);
+    EXPECT_EQ(resumesAt(6), 6);
+
+    addHero(2);
+    player().setMasterHeroList({kCaptain, 2});
+    control().getHero(kCaptain)->setLv(10);
+    EXPECT_EQ(resumesAt(1), 2);
+    EXPECT_EQ(resumesAt(2), 3);
+    EXPECT_EQ(resumesAt(4), 3);
+    EXPECT_EQ(resumesAt(5), 6);
+
+    control().getHero(kCaptain)->setQuality(kQualityBlue);
+    EXPECT_EQ(resumesAt(6), 7);
+    EXPECT_FALSE(control().getkDebug());
+}
+
+TEST_F(Progress, TheTutorialBattleLendsFiveHeroesOrIsSkipped) {
+    ASSERT_EQ(control().createGuideBattleStatus(), 0);
+    uint32_t lineup = 0;
+    Ids team;
+    Ids bench;
+    status().getBattleStatus()->getFightStatus(lineup, team, bench);
+    ASSERT_EQ(team.size(), 3u);
+    ASSERT_EQ(bench.size(), 2u);
+    EXPECT_NE(control().getHero(bench.back()), nullptr);
+    EXPECT_EQ(HeroIdCfg::getHeroIdType(team.front()), HeroIdCfg::kHeroIdGuide);
+
+    ResPool::getStoryResPool()->deleteRes(ResPool::getStoryResCfg()->getGuideStoryId());
+    player().setGuideStep(GuideManage::kGuideBattle);
+    control().dataReceiveFinish();
+    EXPECT_EQ(control().getCurStep(), 1);
+}
+
+}  // namespace

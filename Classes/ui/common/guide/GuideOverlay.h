@@ -61,7 +61,7 @@ protected:
     void updateLayout() override;
 
 private:
-    GuideOverlay(stage::Node* owner, bool exclusive, DoneCallback onDone);
+    GuideOverlay(bool exclusive, DoneCallback onDone);
 
     void buildDialogue(const std::string& text, const std::string& portrait);
     void buildHole(const GuideHole& hole);

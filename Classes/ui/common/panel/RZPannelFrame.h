@@ -1,5 +1,5 @@
 // A caption picture followed by a value, which may lie on a picture and may be followed by a blinking green gain. It
-// is placed by its bottom left corner, and has its size once it has a value.
+// is placed by its bottom left corner and keeps its size current.
 #pragma once
 
 #include <string>

@@ -12,6 +12,10 @@
 
 #include <initializer_list>
 
+namespace stage {
+class Node;
+}
+
 class BattleGuideLayer;
 class BattleInfoLayer;
 class BattleLayer;
@@ -254,15 +258,33 @@ private:
     void excuteHitAnimationScript(RZScript& node, float dt);
     void excuteBounceFlyAnimationScript(RZScript& node, float dt);
 
-    // The tutorial.
+    // tutorial/BattleControlGuide.cpp. The cut-scene commands act once a tick, whatever the battle's speed.
     void buildGuideScript();
     void buildGuideSwapHeroScripts();
+    void leaveCutScenes();
+    Script buildAddSprite(int id, int x, int y, int percent);
+    Script buildRemoveSprite(int id);
+    Script buildMoveSprite(int id, int x, int y, float stepX, float stepY);
+    Script buildChangeSpriteAlpha(int id, int percent, float step);
+    Script buildChangeSpriteScale(int id, float scale, float step);
+    Script buildGuideAniFinish();
+    stage::Node* getCutSceneSprite(const RZScript& node) const;
     void excuteAddSprite(RZScript& node, float dt);
     void excuteRemoveSprite(RZScript& node, float dt);
     void excuteMoveSprite(RZScript& node, float dt);
     void excuteChangeSpriteAlpha(RZScript& node, float dt);
     void excuteChangeSpriteScale(RZScript& node, float dt);
     void excuteGuideAniFinish(RZScript& node, float dt);
+
+    // tutorial/BattleControlCutScenes.cpp. The three scenes also put their pictures, hidden, on the guide layer.
+    Script getGuideAnimation1();
+    Script getGuideAnimation2();
+    Script getGuideAnimation3();
+    Script buildMoonRetreat();
+    Script buildMarquisAwakening();
+    Script buildInvasion();
+    Script buildFadeSprites(std::initializer_list<int> ids, int percent, float step);
+    Script buildRemoveSprites(std::initializer_list<int> ids);
 
     static inline BattleControl* sm_control = nullptr;
 

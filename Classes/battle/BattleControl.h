@@ -166,8 +166,12 @@ private:
     // Counts the node's ticks; true on those that end an animation frame.
     bool countFrameTick(RZScript& node) const;
 
-    // script/BattleControlEntry.cpp. These append to the root script.
+    // script/BattleControlEntry.cpp. The plural builders append to the root script.
+    struct EntryPhases;
     void buildPlayerAppearScripts();
+    void addFanEntry(const EntryPhases& phases, const BattleHero& hero, size_t index, size_t count);
+    Script buildFanSlide(const FighterAddress& fighter, size_t index, size_t count);
+    void addDealEntry(const EntryPhases& phases, const BattleHero& hero);
     void buildEnemyAppearScripts();
     void buildSwapHeroScripts();
     void buildMoveForwardScripts();
@@ -184,7 +188,7 @@ private:
     void enablePassiveEffect(BattleHero* newHero);
     void enableTeamPassiveEffect(BattleTeam* team, BattleHero* newHero);
     void enableHeroPassiveEffect(BattleHero* hero, BattleHero* newHero);
-    void layPassiveEffect(BattleHero* hero, BattleHero* target, int level, const KeepEffectRes& res);
+    void layPassiveEffects(BattleHero* hero, BattleHero* target, int level, const SkillEffectRes& step);
     void disablePassiveEffect();
     void disableTeamPassiveEffect(BattleTeam* team);
     void resetHeroStatus();
@@ -296,5 +300,4 @@ private:
     std::vector<Script> m_pushedScripts;
     bool m_skipping = false;
     bool m_stateAwaitsScript = false;  // a dialogue may put off the building of a state's script
-    int m_runningShakes = 0;
 };

@@ -1,0 +1,147 @@
+#include "tests/ui/KitFixture.h"
+#include "ui/common/list/BackpackBase.h"
+#include "ui/common/list/ListRow.h"
+#include "ui/common/list/ScrollThumb.h"
+
+using namespace stage;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kRow = "UIGeneral/tongyonglang_N.png";
+constexpr float kViewHeight = 800;
+constexpr Vec2 kOnRow{360, 740};
+constexpr Vec2 kLeft{-201, 0};
+constexpr Vec2 kRight{201, 0};
+
+class NumberList : public BackpackBase {
+public:
+    void fill(int count) {
+        setItemCount(count);
+        initListVector();
+        initListView(1);
+    }
+
+    void initListView(int page) override {
+        showPage(page, {.size = {720, kViewHeight}}, [this](int index) {
+            ListRow* row = ListRow::create(kRow, kRow, getPlaceOnPage(index), [=, this] { tapped.push_back(index); });
+            row->setTag(index);
+            return row;
+        });
+    }
+
+    std::vector<int> tapped;
+};
+
+class PagedList : public KitFixture {
+protected:
+    void show(int count) {
+        if (!m_list) m_list = kit::add(m_content, create<NumberList>(), {0, 0});
+        m_list->fill(count);
+        director().advance(1.5f);
+    }
+
+    static void swipe(Vec2 by, Vec2 from = kOnRow, TouchPhase end = TouchPhase::Ended) {
+        drag(from, by, end);
+        director().advance(2);
+    }
+
+    // The first item on the page, and how many it holds.
+    std::pair<int, int> shown() const {
+        return {page().getItem(0)->getTag(), static_cast<int>(page().getItems().size())};
+    }
+    ListViewBase& page() const { return *m_list->getCurList(); }
+    Node* thumb() const { return m_list->getChildren().back(); }
+
+    NumberList* m_list = nullptr;
+};
+
+TEST_F(PagedList, PagesFortyFiveItemsAndWrapsAtBothEnds) {
+    show(45);
+    for (const auto& [by, text, rows] : std::vector<std::tuple<Vec2, std::string, std::pair<int, int>>>{
+             {kLeft, "2/3", {20, 20}},
+             {kLeft, "3/3", {40, 5}},
+             {kLeft, "1/3", {0, 20}},
+             {kRight, "3/3", {40, 5}},
+             {kRight, "2/3", {20, 20}},
+             {{-200, 0}, "2/3", {20, 20}},
+         }) {
+        swipe(by);
+        EXPECT_EQ(m_list->getPageText(), text);
+        EXPECT_EQ(shown(), rows);
+        EXPECT_EQ(page().getInnerContainerPosition().x, 0);
+    }
+    EXPECT_THAT(m_list->tapped, ElementsAre());
+    tap(kOnRow);
+    EXPECT_THAT(m_list->tapped, ElementsAre(20));
+}
+
+TEST_F(PagedList, TurnsFromTheEmptyAreaToo) {
+    show(21);
+    swipe(kLeft);
+    swipe(kLeft, {360, 100});
+    EXPECT_EQ(m_list->getPageText(), "1/2");
+}
+
+TEST_F(PagedList, TurnsOnlyWhileThereAreSeveralPages) {
+    show(0);
+    EXPECT_EQ(m_list->getPageText(), "1/1");
+    EXPECT_THAT(picturesIn(thumb()), ElementsAre());
+
+    show(20);
+    drag(kOnRow, kLeft);
+    EXPECT_EQ(page().getInnerContainerPosition().x, 0);
+
+    show(21);
+    swipe(kLeft);
+    EXPECT_EQ(m_list->getPageText(), "2/2");
+}
+
+TEST_F(PagedList, TheFirstMoveChoosesBetweenScrollingAndTurning) {
+    show(45);
+    const float top = page().getInnerContainerPosition().y;
+    swipe({-220, 310});  // 35.4 degrees from the vertical
+    EXPECT_EQ(m_list->getCurPage(), 2);
+    EXPECT_EQ(page().getInnerContainerPosition().y, top);
+
+    swipe({-210, 300});  // 35.0
+    EXPECT_EQ(m_list->getCurPage(), 2);
+    EXPECT_EQ(page().getInnerContainerPosition(), Vec2(0, top + 300));
+}
+
+TEST_F(PagedList, ACancelledOrCoveredDragLeavesItUsable) {
+    show(45);
+    swipe({-100, 0}, kOnRow, TouchPhase::Cancelled);
+    EXPECT_EQ(page().getInnerContainerPosition().x, 0);
+
+    drag(kOnRow, {-100, 0}, TouchPhase::Moved);
+    coverAndUncover();
+    EXPECT_EQ(page().getInnerContainerPosition().x, 0);
+
+    swipe(kLeft);
+    EXPECT_EQ(m_list->getCurPage(), 2);
+}
+
+TEST_F(PagedList, TheThumbShowsTheVisibleShare) {
+    show(20);
+    const float share = kViewHeight / page().getInnerContainerSize().height;
+    EXPECT_FLOAT_EQ(thumb()->getContentSize().height, kViewHeight * share);
+    EXPECT_FLOAT_EQ(thumb()->getBoundingBox().getMaxY(), kViewHeight);
+
+    swipe({0, 300});
+    EXPECT_NEAR(thumb()->getBoundingBox().getMaxY(), kViewHeight - 300 * share, 0.01);
+    page().jumpToBottom();
+    director().step();
+    EXPECT_NEAR(thumb()->getBoundingBox().getMinY(), 0, 0.01);
+}
+
+TEST_F(PagedList, ARowThatIsCoveredWhileSlidingInEndsInItsPlace) {
+    ListRow* row = kit::add(m_content, ListRow::create(kRow, 3));
+    const Vec2 home = row->getContentSize().center();
+    EXPECT_FLOAT_EQ(row->getBody()->getPositionX(), home.x + row->getContentSize().width * 2 / 3 + 210);
+    director().advance(0.1f);
+    coverAndUncover();
+    EXPECT_EQ(row->getBody()->getPosition(), home);
+}
+
+}  // namespace

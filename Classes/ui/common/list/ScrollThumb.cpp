@@ -17,8 +17,10 @@ bool ScrollThumb::init() {
     if (!Node::init()) return false;
     // In slices, so that both ends stay round at any length.
     Texture* texture = kit::makePicture("UIHeroRes/tongyonggundongzhou_N.png")->getTexture();
-    m_picture = kit::add(this, texture ? NineSlice::createWithTexture(texture) : NineSlice::create(),
-                         {0, 0, kAnchorBottomLeft});
+    NineSlice* slices = texture ? NineSlice::createWithTexture(texture) : NineSlice::create();
+    const Size size = slices->getContentSize();
+    slices->setCapInsets({0, size.width, size.width, size.height - 2 * size.width});
+    m_picture = kit::add(this, slices, {0, 0, kAnchorBottomLeft});
     m_picture->setVisible(false);
     setAnchorPoint(kAnchorMiddleTop);
     setPositionX(kit::kDesignWidth - m_picture->getContentSize().width);

@@ -9,7 +9,17 @@ public:
     enum HitMode : uint32_t { kHitNormal, kHitBounce };
     // The five phases of an attack. The card itself moves during phases 1 and 3.
     enum PlayTime : uint32_t { kPhase0, kPhase1, kPhase2, kPhase3, kPhase4 };
-    enum PlayCondition : uint32_t { kWithPhase0, kWithPhase1, kWithPhase2, kWithPhase3, kWithPhase4, kAfterFly };
+    enum PlayCondition : uint32_t {
+        kWithPhase0,
+        kWithPhase1,
+        kWithPhase2,
+        kWithPhase3,
+        kWithPhase4,
+        kAfterFly,
+        // Only for lasting effects.
+        kAfterHit,
+        kWithHit,
+    };
 
     struct Row {
         uint32_t id = 0;

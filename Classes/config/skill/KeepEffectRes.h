@@ -35,7 +35,7 @@ public:
     uint32_t getKeepValue(uint32_t level) const { return entryAt(m_row.keepValue, level); }
     uint32_t getSubAnimationId() const { return m_row.subAnimationId; }
     AnimationRes::PlayCondition getPlayCondition() const {
-        return m_row.playCondition <= AnimationRes::kAfterFly ? m_row.playCondition : AnimationRes::kWithPhase0;
+        return m_row.playCondition <= AnimationRes::kWithHit ? m_row.playCondition : AnimationRes::kWithPhase0;
     }
     uint32_t getDelayFrame() const { return m_row.delayFrame; }
     HeroAtkType getAtkType() const { return m_row.atkType; }

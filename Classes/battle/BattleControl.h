@@ -19,6 +19,8 @@ class Node;
 class BattleGuideLayer;
 class BattleInfoLayer;
 class BattleLayer;
+class EffectTimeline;
+struct SkillEffectCast;
 
 class BattleControl final : public RZSceneControl, public RZScriptExecutor {
 public:
@@ -219,7 +221,8 @@ private:
     void executeNoRotateEffectScript(RZScript& node, float dt);
     void executeDropAniScript(RZScript& node, float dt);
 
-    // The moves that attacks are made of. Those with a `back` node add their way home to it.
+    // view/BattleControlMoves.cpp: the moves that attacks are made of. Those with a `back` node add their way home to
+    // it.
     Script buildFallBack(const FighterAddress& fighter, float distance);
     Script buildFallBackMoveAhead(RZScript* back, const FighterAddress& fighter, uint32_t targetPos,
                                   float backDistance);
@@ -230,10 +233,25 @@ private:
     Script buildRotate3DHit(const FighterAddress& fighter);
     Script buildLineUpCenterJump(RZScript* back, const FighterAddress& fighter);
     Script buildCenterJump(RZScript* back, const FighterAddress& fighter);
+    Script buildLeap(RZScript* back, const FighterAddress& fighter, stage::Vec2 landing);
 
-    // Floating numbers, signs and bars.
+    // view/BattleControlSigns.cpp. Building the sign of a damage also gives the fighter its sync for it.
+    Script buildHpChangeScript(BattleHero* hero, const EffectValue* value);
+    // Null for a property without a picture.
+    Script buildPropertyChangeScript(BattleHero* hero, const EffectValue* value);
+    Script buildUpdateHpScript(BattleHero* hero);
+    Script buildUpdateSyncScript(BattleHero* hero);
     Script buildUpdateHpScript(BattleTeam* team);
     Script buildUpdateSyncScript(BattleTeam* team);
+    Script buildAddHpValueScript(int tag, stage::Vec2 point, const EffectValue& value, const FighterAddress& fighter);
+    Script buildMoveHpValueScript(int tag, stage::Vec2 from, stage::Vec2 to, stage::Vec2 speed,
+                                  const FighterAddress& fighter);
+    Script buildRemoveHpValueScript(int tag, const FighterAddress& fighter);
+    Script buildScaleHpValueScript(int tag, float target, float rate);
+    Script buildAddPropertyChangeScript(int tag, stage::Vec2 point, const std::string& image, float scale);
+    Script buildMovePropertyChangeScript(int tag, stage::Vec2 from, stage::Vec2 to, stage::Vec2 speed);
+    Script buildRemovePropertyChangeScript(int tag);
+    Script buildAlphaChangeScript(int tag, float target, float rate);
     void executeAddHpValueScript(RZScript& node, float dt);
     void executeMoveHpValueScript(RZScript& node, float dt);
     void executeRemoveHpValueScript(RZScript& node, float dt);
@@ -244,23 +262,81 @@ private:
     void executeMovePropertyChangeScript(RZScript& node, float dt);
     void executeRemovePropertyChangeScript(RZScript& node, float dt);
     void executeAlphaChangeScript(RZScript& node, float dt);
+    void showSign(stage::Node* sign, int tag, stage::Vec2 point);
+    stage::Node* getSign(const RZScript& node) const;
 
-    // Skills and their effects.
+    // effect/BattleControlSkillEffects.cpp. Whatever lacks its record or its targets is left out.
+    // Null when the attacker has decided on no skill.
     Script buildSkillEffectScripts(const FighterAddress& attacker);
+    Script buildEffectScript(BattleHero& hero, const FighterAddress& attacker, const BattleSkillEffect& effect);
+    Script buildSubEffectScripts(const SkillEffectCast& cast);
+    Script buildBounceSubEffectScripts(const SkillEffectCast& cast);
+    void fillStages(const EffectTimeline& timeline, const SkillEffectCast& cast);
+    Script getSubAnimationScript(uint32_t subAnimationId, const FighterAddress& attacker, const TargetGroup& targets,
+                                 int delayFrames);
+    Script getSyncFlyAnimationScript(const SkillEffectCast& cast);
+    Script getBounceFlyAnimationScript(const SkillEffectCast& cast, const FighterAddress& from,
+                                       const FighterAddress& to);
+    Script buildHits(const SkillEffectCast& cast);
+    Script getHitAnimationScript(const SkillEffectCast& cast, BattleHero* victim);
+    Script getHitMusicPlayScript(const SkillEffectRes& res, size_t targetCount);
+    Script buildHitShake(const SkillEffectRes& res, size_t targetCount);
+    Script buildLifeSteal(BattleHero* attacker);
+    Script buildKeepEffects(const SkillEffectCast& cast, const KeepEffectRes& res);
+
+    // effect/BattleControlEffectValues.cpp.
+    // The display of a value that has been applied; null when there is nothing to see.
+    Script buildEffectValueScript(BattleHero* hero, const EffectValue* value);
+    // Applies the value now, and appends its display and, if it kills, the death.
+    void applyEffectValue(RZScript* parent, BattleHero* hero, const EffectValue* value);
+    // Applies the team's lasting effects of one mode: the adding ones as a round begins, the others as it ends.
     Script getRoundPropertyScript(BattleTeam* team, EffectValue::CalcMode mode);
+    // Also rolls an enemy's drop.
+    Script buildBattleHeroDeadScript(BattleHero* dead);
+
+    // effect/BattleControlKeepEffects.cpp.
+    // Lays the effect now. The first target that gets a new animation uses up `soundIsDue`.
+    Script getKeepEffectAnimationScript(BattleHero* attacker, BattleHero* target, int level, const KeepEffectRes& res,
+                                        bool& soundIsDue);
+    Script buildKeepAnimationScript(uint32_t subAnimationId, const FighterAddress& fighter);
+    Script buildRemoveDeadHeroEffectScript(BattleHero* dead);
+    // Makes it the fighter's halo, at once.
     void showKeepAnimation(BattleHero* hero, uint32_t subAnimationId);
+    void removeKeepEffectByHeroDead(const BattleHero* dead);
     void executeKeepAnimationScript(RZScript& node, float dt);
     void executeRemoveDeadHeroEffectScript(RZScript& node, float dt);
     void executeNewHeroKeepEffectScript(RZScript& node, float dt);
+
+    // effect/BattleControlUltimate.cpp.
+    Script buildEntryScreenDrak(const FighterAddress& attacker, const TargetGroup& targets);
+    Script buildExitScreenDrak();
+    Script buildNameAnimationScript(const BattleSkill* skill);
     void executeNameAnimationScript(RZScript& node, float dt);
 
-    // Effect animations.
+    // effect/BattleControlAnimations.cpp. An unknown id gives null; a node whose picture is missing ends at once.
     Script buildSubAnimationScript(uint32_t subAnimationId, const FighterAddress& actor, const FighterAddress& target,
                                    int delayFrames);
+    // One projectile for each target; they all arrive together.
+    Script buildSyncFlyAnimationScript(const SubAnimationRes& res, const FighterAddress& actor,
+                                       const TargetGroup& targets, stage::Vec2 begin);
+    Script buildHitAnimationScript(uint32_t subAnimationId, const FighterAddress& actor, const FighterAddress& target);
+    Script buildBounceFlyAnimationScript(const SubAnimationRes& res, const FighterAddress& actor,
+                                         const FighterAddress& target, stage::Vec2 begin, stage::Vec2 end,
+                                         stage::Vec2 speed);
+    Script makeAnimationCommand(BattleScriptCommand command, const SubAnimationRes& res, const FighterAddress& actor,
+                                const FighterAddress& target);
     void excuteSubAnimationScript(RZScript& node, float dt);
     void excuteSyncFlyAnimationScript(RZScript& node, float dt);
     void excuteHitAnimationScript(RZScript& node, float dt);
     void excuteBounceFlyAnimationScript(RZScript& node, float dt);
+    // Adds the tick to the node's time. The strip frame that is due, or -1 before the first.
+    int advanceFrameClock(RZScript& node, float dt) const;
+    // The card that a sub-animation lies on, if any.
+    BattleCard* getCarrierCard(const RZScript& node) const;
+    // Each of these completes a step.
+    void placeSubAnimation(RZScript& node, RZFrameAni& animation);
+    void showOnField(RZScript& node, RZFrameAni& animation);
+    void removeEffectAnimation(RZScript& node, RZFrameAni& animation);
 
     // tutorial/BattleControlGuide.cpp. The cut-scene commands act once a tick, whatever the battle's speed.
     void buildGuideScript();

@@ -18,7 +18,7 @@ public:
     ~BattleLayer() override;
     bool init() override;
 
-    // The tiles in reading order. A null or absent one leaves a gap as wide as the tile before it.
+    // The tiles in reading order. A null one leaves a gap of the size of the tile laid before it.
     void setBattleScene(const std::vector<stage::Sprite*>& sprites, int columns);
     void moveSceneTo(const stage::Vec2& position) { m_sceneNode->setPosition(position); }
     stage::Vec2 getScenePos() const { return m_sceneNode->getPosition(); }

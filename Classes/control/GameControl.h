@@ -173,7 +173,6 @@ public:
     void switchAssistFriends();
     void switchFormationLayer();
     void switchToFormationView();
-    void switchFriendRequest();
     void loadBattleEnd();
     void switchSweepLayer(uint32_t storyId, uint32_t sectionId);
 
@@ -224,6 +223,7 @@ public:
     void switchToFriendsInfoView(int index, FriendInfo::FriendType list, bool withActions);
     void loadChangeSignLayer();
     void switchToRequestRewardLayer();
+    void switchFriendRequest();
 
     // screens/GameControlScreensMail.cpp
     void switchToEmailLayer();

@@ -20,6 +20,7 @@ public:
     uint32_t getDropId() const { return m_dropId; }
     void setStatus(uint32_t value) { m_status = value; }
     uint32_t getStatus() const { return m_status; }
+    bool hasUnclaimedAttachment() const { return m_dropId != 0 && m_status != kMailDone; }
 
 private:
     std::string m_title;

@@ -1,18 +1,31 @@
 // Friends and invitations.
 #include "control/GameControl.h"
+#include "ui/friend/ChangeSignLayer.h"
+#include "ui/friend/FriendRequest.h"
+#include "ui/friend/FriendsInfoView.h"
+#include "ui/friend/FriendsLayer.h"
+#include "ui/friend/RequestRewardList.h"
 
-void GameControl::switchToFriendsLayer(uint32_t /*tab*/) {
-    screenNotBuilt(__func__);
+void GameControl::switchToFriendsLayer(uint32_t tab) {
+    beginSubScreen();
+    showScreen(FriendsLayer::create(tab));
 }
 
-void GameControl::switchToFriendsInfoView(int /*index*/, FriendInfo::FriendType /*list*/, bool /*withActions*/) {
-    screenNotBuilt(__func__);
+void GameControl::switchToFriendsInfoView(int index, FriendInfo::FriendType list, bool withActions) {
+    loadBlackConver();
+    showPopup(FriendsInfoView::create(index, list, withActions));
 }
 
 void GameControl::loadChangeSignLayer() {
-    screenNotBuilt(__func__);
+    showPopup(ChangeSignLayer::create());
 }
 
 void GameControl::switchToRequestRewardLayer() {
-    screenNotBuilt(__func__);
+    beginSubScreen();
+    showScreen(RequestRewardList::create());
+}
+
+void GameControl::switchFriendRequest() {
+    loadBlackConver();
+    showPopup(FriendRequest::create());
 }

@@ -21,10 +21,6 @@ void GameControl::switchToFormationView() {
     screenNotBuilt(__func__);
 }
 
-void GameControl::switchFriendRequest() {
-    screenNotBuilt(__func__);
-}
-
 void GameControl::loadBattleEnd() {
     screenNotBuilt(__func__);
 }

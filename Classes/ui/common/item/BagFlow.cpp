@@ -101,7 +101,7 @@ bool BagFlow::handleNotify(uint32_t code, uint32_t result, const void* data) {
     } else {
         player().setEquBag(size);
     }
-    game().loadMsgNotify(MsgNotify::kOk, "扩充成功", m_extendedMsgId);
+    if (m_extendedMsgId != kUnannounced) game().loadMsgNotify(MsgNotify::kOk, "扩充成功", m_extendedMsgId);
     return true;
 }
 

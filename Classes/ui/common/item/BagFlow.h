@@ -10,6 +10,8 @@
 class BagFlow {
 public:
     enum Bag : uint32_t { kHeroBag = 0, kItemBag = 1 };
+    // As `extendedMsgId`: a successful extension gets no box.
+    static constexpr uint32_t kUnannounced = ~0u;
 
     // Where the recharge page returns to, and the id of the box that reports a successful extension.
     explicit BagFlow(uint32_t returnTag = kTagHall, uint32_t extendedMsgId = kMsgNone)

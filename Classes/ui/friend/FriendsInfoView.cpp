@@ -1,0 +1,82 @@
+#include "ui/friend/FriendsInfoView.h"
+
+#include "control/GameControl.h"
+#include "framework/image/CutImage.h"
+#include "model/friend/FriendListManage.h"
+#include "ui/common/layout/Builders.h"
+#include "ui/friend/FriendParts.h"
+
+using namespace stage;
+
+bool FriendsInfoView::init(int index, FriendInfo::FriendType type, bool withActions) {
+    if (!RZDrawLayer::init()) return false;
+    m_type = type;
+    m_withActions = withActions;
+    kit::addTouchBlocker(getContentNode());
+    const Size size = CutImage::create(CutImage::kFriendInfoPanel)->getContentSize();
+    m_panel = kit::addGroup(getContentNode(), kit::Place(kit::kDesignCenter, kAnchorMiddle).z(1), size);
+    addSwiping();
+    setFriendsInfoView(FriendListManage::getManage()->getFriendByIndex(type, index));
+    setTag(kTagFriendsInfo);
+    return true;
+}
+
+void FriendsInfoView::setRemindLabel(const std::string& text) {
+    kit::showHint(getContentNode(), text);
+}
+
+void FriendsInfoView::ExBTNTouchEvent() {
+    GameControl* game = GameControl::getControl();
+    if (m_type == FriendInfo::kFriendTypeSearch) {
+        game->postApplyFriend(m_entry->getFriendId());
+    } else if (m_type == FriendInfo::kFriendTypeFriend) {
+        game->loadMsgNotify(MsgNotify::kOkCancel, "你确定要删除好友" + m_entry->getName(), m_entry->getFriendId(),
+                            this);
+    }
+}
+
+void FriendsInfoView::closeTouchEvent() {
+    if (m_type == FriendInfo::kFriendTypeSearch) FriendListManage::getManage()->clearFriend(m_type);
+    GameControl::getControl()->closeCoveredPopup(this);
+}
+
+int FriendsInfoView::updateNotify(int code, int result, const void*) {
+    switch (code) {
+        case kCmdGetFriendInfo: return onCardArrived(result);
+        case kCmdApplyFriend: {
+            const char* hint = friends::getApplyHint(result);
+            if (hint) setRemindLabel(hint);
+            return hint != nullptr;
+        }
+        case kCmdDeleteFriend:
+            if (result != 0) return result == kErrFailed;
+            closeTouchEvent();
+            GameControl::getControl()->updateForForm(kTagFriendsInfo, 0, kFormRefresh);
+            return 1;
+        default: return 0;
+    }
+}
+
+int FriendsInfoView::onCardArrived(int result) {
+    const RefPtr<FriendListInfo> awaited = std::exchange(m_awaited, nullptr);
+    if (result == kErrFailed) {
+        GameControl::getControl()->loadMsgNotify(MsgNotify::kOk, "获取好友信息失败", kMsgFriendCardFailed);
+        return 1;
+    }
+    if (result == 0 && awaited) setFriendsInfoView(awaited);
+    comeToRest();
+    return result == 0;
+}
+
+int FriendsInfoView::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {
+    if (tag != kFormMsgBoxAnswer || type != MsgNotify::kAnswerOk) return 0;
+    // The confirmation's id is the friend's, which can be any number: only its data tells it from other boxes.
+    if (data == this) {
+        GameControl::getControl()->postDeleteFriend(value);
+        return 1;
+    }
+    if (value != kMsgFriendCardFailed) return 0;
+    m_panel->removeAllChildren();
+    closeTouchEvent();
+    return 1;
+}

@@ -1,19 +1,26 @@
 // The hall, its two bars and the player's menus.
 #include "control/GameControl.h"
 
+#include "ui/hall/HallItemsLayer.h"
+#include "ui/hall/HallLayer.h"
+#include "ui/hall/ScrollHallLayer.h"
+
 // The bottom bar is the first layer of its group.
 void GameControl::addBottomBar() {
-    screenNotBuilt(__func__);
+    addLayer(HallItemsLayer::create(), true, false);
 }
 
 void GameControl::addPlayerBar() {
-    screenNotBuilt(__func__);
+    showScreen(HallLayer::create());
 }
 
-void GameControl::refreshPlayerBar(RZDrawLayer* /*layer*/) {}
+void GameControl::refreshPlayerBar(RZDrawLayer* layer) {
+    if (auto* bar = dynamic_cast<HallLayer*>(layer)) bar->setReflashInfo();
+}
 
 void GameControl::switchToHallLayer() {
-    screenNotBuilt(__func__);
+    beginHome();
+    showScreen(ScrollHallLayer::create());
 }
 
 void GameControl::switchToPlayerInfoView() {

@@ -1,0 +1,25 @@
+// Stamina as the player reads it. It is counted in units, of which one comes back each second.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/player/GMPlayer.h"
+#include "stage/base/Log.h"
+
+namespace stamina {
+
+inline uint32_t getMaxPoints(const GMPlayer& player) {
+    return player.getMaxStrength() / GMPlayer::kStrengthUnitsPerPoint;
+}
+
+// Minutes and seconds to the next point; nothing at the maximum or above it.
+inline std::optional<std::string> getCountdown(const GMPlayer& player) {
+    if (player.getOriginalStrength() >= player.getMaxStrength()) return std::nullopt;
+    const uint32_t seconds =
+        (player.getMaxStrength() - player.getOriginalStrength()) % GMPlayer::kStrengthUnitsPerPoint;
+    return stage::format("%u:%02u", seconds / 60, seconds % 60);
+}
+
+}  // namespace stamina

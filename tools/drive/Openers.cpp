@@ -2,6 +2,7 @@
 
 #include "control/GameControl.h"
 #include "control/MainControl.h"
+#include "login/LoginControl.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
 #include "model/story/StatusManage.h"
@@ -29,7 +30,14 @@ void openBattle(Arguments& arguments) {
     GameControl::getControl()->switchToBattleScene();
 }
 
+void openAccountScreen(Arguments&) {
+    LoginControl* control = LoginControl::getControl();
+    if (!control) throw Failure("the account screen belongs to the login scene");
+    control->switchToLoginLayer();
+}
+
 const std::map<std::string, std::function<void(Arguments&)>> kOpeners = {
+    {"account", openAccountScreen},
     {"battle", openBattle},
     {"login", [](Arguments&) { MainControl::switchToLoginScene(); }},
 };

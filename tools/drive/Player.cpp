@@ -198,9 +198,12 @@ void Player::wait(Arguments& arguments) {
 void Player::expect(Arguments& arguments) {
     if (arguments.accept(kBelongings)) return expectSameBelongings();
     if (arguments.accept("log")) {
+        const bool absent = arguments.accept("no");
         const std::string text = arguments.take().text;
         const auto says = [&](const std::string& line) { return line.find(text) != std::string::npos; };
-        if (std::ranges::none_of(m_session.log(), says)) throw Failure("the log does not say " + text);
+        if (std::ranges::any_of(m_session.log(), says) == absent) {
+            throw Failure((absent ? "the log says " : "the log does not say ") + text);
+        }
     } else if (arguments.accept("music")) {
         const std::string playing = Audio::getInstance()->getBackgroundMusicFile();
         if (!playing.ends_with(arguments.take().text)) throw Failure("the music is '" + playing + "'");

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "config/database/ResManage.h"
 #include "config/device/LaunchSettings.h"
+#include "config/player/ResCfg.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Files.h"
 #include "tools/drive/Failure.h"
@@ -64,11 +66,29 @@ std::span<const Step> Playthrough::configure(std::span<const Step> steps) {
             m_options.window.size = {arguments.takeNumber(), arguments.takeNumber()};
         } else if (verb == "server-options") {
             while (!arguments.atEnd()) m_serverOptions.push_back(arguments.take().text);
+        } else if (verb == "offer-config") {
+            offerConfiguration(static_cast<uint32_t>(arguments.takeNumber()));
+        } else if (verb == "offer-file") {
+            const std::string name = arguments.take().text;
+            offerFile(name, arguments.take().text);
         } else {
             break;
         }
     }
     return steps;
+}
+
+std::string Playthrough::offerFile(const std::string& name, const std::string& packageFile) {
+    const std::string folder = m_folder + "update/";
+    if (!std::filesystem::exists(folder)) m_serverOptions.insert(m_serverOptions.end(), {"--update-dir", folder});
+    const auto contents = Files::read(packageFile);
+    if (!contents || !Files::write(folder + name, *contents)) throw Failure("cannot offer " + packageFile);
+    return folder + name;
+}
+
+void Playthrough::offerConfiguration(uint32_t version) {
+    const ResCfg record(version);
+    ResManage(offerFile("res.db", "InitFile/res.db")).setResCfg(&record);
 }
 
 bool Playthrough::run(std::span<const Step> steps) {

@@ -33,6 +33,9 @@ public:
 private:
     // Takes the settings at the head of a script, and returns the steps after them.
     std::span<const Step> configure(std::span<const Step> steps);
+    // Puts a copy of a package file among the server's downloads, and returns its path.
+    std::string offerFile(const std::string& name, const std::string& packageFile);
+    void offerConfiguration(uint32_t version);
     // `ending` is the restart or kill step that follows; null for the last life.
     bool runLife(std::span<const Step> steps, const Step* ending);
     bool live(std::span<const Step> steps, const Step* ending);

@@ -1,7 +1,11 @@
 #include "tools/drive/Probes.h"
 
 #include "config/ResPool.h"
+#include "config/database/ResManage.h"
+#include "config/device/DeviceInit.h"
 #include "config/drop/ConsumeRes.h"
+#include "config/player/ResCfg.h"
+#include "login/resource/ResProgressBar.h"
 #include "model/Model.h"
 #include "model/friend/FriendListManage.h"
 #include "model/mail/StrengthMailManage.h"
@@ -14,8 +18,10 @@
 #include "model/pool/PropsPool.h"
 #include "model/progress/GuideManage.h"
 #include "model/story/StatusManage.h"
+#include "stage/base/Files.h"
 #include "stage/base/Log.h"
 #include "tools/drive/Failure.h"
+#include "tools/drive/Target.h"
 
 namespace drive {
 
@@ -74,6 +80,23 @@ const std::map<std::string, Probe> kProbes = {
      }},
 };
 
+int64_t storedConfigVersion() {
+    return ResManage(stage::Files::writableFolder() + DeviceInit::getResDBName()).getResCfg()->getResVersion();
+}
+
+int64_t loadingPercent() {
+    for (const stage::Node* node : nodesOfRunningScene()) {
+        if (const auto* bar = dynamic_cast<const ResProgressBar*>(node)) return bar->getPercent();
+    }
+    throw Failure("there is no loading bar");
+}
+
+// These need no player.
+const std::map<std::string, int64_t (*)()> kDeviceProbes = {
+    {"config-version", storedConfigVersion},
+    {"loading", loadingPercent},
+};
+
 void addHeroes(Lines& lines) {
     for (int i = 0; i < player().getAllHeroCount(); ++i) {
         const uint32_t id = player().getAllHeroId(i);
@@ -130,6 +153,7 @@ void addCounters(Lines& lines) {
 }  // namespace
 
 int64_t probe(const std::string& name) {
+    if (const auto found = kDeviceProbes.find(name); found != kDeviceProbes.end()) return found->second();
     const size_t colon = name.find(':');
     const auto found = kProbes.find(name.substr(0, colon));
     if (found == kProbes.end()) throw Failure("there is no figure called " + name);

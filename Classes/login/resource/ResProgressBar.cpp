@@ -5,6 +5,7 @@
 #include "stage/scene/ProgressTimer.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -16,18 +17,18 @@ constexpr int kRunnerZOrder = 100;
 
 bool ResProgressBar::init(float y) {
     if (!Node::init()) return false;
-    const Vec2 centre(kWidth / 2, y);
+    const Vec2 centre(kDesignWidth / 2, y);
 
-    const Sprite* track = put(this, picture("UIResDownload/ziyuanjindutiaodiceng.png"), centre);
+    const Sprite* track = addPicture(this, "UIResDownload/ziyuanjindutiaodiceng.png", centre);
     m_startX = static_cast<int>(centre.x - widthOf(track) / 2);
     m_endX = static_cast<int>(m_startX + widthOf(track));
 
-    m_fill = put(this, ProgressTimer::create(picture("UIResDownload/ziyuanjiazaijindutiao_N.png")), centre);
+    m_fill = addBar(this, "UIResDownload/ziyuanjiazaijindutiao_N.png", 0, centre);
 
     m_runner = AniFramePlayer::create(
         {"UIResDownload/chongwu1.png", "UIResDownload/chongwu2.png", "UIResDownload/chongwu3.png"},
         kRunnerFrameSeconds);
-    if (m_runner) put(this, m_runner, {m_startX, y}, kRunnerZOrder);
+    add(this, m_runner, Place(m_startX, y).z(kRunnerZOrder));
     return true;
 }
 

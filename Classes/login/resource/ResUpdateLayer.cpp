@@ -1,6 +1,7 @@
 #include "login/resource/ResUpdateLayer.h"
 
 #include "config/database/ResManage.h"
+#include "config/device/ConfigData.h"
 #include "config/device/DeviceInfo.h"
 #include "config/player/ResCfg.h"
 #include "control/protocol/CommandCode.h"
@@ -12,6 +13,7 @@
 #include "stage/base/Log.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -42,12 +44,12 @@ int weightedPercent(size_t done, size_t total, float weight) {
 
 bool ResUpdateLayer::init() {
     if (!RZDrawLayer::init()) return false;
-    addTiles(getBgNode(), CutImage::kLoadingBackdrop);
+    addCutImage(getBgNode(), CutImage::kLoadingBackdrop, kDesignCenter);
 
     constexpr int kCaptionY = ConfigData::kDesignHeight / 6;
     Label* caption = Label::createWithSystemFont("数据加载中，请稍后...", "Arial", 32);
     caption->setColor({0, 128, 255});
-    put(getContentNode(), caption, {kWidth / 2, kCaptionY});
+    add(getContentNode(), caption, {kDesignWidth / 2, kCaptionY});
 
     m_bar = ResProgressBar::create(kCaptionY - heightOf(caption));
     addContentNode(m_bar);
@@ -186,7 +188,7 @@ void ResUpdateLayer::fail() {
             control().retry();
         });
     } else {
-        showHint(this, "资源更新失败，请稍后重试");
+        showHint(getContentNode(), "资源更新失败，请稍后重试");
         runAfter(this, kGiveUpSeconds, [] { control().giveUp(); });
     }
 }

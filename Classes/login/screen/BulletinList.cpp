@@ -8,6 +8,7 @@
 #include "stage/widget/ListView.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -22,7 +23,7 @@ bool BulletinList::init() {
     if (!Node::init()) return false;
     setCascadeOpacityEnabled(true);
     addTitle(addFrame(this, "UILogin/tongyongdakuang1.png"), "UILogin/biaoti_gonggao.png");
-    m_list = put(this, createList({420, 465}, 10), {40, 85});
+    m_list = add(this, createList({420, 465}, 10), {40, 85});
 
     for (int index = 0; index < LoginControl::getNoticeCount(); ++index) {
         m_notices.push_back({LoginControl::getNoticeTitle(index), LoginControl::getNoticeContent(index)});
@@ -48,8 +49,9 @@ void BulletinList::cellTouchEvent(Widget* bar) {
 }
 
 void BulletinList::fillBar(Widget* bar, const Notice& notice) {
-    ImageView* plate = ImageView::create(kBarPicture);
-    Label* label = text(notice.isExpanded ? "    " + notice.title + "\n    " + notice.content : notice.title, kFontSize);
+    bar->removeAllChildren();
+    ImageView* plate = add(bar, ImageView::create(kBarPicture));
+    Label* label = addLabel(bar, notice.isExpanded ? "    " + notice.title + "\n    " + notice.content : notice.title, kFontSize);
 
     Size size = plate->getContentSize();
     if (notice.isExpanded) {
@@ -60,8 +62,7 @@ void BulletinList::fillBar(Widget* bar, const Notice& notice) {
         }
     }
 
-    bar->removeAllChildren();
     bar->setContentSize(size);
-    put(bar, plate, size.center());
-    put(bar, label, size.center());
+    plate->setPosition(size.center());
+    label->setPosition(size.center());
 }

@@ -7,6 +7,7 @@
 #include "login/screen/LoginParts.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -23,7 +24,7 @@ bool HeroSelect::init() {
     if (!RZDrawLayer::init()) return false;
     addBackdrop();
     addNamePanel();
-    m_description = put(getContentNode(), Node::create(), {0, 280});
+    m_description = addGroup(getContentNode(), {0, 280});
     addCarousel();
     addTouchArea();
     setTag(LoginControl::kTagHeroSelect);
@@ -31,10 +32,10 @@ bool HeroSelect::init() {
 }
 
 void HeroSelect::addBackdrop() {
-    addTiles(getBgNode(), CutImage::kLoginBackdrop);
+    addCutImage(getBgNode(), CutImage::kLoginBackdrop, kDesignCenter);
     hangPicture(getContentNode(), kLogoPicture, -kLogoOverhang);
     hangPicture(getContentNode(), kBatPicture, 0);
-    put(getContentNode(), picture("UILogin/dengrujiemian2_zhezhaoceng.png"), kCentre);
+    addPicture(getContentNode(), "UILogin/dengrujiemian2_zhezhaoceng.png", kDesignCenter);
     hangPicture(getContentNode(), "UILogin/dengrujiemian2_shanglan.png", 70);
 }
 
@@ -44,15 +45,13 @@ int HeroSelect::getHeroIndex() const {
 
 void HeroSelect::showHeroDescript() {
     hideHeroDescript();
-    Label* story = text(LoginControl::getHeroDescription(getHeroIndex()), 20);
-    story->setMaxLineWidth(503);
-    story->setColor({219, 201, 164});
-    put(m_description, story, {kWidth / 2, heightOf(story) / 2});
+    const Label* story = addParagraph(m_description, LoginControl::getHeroDescription(getHeroIndex()), 20, 503,
+                                      {kDesignWidth / 2, 0, kAnchorMiddleBottom}, {219, 201, 164});
 
     const float nameBottom = heightOf(story) + 15;
-    Sprite* name = picture(kNamePictures[getHeroIndex()]);
-    put(m_description, name, {kWidth / 2, nameBottom + heightOf(name) / 2});
-    m_description->setContentSize({kWidth, nameBottom + heightOf(name)});
+    Sprite* name = makePicture(kNamePictures[getHeroIndex()]);
+    add(m_description, name, {kDesignWidth / 2, nameBottom + heightOf(name) / 2});
+    m_description->setContentSize({kDesignWidth, nameBottom + heightOf(name)});
 }
 
 void HeroSelect::hideHeroDescript() {
@@ -64,7 +63,7 @@ int HeroSelect::updateNotify(int type, int result, const void* /*data*/) {
         takeSampleNames();
         offerNextSample();
     } else if (type == kLoginNotifyPickName && result == kResultNameTaken) {
-        showHint(this, "用户名已被使用");
+        showHint(getContentNode(), "用户名已被使用");
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "stage/input/TouchListener.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -55,7 +56,7 @@ float xAt(float moveAngle) {
 }  // namespace
 
 void HeroSelect::addCarousel() {
-    Node* carousel = put(getContentNode(), Node::create(), kCarouselArea.origin);
+    Node* carousel = addGroup(getContentNode(), kCarouselArea.origin);
     carousel->setContentSize(kCarouselArea.size);
     carousel->setCascadeOpacityEnabled(true);
     for (const Starter& starter : kStarters) {
@@ -71,9 +72,8 @@ void HeroSelect::addCarousel() {
 }
 
 void HeroSelect::addTouchArea() {
-    m_touchArea = anchored(Node::create(), kAnchorMiddle);
-    m_touchArea->setContentSize({kWidth, kTouchShareOfHeight * heightOf(m_focusedItem)});
-    put(getContentNode(), m_touchArea, kCarouselArea.origin + kCarouselArea.size.center());
+    m_touchArea = addGroup(getContentNode(), {kCarouselArea.origin + kCarouselArea.size.center(), kAnchorMiddle},
+                           {kDesignWidth, kTouchShareOfHeight * heightOf(m_focusedItem)});
 
     TouchListener* listener = TouchListener::create();
     listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
@@ -122,7 +122,7 @@ bool HeroSelect::onTouchBegan(const Touch& touch) {
 void HeroSelect::onTouchMoved(const Touch& touch) {
     hideHeroDescript();
     const Size window = Director::getInstance()->getWinSize();
-    const float windowScale = std::min(window.width / kWidth, window.height / kHeight);
+    const float windowScale = std::min(window.width / kDesignWidth, window.height / kDesignHeight);
     turnBy(std::clamp(touch.getDelta().x * kDegreesPerPoint / windowScale, -kMaxDragStep, kMaxDragStep));
 }
 

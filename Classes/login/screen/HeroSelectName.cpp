@@ -12,6 +12,7 @@
 #include "stage/widget/Button.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -39,29 +40,29 @@ constexpr CharacterRange kLegalRanges[] = {
 
 // Stands the node on the row with its left edge at x, and returns its right edge.
 float standOnRow(Node* panel, Node* node, float x, float rowBottom) {
-    put(panel, node, Vec2(x, rowBottom) + middleOf(node));
+    add(panel, node, Vec2(x, rowBottom) + middleOf(node));
     return x + widthOf(node);
 }
 
 }  // namespace
 
 void HeroSelect::addNamePanel() {
-    Node* panel = put(getContentNode(), Node::create(), {0, 80});
+    Node* panel = addGroup(getContentNode(), {0, 80});
     RZSpriteBTN* start = createStartButton();
     m_nameBox = RZUIFactory::createEditBoxInCommon("UILogin/dengrujiemian2_zhongjiankuang.png");
     if (!start || !m_nameBox) return;
 
-    put(panel, start, {kWidth / 2, heightOf(start) / 2})->onTap([this] { beganTouchEvent(); });
+    add(panel, start, {kDesignWidth / 2, heightOf(start) / 2})->onTap([this] { beganTouchEvent(); });
     m_nameBox->setDelegate(this);
     m_nameBox->setPlaceHolder("");
     Button* dice = Button::create("UICommonFile/shaizi_N.png", "UICommonFile/shaizi_S.png");
     dice->onTap([this] { randomNameTouchEvent(); });
 
     const float rowBottom = heightOf(start) + kRowGap;
-    float x = standOnRow(panel, picture("UILogin/dengrujiemian2_yonghuming.png"), kLeftMargin, rowBottom);
+    float x = standOnRow(panel, makePicture("UILogin/dengrujiemian2_yonghuming.png"), kLeftMargin, rowBottom);
     x = standOnRow(panel, m_nameBox, x, rowBottom);
     standOnRow(panel, dice, x - kDiceOverlap, rowBottom);
-    panel->setContentSize({kWidth, rowBottom + heightOf(dice)});
+    panel->setContentSize({kDesignWidth, rowBottom + heightOf(dice)});
 
     takeSampleNames();
     if (offerNextSample()) return;
@@ -91,9 +92,9 @@ void HeroSelect::randomNameTouchEvent() {
 
 void HeroSelect::beganTouchEvent() {
     if (m_nickname.empty()) {
-        showHint(this, "请输入用户名");
+        showHint(getContentNode(), "请输入用户名");
     } else if (!std::ranges::all_of(UTF8StrToUnicode(m_nickname), isAsciiLegal)) {
-        showHint(this, "提交内容不能包含特殊字符");
+        showHint(getContentNode(), "提交内容不能包含特殊字符");
     } else {
         LoginControl::commitPlayerInfo(getHeroIndex(), m_nickname);
     }

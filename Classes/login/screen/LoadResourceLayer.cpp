@@ -9,6 +9,7 @@
 #include "stage/widget/Button.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -41,9 +42,9 @@ void LoadResourceLayer::update(float /*dt*/) {
 }
 
 void LoadResourceLayer::playLogo() {
-    put(getBgNode(), anchored(ColorLayer::create(color::kWhite, kWidth, kHeight), kAnchorMiddle), kCentre);
+    add(getBgNode(), ColorLayer::create(color::kWhite, kDesignWidth, kDesignHeight), {kDesignCenter, kAnchorMiddle});
 
-    Sprite* logo = put(getContentNode(), picture("UILogin/kaichanglogo.png"), kCentre);
+    Sprite* logo = addPicture(getContentNode(), "UILogin/kaichanglogo.png", kDesignCenter);
     logo->setOpacity(0);
     logo->runAction(FadeIn::create(kFadeSeconds));
     runAfter(this, kFadeSeconds + kRestSeconds, [this, logo] { loadConnet(logo); });
@@ -51,11 +52,11 @@ void LoadResourceLayer::playLogo() {
 
 void LoadResourceLayer::loadConnet(Node* logo) {
     if (logo) logo->removeFromParent();
-    addTiles(getBgNode(), CutImage::kLoginBackdrop);
+    addCutImage(getBgNode(), CutImage::kLoginBackdrop, kDesignCenter);
 
-    Button* button = anchored(Button::create(kButtonPicture, kButtonPicture), kAnchorTopRight);
-    put(button, text("账号登录", 20), middleOf(button))->setColor({174, 168, 116});
-    put(getContentNode(), button, {kWidth - kButtonMargin, kHeight - kButtonMargin}, kButtonZOrder);
+    const Place corner = Place::inside(kAnchorTopRight).moved(-kButtonMargin, -kButtonMargin).z(kButtonZOrder);
+    Button* button = addButton(getContentNode(), kButtonPicture, kButtonPicture, corner);
+    addLabel(button, "账号登录", 20, {}, {174, 168, 116});
     button->addTouchEventListener(loginTouchEvent);
 
     GameSdk::login();

@@ -6,6 +6,7 @@
 #include "login/screen/LoginParts.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -26,13 +27,10 @@ enum Result : int {
 
 bool LoginLayer::init() {
     if (!RZDrawLayer::init()) return false;
-    Widget* shield = put(getContentNode(), Widget::create(), kCentre);
-    shield->setContentSize({kWidth, kHeight});
-    shield->setTouchEnabled(true);
-
-    m_loginPanel = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), {});
-    m_registerPanel = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), {});
-    addTiles(getBgNode(), CutImage::kScreenCover);
+    addTouchBlocker(getContentNode());
+    m_loginPanel = addGroup(getContentNode(), {0, 0, kAnchorMiddle});
+    m_registerPanel = addGroup(getContentNode(), {0, 0, kAnchorMiddle});
+    addCutImage(getBgNode(), CutImage::kScreenCover, kDesignCenter);
     createLoginInterface();
     setTag(LoginControl::kTagAccountScreen);
     return true;
@@ -68,7 +66,7 @@ void LoginLayer::loginBTNTouchEvent() {
 
 void LoginLayer::completeBTNTouchEvent() {
     if (m_texts[kRegisterPassword] != m_texts[kRegisterConfirmation]) {
-        showHint(this, "两次输入的密码不一致");
+        showHint(getContentNode(), "两次输入的密码不一致");
         passWordNotSameCallback();
         return;
     }
@@ -84,13 +82,14 @@ void LoginLayer::completeBTNTouchEvent() {
 }
 
 void LoginLayer::showWait() {
-    put(this, Label::createWithSystemFont("loading......", "Arial", 30), {200, 200})->setTag(kTagWaitLabel);
+    add(this, Label::createWithSystemFont("loading......", "Arial", 30), {200, 200})->setTag(kTagWaitLabel);
 }
 
 bool LoginLayer::giveAnswer(int result, Answers answers) {
     const Answer* answer = std::ranges::find(answers, result, &Answer::result);
     const bool isKnown = answer != answers.end();
-    showHint(this, isKnown ? answer->hint : "");
+    // The kit would drop an empty hint.
+    showHint(getContentNode(), isKnown && *answer->hint ? answer->hint : " ");
     if (isKnown && answer->clear) (this->*answer->clear)();
     return isKnown;
 }

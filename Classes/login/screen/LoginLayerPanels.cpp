@@ -8,6 +8,7 @@
 #include "stage/widget/Button.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -17,8 +18,8 @@ constexpr float kRowGap = 15;
 constexpr float kHalfButtonGap = 35;
 constexpr float kTabCaptionInset = 14;
 
-constexpr Vec2 kCorner{kWidth - 50, kHeight - 50};
-constexpr Vec2 kPanelPosition{kWidth / 2, 852};
+constexpr Vec2 kCorner{kDesignWidth - 50, kDesignHeight - 50};
+constexpr Vec2 kPanelPosition{kDesignWidth / 2, 852};
 constexpr float kCornerScale = 0.1f;
 constexpr float kFlightSeconds = 0.5f;
 
@@ -47,18 +48,17 @@ void flyOut(Node* panel, std::function<void()> onArrival) {
 Button* addPairedButton(Node* frame, const char* wordPicture, Side side, float top) {
     Button* button = RZUIFactory::createGnlBTN(2, "", wordPicture);
     const float x = widthOf(frame) / 2 + static_cast<int>(side) * (kHalfButtonGap + widthOf(button) / 2);
-    return put(frame, button, {x, top - heightOf(button) / 2});
+    return add(frame, button, {x, top - heightOf(button) / 2});
 }
 
 Button* hangButton(Node* frame, Button* button, float top) {
-    return put(frame, button, {widthOf(frame) / 2, top - heightOf(button) / 2});
+    return add(frame, button, {widthOf(frame) / 2, top - heightOf(button) / 2});
 }
 
 Button* addTab(Node* frame, Side side) {
     Button* tab = Button::create("UILogin/jiananniu2.png", "UILogin/jiananniu2.png", "UILogin/jiananniu1.png");
     tab->setFlippedX(side == kRight);
-    anchored(tab, side == kLeft ? kAnchorMiddleRight : kAnchorMiddleLeft);
-    return put(frame, tab, {widthOf(frame) / 2, heightOf(frame)});
+    return add(frame, tab, Place::share(0.5, 1, side == kLeft ? kAnchorMiddleRight : kAnchorMiddleLeft));
 }
 
 // The caption keeps close to the middle of the panel, where the two tabs meet.
@@ -67,7 +67,7 @@ void dressTab(Button* tab, Side side, bool isSelected, const char* caption) {
     tab->setTouchEnabled(!isSelected);
     tab->removeAllChildren();
     const float x = side == kLeft ? widthOf(tab) - kTabCaptionInset : kTabCaptionInset;
-    put(tab, anchored(picture(caption), tab->getAnchorPoint()), {x, heightOf(tab) / 2});
+    addPicture(tab, caption, {x, heightOf(tab) / 2, tab->getAnchorPoint()});
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ float LoginLayer::addBox(Node* frame, KTAG_EDITBOX box, const char* placeholder,
     if (!field) return 0;
     field->setPlaceHolder(placeholder);
     field->setDelegate(this);
-    return heightOf(put(frame, field, {x + widthOf(field) / 2, y}));
+    return heightOf(add(frame, field, {x + widthOf(field) / 2, y}));
 }
 
 void LoginLayer::createLoginInterface() {
@@ -87,10 +87,10 @@ void LoginLayer::createLoginInterface() {
     addTitle(frame, "UILogin/biaoti_zhanghaodenglu.png");
 
     float y = heightOf(frame) / 10 * 7;
-    const Sprite* caption = put(frame, anchored(picture(kAccountCaption), kAnchorMiddleLeft), {kLeftMargin, y});
+    const Sprite* caption = addPicture(frame, kAccountCaption, {kLeftMargin, y, kAnchorMiddleLeft});
     const float boxLeft = kLeftMargin + widthOf(caption) + 30;
     y -= addBox(frame, kLoginAccount, "输入账号", boxLeft, y) + kRowGap;
-    put(frame, anchored(picture(kPasswordCaption), kAnchorMiddleLeft), {kLeftMargin, y});
+    addPicture(frame, kPasswordCaption, {kLeftMargin, y, kAnchorMiddleLeft});
     y -= addBox(frame, kLoginPassword, "输入密码", boxLeft, y);
 
     addPairedButton(frame, kRegisterWord, kLeft, y)->onTap([this] {
@@ -111,14 +111,14 @@ void LoginLayer::createRegisterInterface() {
     addRegisterTabs(frame);
 
     // The boxes line up behind the widest caption.
-    Sprite* confirmation = picture("UILogin/tianxie_querenmima.png");
+    Sprite* confirmation = makePicture("UILogin/tianxie_querenmima.png");
     const float boxLeft = kLeftMargin + widthOf(confirmation) / 2 + 10;
     float y = heightOf(frame) / 5 * 4;
-    put(frame, picture(kAccountCaption), {kLeftMargin, y});
+    addPicture(frame, kAccountCaption, {kLeftMargin, y});
     y -= addBox(frame, kRegisterAccount, "输入账号", boxLeft, y) + kRowGap;
-    put(frame, picture(kPasswordCaption), {kLeftMargin, y});
+    addPicture(frame, kPasswordCaption, {kLeftMargin, y});
     y -= addBox(frame, kRegisterPassword, "输入密码", boxLeft, y) + kRowGap;
-    put(frame, confirmation, {kLeftMargin, y});
+    add(frame, confirmation, {kLeftMargin, y});
     y -= addBox(frame, kRegisterConfirmation, "确认密码", boxLeft, y);
 
     addPairedButton(frame, kRegisterWord, kLeft, y)->onTap([this] { completeBTNTouchEvent(); });

@@ -18,6 +18,7 @@
 #include "stage/widget/ListView.h"
 
 using namespace stage;
+using namespace kit;
 using namespace login;
 
 namespace {
@@ -37,27 +38,28 @@ constexpr std::array kStatusPictures = {"UILogin/zhengchang_wenzi.png", "UILogin
 // Null for a status that has no picture.
 Sprite* createStatusMark(int part) {
     const auto status = static_cast<size_t>(LoginControl::getPartInfoStatus(part));
-    return status < kStatusPictures.size() ? picture(kStatusPictures[status]) : nullptr;
+    return status < kStatusPictures.size() ? makePicture(kStatusPictures[status]) : nullptr;
 }
 
-Node* createPartRow(int part, float height) {
+void addPartRow(Node* frame, int part) {
     constexpr float kGap = 20;
-    const std::array<Node*, 3> pieces = {text(LoginControl::getPartInfoName(part), kNameFontSize),
-                                         createStatusMark(part), picture("UILogin/dianjixuanqu_wenzi.png")};
-    Node* row = anchored(Node::create(), kAnchorMiddle);
+    const float height = heightOf(frame);
+    Node* row = addGroup(frame, Place::inside(kAnchorMiddle));
+    const std::array<Node*, 3> pieces = {addLabel(row, LoginControl::getPartInfoName(part), kNameFontSize),
+                                         add(row, createStatusMark(part)),
+                                         addPicture(row, "UILogin/dianjixuanqu_wenzi.png")};
     float x = 0;
     for (Node* piece : pieces) {
         if (!piece) continue;
-        put(row, piece, {x + widthOf(piece) / 2, height / 2});
+        piece->setPosition(x + widthOf(piece) / 2, height / 2);
         x += widthOf(piece) + kGap;
     }
     row->setContentSize({x - kGap, height});
-    return row;
 }
 
 Button* addFootButton(Node* panel, const std::string& wordPicture) {
     Button* button = RZUIFactory::createGnlBTN(1, "", wordPicture);
-    return put(panel, button, {widthOf(panel) / 2, heightOf(button) / 2 + kButtonMargin});
+    return add(panel, button, {widthOf(panel) / 2, heightOf(button) / 2 + kButtonMargin});
 }
 
 int lastPart() {
@@ -68,10 +70,10 @@ int lastPart() {
 
 bool SelectServerLayer::init() {
     if (!RZDrawLayer::init()) return false;
-    m_partMenu = put(getContentNode(), anchored(Node::create(), kAnchorMiddleBottom), {kWidth / 2, 85});
-    m_panelHolder = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), kCentre, kZPanel);
+    m_partMenu = addGroup(getContentNode(), {kDesignWidth / 2, 85, kAnchorMiddleBottom});
+    m_panelHolder = addGroup(getContentNode(), Place(kDesignCenter, kAnchorMiddle).z(kZPanel));
     addBulletin();
-    addTiles(getBgNode(), CutImage::kLoginBackdrop, kZBackdrop);
+    addCutImage(getBgNode(), CutImage::kLoginBackdrop, Place(kDesignCenter).z(kZBackdrop));
     dropLogo();
     addAccountAndVersion();
 
@@ -88,16 +90,16 @@ bool SelectServerLayer::init() {
 void SelectServerLayer::dropLogo() {
     Sprite* logo = hangPicture(getContentNode(), kLogoPicture, -kLogoOverhang, kZLogo);
     const Vec2 restingPlace = logo->getPosition();
-    logo->setPositionY(kHeight + heightOf(logo) / 2);
+    logo->setPositionY(kDesignHeight + heightOf(logo) / 2);
     logo->runAction(EaseElasticOut::create(MoveTo::create(2.5f, restingPlace), 0.8f));
 }
 
 void SelectServerLayer::addAccountAndVersion() {
-    Sprite* frame = picture("UILogin/dengrujiemian1_kuang1.png");
-    put(getContentNode(), frame, {widthOf(frame) / 2 + 15, kHeight - heightOf(frame) / 2 - 30}, kZAccount);
-    put(frame, text(LoginControl::getAccount(), 20), middleOf(frame));
+    const Place corner = Place::inside(kAnchorTopLeft).moved(15, -30).z(kZAccount);
+    Sprite* frame = addPicture(getContentNode(), "UILogin/dengrujiemian1_kuang1.png", corner);
+    addLabel(frame, LoginControl::getAccount(), 20);
 
-    addContentNode(anchored(text(DeviceInfo::getDeviceInfo()->getVersionInfo(), 20), kAnchorBottomLeft));
+    addLabel(getContentNode(), DeviceInfo::getDeviceInfo()->getVersionInfo(), 20, Place::inside(kAnchorBottomLeft));
 }
 
 void SelectServerLayer::showTableAround() {
@@ -112,12 +114,12 @@ void SelectServerLayer::showTableAround() {
     glow->runAction(FadeIn::create(2));
 
     if (ParticleSystem* sparks = ParticleSystem::create("UILogin/point.plist")) {
-        put(getContentNode(), sparks, {widthOf(glow) / 2, glow->getPositionY() + 50}, kZGlow);
+        add(getContentNode(), sparks, Place(widthOf(glow) / 2, glow->getPositionY() + 50).z(kZGlow));
     }
 }
 
 void SelectServerLayer::addBulletin() {
-    m_noticeHolder = put(getContentNode(), anchored(Node::create(), kAnchorMiddle), kCentre);
+    m_noticeHolder = addGroup(getContentNode(), {kDesignCenter, kAnchorMiddle});
     BulletinList* bulletin = BulletinList::create();
     m_noticeHolder->addChild(bulletin);
     m_noticeHolder->setContentSize(bulletin->getContentSize());
@@ -126,7 +128,7 @@ void SelectServerLayer::addBulletin() {
 }
 
 void SelectServerLayer::showBulletin() {
-    addTiles(getBgNode(), CutImage::kScreenCover, kZShade)->setTag(kTagNoticeShade);
+    addCutImage(getBgNode(), CutImage::kScreenCover, Place(kDesignCenter).z(kZShade))->setTag(kTagNoticeShade);
     addFootButton(m_noticeHolder, "UIButtonLabel/anniuwenzi_queding.png")->onTap([this] { cancleBtTouchEvent(); });
     m_noticeHolder->setVisible(true);
     m_noticeHolder->runAction(ScaleTo::create(0.5f, 1));
@@ -144,17 +146,17 @@ void SelectServerLayer::createMenu(int index) {
 
     float frameBottom = 40;
     if (RZSpriteBTN* start = createStartButton()) {
-        put(m_partMenu, start, {kWidth / 2, heightOf(start) / 2})->setTag(kTagStartButton);
+        add(m_partMenu, start, {kDesignWidth / 2, heightOf(start) / 2})->setTag(kTagStartButton);
         start->onTap([this] { newgameTouchEvent(); });
         frameBottom += heightOf(start);
     }
 
-    Sprite* frame = picture("UICommonFile/xuanqukuang.png");
-    put(m_partMenu, frame, {kWidth / 2, frameBottom + heightOf(frame) / 2});
-    put(frame, createPartRow(index, heightOf(frame)), middleOf(frame));
-    m_partMenu->setContentSize({kWidth, frameBottom + heightOf(frame)});
+    Sprite* frame = makePicture("UICommonFile/xuanqukuang.png");
+    add(m_partMenu, frame, {kDesignWidth / 2, frameBottom + heightOf(frame) / 2});
+    addPartRow(frame, index);
+    m_partMenu->setContentSize({kDesignWidth, frameBottom + heightOf(frame)});
 
-    Button* partButton = put(m_partMenu, Button::create(), frame->getPosition());
+    Button* partButton = add(m_partMenu, Button::create(), frame->getPosition());
     partButton->setScale9Enabled(true);
     partButton->setContentSize({0.8f * widthOf(frame), heightOf(frame)});
     partButton->setTag(kTagPartButton);
@@ -178,7 +180,7 @@ void SelectServerLayer::newgameTouchEvent() {
 
 void SelectServerLayer::serverTouchEvent() {
     m_panelHolder->removeAllChildren();
-    CutImage* shade = addTiles(m_panelHolder, CutImage::kScreenCover);
+    Node* shade = addCutImage(m_panelHolder, CutImage::kScreenCover, kDesignCenter);
     Sprite* panel = addFrame(m_panelHolder, "UILogin/tongyongdakuang1.png");
     shade->setPosition(middleOf(panel));
     addTitle(panel, "UILogin/biaoti_suoyoufuwuqi.png", -5);
@@ -187,7 +189,7 @@ void SelectServerLayer::serverTouchEvent() {
     back->onTap([this] { serverBackTouchEvent(); });
 
     ListView* list = createList({0.7f * widthOf(panel), 0.73f * heightOf(panel)}, 5);
-    put(m_panelHolder, list, {70, back->getPositionY() + heightOf(back) / 2 + kButtonMargin});
+    add(m_panelHolder, list, {70, back->getPositionY() + heightOf(back) / 2 + kButtonMargin});
     for (int index = lastPart(); index >= 0; --index) list->pushBackCustomItem(createPartBar(index));
 
     m_partMenu->removeAllChildren();
@@ -201,13 +203,10 @@ Widget* SelectServerLayer::createPartBar(int index) {
     const Size size = button->getContentSize();
     Layout* bar = Layout::create(size);
     bar->setTouchEnabled(true);
-    put(bar, button, size.center());
+    add(bar, button, size.center());
 
-    Label* name = text(LoginControl::getPartInfoName(index), kNameFontSize);
-    put(bar, anchored(name, kAnchorMiddleLeft), {0.1f * size.width, size.height / 2});
-    if (Sprite* status = createStatusMark(index)) {
-        put(bar, anchored(status, kAnchorMiddleLeft), {0.75f * size.width, size.height / 2});
-    }
+    addLabel(bar, LoginControl::getPartInfoName(index), kNameFontSize, Place::share(0.1, 0.5, kAnchorMiddleLeft));
+    add(bar, createStatusMark(index), Place::share(0.75, 0.5, kAnchorMiddleLeft));
     return bar;
 }
 

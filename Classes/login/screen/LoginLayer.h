@@ -51,6 +51,10 @@ private:
     void removeRegisterInterface();
     void addRegisterTabs(stage::Node* frame);
     void selectRegisterTab(bool byPhone);
+    void phoneRegisTouchEvent() { selectRegisterTab(true); }
+    void emailRegisTouchEvent() { selectRegisterTab(false); }
+    void registerBTNTouchEvent();
+    void returnBTNTouchEvent();
     // With its left edge at x. Returns its height.
     float addBox(stage::Node* frame, KTAG_EDITBOX box, const char* placeholder, float x, float y);
 

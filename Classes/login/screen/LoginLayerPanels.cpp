@@ -93,9 +93,7 @@ void LoginLayer::createLoginInterface() {
     addPicture(frame, kPasswordCaption, {kLeftMargin, y, kAnchorMiddleLeft});
     y -= addBox(frame, kLoginPassword, "输入密码", boxLeft, y);
 
-    addPairedButton(frame, kRegisterWord, kLeft, y)->onTap([this] {
-        flyOut(m_loginPanel, [this] { removeLoginInterface(); });
-    });
+    addPairedButton(frame, kRegisterWord, kLeft, y)->onTap([this] { registerBTNTouchEvent(); });
     Button* loginButton = addPairedButton(frame, "UILogin/xiaoanniu_denglu.png", kRight, y);
     loginButton->onTap([this] { loginBTNTouchEvent(); });
 
@@ -122,17 +120,15 @@ void LoginLayer::createRegisterInterface() {
     y -= addBox(frame, kRegisterConfirmation, "确认密码", boxLeft, y);
 
     addPairedButton(frame, kRegisterWord, kLeft, y)->onTap([this] { completeBTNTouchEvent(); });
-    addPairedButton(frame, "UILogin/xiaoanniu_fanhui.png", kRight, y)->onTap([this] {
-        flyOut(m_registerPanel, [this] { removeRegisterInterface(); });
-    });
+    addPairedButton(frame, "UILogin/xiaoanniu_fanhui.png", kRight, y)->onTap([this] { returnBTNTouchEvent(); });
     flyIn(m_registerPanel);
 }
 
 void LoginLayer::addRegisterTabs(Node* frame) {
     m_phoneTab = addTab(frame, kLeft);
-    m_phoneTab->onTap([this] { selectRegisterTab(true); });
+    m_phoneTab->onTap([this] { phoneRegisTouchEvent(); });
     m_emailTab = addTab(frame, kRight);
-    m_emailTab->onTap([this] { selectRegisterTab(false); });
+    m_emailTab->onTap([this] { emailRegisTouchEvent(); });
     selectRegisterTab(false);
 }
 
@@ -140,6 +136,14 @@ void LoginLayer::addRegisterTabs(Node* frame) {
 void LoginLayer::selectRegisterTab(bool byPhone) {
     dressTab(m_phoneTab, kLeft, byPhone, byPhone ? "UILogin/shoujihaozhuce_S.png" : "UILogin/shoujihaozhuce_D.png");
     dressTab(m_emailTab, kRight, !byPhone, byPhone ? "UILogin/youxiangzhuce_D.png" : "UILogin/youxiangzhuce_S.png");
+}
+
+void LoginLayer::registerBTNTouchEvent() {
+    flyOut(m_loginPanel, [this] { removeLoginInterface(); });
+}
+
+void LoginLayer::returnBTNTouchEvent() {
+    flyOut(m_registerPanel, [this] { removeRegisterInterface(); });
 }
 
 void LoginLayer::removeLoginInterface() {

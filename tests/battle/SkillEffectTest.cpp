@@ -126,6 +126,7 @@ TEST_F(SkillEffect, AKillLeavesNoLastingEffectAndOnlyOneDeath) {
     filmUntil(kStateRoundEnd);
 
     const Track& death = track("strip 82");
+    ASSERT_FALSE(death.empty());
     EXPECT_TRUE(std::ranges::all_of(death, [&](const Sighting& seen) { return seen.node == death.front().node; }));
     EXPECT_TRUE(track(mark).empty());
     EXPECT_FALSE(enemy(0).getSprite()->getParent());

@@ -304,13 +304,14 @@ void BattleControl::excuteBounceFlyAnimationScript(RZScript& node, float dt) {
         return showOnField(node, *beam);
     }
 
-    if (countFrameTick(node)) beam->PlayEffect(0, 1);
     const Vec2 tip = nextPointOf(node, readPoint(node, kParamTip), getStepScale(dt));
     node.setFloatParam(kParamTip, tip.x);
     node.setFloatParam(kParamTip + 1, tip.y);
     // More than a frame's height would show the strip's next row.
     const float length = beam->getScale() > 0 ? tip.distance(way.begin) / beam->getScale() : 0;
     beam->setShowFrameH(static_cast<int>(std::min(length, beam->getFrameHeight())));
+    // Redrawn between its frames too: a short leg is over before the first of them.
+    beam->PlayEffect(0, countFrameTick(node) ? 1 : 0);
     if (tip == way.end) removeEffectAnimation(node, *beam);
 }
 

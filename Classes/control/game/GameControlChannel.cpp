@@ -9,9 +9,11 @@
 #include "framework/notify/LoginNotify.h"
 #include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
+#include "model/battle/SweepStatus.h"
 #include "model/friend/FriendListManage.h"
 #include "model/mail/StrengthMailManage.h"
 #include "model/pool/MallPool.h"
+#include "model/pool/PropsPool.h"
 #include "stage/base/Log.h"
 
 using namespace shortcuts;
@@ -69,7 +71,11 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data
             if (result == kErrNone && progress().getBattleStatus()->getIsWin()) passSection();
             return 0;
         case kCmdSweepEnd:
-            if (result == kErrNone) sweepSection();
+            if (result != kErrNone) return 0;
+            // Settled here, since the sweep screen may be gone by now.
+            sweepSection();
+            PropsPool::getPropsPool()->subPlayerProperty(kPropsDiamond, progress().getSweepStatus()->getDiamondCost());
+            flushReachedUnlocks();
             return 0;
         case kCmdGetStrengthMail: lookUpStrangers(); return 0;
         default: return 0;

@@ -23,11 +23,16 @@ public:
     void setSectionId(uint32_t value) { m_sectionId = value; }
     uint32_t getSectionId() const { return m_sectionId; }
 
+    // What the runs beyond the free ones cost. The reply does not carry it.
+    void setDiamondCost(uint32_t value) { m_diamondCost = value; }
+    uint32_t getDiamondCost() const { return m_diamondCost; }
+
     // Created on first use; null from the sweep count on.
     BattleStatus* getBattleStatus(uint32_t run);
 
 private:
     uint32_t m_sweepCount = 0;
+    uint32_t m_diamondCost = 0;
     uint32_t m_storyId = 0;
     uint32_t m_sectionId = 0;
     std::vector<std::unique_ptr<BattleStatus>> m_runs;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace stage {
+class Node;
+}
+
+// The offer to buy stamina with diamonds. A screen that shows it hands it its box answers and replies.
+class StaminaOffer {
+public:
+    StaminaOffer() = delete;
+
+    static uint32_t getPrice();
+    static uint32_t getPurchasesLeft();
+    // For a player who is short: the offer, or word that he has bought all he may today.
+    static void show();
+    // Sends the purchase, or offers to recharge.
+    static void buy();
+
+    // True when it was the offer's business, which the screen must then consume: a screen below would buy, or apply
+    // the purchase, a second time. The hint goes into `content`.
+    static bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
+    static bool handleNotify(uint32_t code, uint32_t result, stage::Node* content);
+};

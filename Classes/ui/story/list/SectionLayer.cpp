@@ -1,0 +1,194 @@
+#include "ui/story/list/SectionLayer.h"
+
+#include "config/ResPool.h"
+#include "config/story/MonsterRes.h"
+#include "config/story/SectionRes.h"
+#include "config/story/StoryRes.h"
+#include "config/story/StoryResCfg.h"
+#include "control/GameControl.h"
+#include "control/game/Shortcuts.h"
+#include "model/battle/BattleStatus.h"
+#include "model/battle/LineupStatus.h"
+#include "model/friend/FriendManage.h"
+#include "model/pool/HeroPool.h"
+#include "model/progress/GuideManage.h"
+#include "ui/common/guide/GuideOverlay.h"
+#include "ui/common/item/StaminaOffer.h"
+#include "ui/common/layout/Builders.h"
+#include "ui/friend/FriendParts.h"
+#include "ui/story/Campaign.h"
+#include "ui/story/list/ScriptList.h"
+#include "ui/story/list/StoryButtonBar.h"
+
+using namespace shortcuts;
+
+SectionLayer::~SectionLayer() {
+    HeroPool* pool = HeroPool::getHeroPool();
+    if (!pool) return;
+    for (const uint32_t id : m_bossHeroIds) pool->deleteHero(id);
+}
+
+bool SectionLayer::init() {
+    if (!RZDrawLayer::init()) return false;
+    addTabBar();
+    createStoryList();
+    setGuide();
+    return true;
+}
+
+void SectionLayer::addTabBar() {
+    const auto open = [](StoryType tab) {
+        return [tab] {
+            if (StoryButtonBar::checkOpen(tab)) game().switchScriptLayer(tab);
+        };
+    };
+    StoryButtonBar* bar = StoryButtonBar::create();
+    bar->setNomalEvent(open(kStoryNormal));
+    bar->setEliteEvevt(open(kStoryExpert));
+    bar->setActivityEvent(open(kStoryActivity));
+    bar->setBackEvent([type = m_type] { game().switchScriptLayer(type); });
+    bar->markCurrent(m_type);
+    bar->pushAsLayer();
+}
+
+void SectionLayer::createStoryList() {
+    getContentNode()->removeChild(m_list);
+    m_list = kit::add(getContentNode(), ScriptList::create(this), {0, 139});
+    const StoryRes* story = ResPool::getStoryResPool()->getRes(m_storyId);
+    if (!story || m_type == kStoryNone) return;
+
+    const auto playable = m_type == kStoryNormal   ? progress().getValidNormalSectionList(m_storyId)
+                          : m_type == kStoryExpert ? progress().getValidExpertSectionList(m_storyId)
+                                                   : progress().getValidActivitySectionList(m_storyId);
+    for (auto id = playable.rbegin(); id != playable.rend(); ++id) {
+        if (const SectionRes* section = ResPool::getSectionResPool()->getRes(*id)) addSection(*section);
+    }
+    if (m_type != kStoryActivity) m_list->setSectionDescriptiion(story->getDescription());
+}
+
+void SectionLayer::addSection(const SectionRes& section) {
+    ScriptList::Section cell{section.getResId(), section.getName(), createBoss(section), section.getNeedStrength()};
+    if (m_type == kStoryActivity) {
+        const ActivitySectionStatus* tries = progress().getActivitySectionStatus(cell.id);
+        const ActivityStoryStatus* story = progress().getActivityStoryStatus(m_storyId);
+        cell.remainTimes = tries ? tries->getRemainTimes() : 0;
+        cell.maxTimes = tries ? tries->getMaxRemainTimes() : 0;
+        return m_list->setActivitySectionCell(cell, tries && story && story->getOpenStatus());
+    }
+    if (m_type == kStoryExpert) {
+        const ExpertSectionStatus* tries = progress().getExpertSectionStatus(cell.id);
+        cell.remainTimes = tries ? tries->getRemainTimes() : 0;
+        cell.maxTimes = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+    }
+    m_list->setSectionCell(cell, getStars(cell.id));
+}
+
+uint32_t SectionLayer::createBoss(const SectionRes& section) {
+    const MonsterRes* boss = ResPool::getMonsterResPool()->getRes(section.getBossResId());
+    const uint32_t id = boss ? player().getHeroIdCfg()->allocHeroId(HeroIdCfg::kHeroIdMonster) : 0;
+    if (id == 0) return 0;
+    HeroPool::getHeroPool()->addHero(game().createHero(boss->getHeroResId(), boss->getQuality(), boss->getLevel(), id));
+    m_bossHeroIds.push_back(id);
+    return id;
+}
+
+uint32_t SectionLayer::getStars(uint32_t sectionId) const {
+    return m_type == kStoryExpert ? progress().getExpertSectionStar(sectionId) : progress().getNormalSectionStar(sectionId);
+}
+
+void SectionLayer::setGuide() {
+    if (game().getCurStep() != GuideManage::kGuideStory) return;
+    if (game().getSubStep() == 2) {
+        const char* text = "      这里就是关卡,要注意的是:关卡战斗需要消耗体力,但只在战斗胜利后才扣除.\n      关卡通关后即解锁下个关卡";
+        GuideOverlay::showDialogue(getContentNode(), text, [this] {
+            game().nextSubStep();
+            setGuide();
+        });
+    } else if (game().getSubStep() == 3) {
+        const GuideHole firstCell{.stencil = "UIGeneral/tongyonglang_N.png", .position = {kit::kDesignWidth / 2, 887}};
+        GuideOverlay::showHole(getContentNode(), firstCell, [this] {
+            game().finishCurStep();
+            m_list->setGuideSectionEvent();
+        });
+    }
+}
+
+int SectionLayer::updateWidget(uint32_t what, uint32_t sectionId, uint32_t tap, const void*) {
+    if (what == ScriptList::kTapped && tap == ScriptList::kTapSection) enterSection(sectionId);
+    if (what == ScriptList::kTapped && tap == ScriptList::kTapSweep) sweepSection(sectionId);
+    return 0;
+}
+
+void SectionLayer::enterSection(uint32_t sectionId) {
+    campaign::battle().setSectionId(sectionId);
+    if (game().getkDebug()) return startGuidedBattle();
+    if (!campaign::checkReadyFor(sectionId)) return;
+    game().getIsUnlock(UnlockFunctionRes::kFunctionAssist) ? gatherAssists() : game().switchFormationLayer();
+}
+
+void SectionLayer::sweepSection(uint32_t sectionId) const {
+    if (getStars(sectionId) != StoryResCfg::getMaxStar()) return game().loadMsgNotify(MsgNotify::kOk, "通关3星才可以扫荡");
+    game().switchSweepLayer(m_storyId, sectionId);
+}
+
+void SectionLayer::startGuidedBattle() {
+    std::vector<uint32_t> fighters = player().getMasterHeroList();
+    std::erase(fighters, 0);
+    const uint32_t lineupId = campaign::lineup().getLineupResId();
+    campaign::lineup().setFightStatus(lineupId, fighters, {});
+
+    BattleStatus& battle = campaign::battle();
+    battle.setBattleType(BattleStatus::kBattleStory);
+    battle.setFightStatus(lineupId, fighters, {});
+    battle.battleStart();
+    game().postBattleBegin();
+}
+
+void SectionLayer::gatherAssists() {
+    const FriendManage& candidates = *FriendManage::getManage();
+    if (!candidates.getInitData()) {
+        std::vector<uint32_t> friendIds;
+        for (int i = 0; i < candidates.getFriendIdCount(); ++i) friendIds.push_back(candidates.getFriendId(i));
+        game().getOnlineFriendInfo(friendIds);
+    } else if (campaign::countMissingStrangers() == 0) {
+        return game().switchAssistFriends();
+    }
+    m_awaitsAssists = true;
+    game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
+}
+
+void SectionLayer::onAssistsGathered(int result) {
+    FriendManage& candidates = *FriendManage::getManage();
+    if (result != 0 && candidates.getFriendCount() + candidates.getStrangerCount() == 0) {
+        return game().switchFormationLayer();
+    }
+    candidates.setInitData(true);
+    game().switchAssistFriends();
+}
+
+int SectionLayer::updateNotify(int code, int result, const void* data) {
+    switch (code) {
+        case kCmdBattleBegin:
+            if (!game().getkDebug()) return 0;
+            result == 0 ? game().switchToBattleScene() : game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
+            return 1;
+        case kCmdGetOnlineStranger:
+            if (std::exchange(m_awaitsAssists, false)) onAssistsGathered(result);
+            return 1;
+        case kCmdSweepEnd:
+            if (result == 0) createStoryList();
+            return 1;
+        case kCmdApplyFriend: {
+            const char* hint = friends::getApplyHint(result);
+            if (hint) kit::showHint(getContentNode(), hint);
+            return hint != nullptr;
+        }
+        default: return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
+    }
+}
+
+int SectionLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
+    if (tag != kTagApplyFriend) return m_bags.handleForm(tag, type, value) || StaminaOffer::handleForm(tag, type, value);
+    if (type == kFormRefresh) game().postApplyFriend(value);
+    return 1;
+}

@@ -1,0 +1,160 @@
+#include "ui/story/result/BattleEnd.h"
+
+#include "config/media/SoundRes.h"
+#include "control/game/Shortcuts.h"
+#include "model/battle/BattleStatus.h"
+#include "model/battle/LineupStatus.h"
+#include "model/friend/FriendManage.h"
+#include "model/settings/SoundManage.h"
+#include "stage/input/TouchListener.h"
+#include "stage/scene/Sprite.h"
+#include "ui/common/item/StaminaOffer.h"
+#include "ui/common/layout/Builders.h"
+#include "ui/story/Campaign.h"
+#include "ui/story/result/ResultBanner.h"
+
+using namespace stage;
+using namespace shortcuts;
+using campaign::battle;
+
+namespace {
+
+uint32_t percentOf(uint32_t value, uint32_t maximum) {
+    return maximum == 0 ? 0 : static_cast<uint32_t>(uint64_t{value} * 100 / maximum);
+}
+
+BatendStruct collectResult() {
+    const BattleStatus& fought = battle();
+    const GMPlayer& now = player();
+    BatendStruct result{
+        .storyName = campaign::getSectionTitle(fought.getStoryId(), fought.getSectionId(), "   "),
+        .level = {fought.getBeforeLv(), now.getPlayerLv()},
+        .expPercent = {percentOf(fought.getBeforeExp(), fought.getBeforeMaxExp()), percentOf(now.getLvCurExp(), now.getLvMaxExp())},
+        .friendBag = {fought.getBeforeFriendBag(), now.getFriendBag()},
+        .heroBag = {fought.getBeforeHeroBag(), now.getHeroBag()},
+        .lead = {fought.getBeforeLead(), now.getLeaderAbility()},
+        .strength = {fought.getBeforeStrength(), now.getCurStrength()},
+    };
+    if (!fought.getIsWin()) return result;
+
+    result.exp = fought.getExp();
+    result.coin = fought.getCoin();
+    result.friendPoint = fought.getFriendPoint();
+    for (int i = 0; i < fought.getDropItemCount(); ++i) {
+        PictureStack pictures = game().getDropItemImage(fought.getDropItem(i).getContentResId());
+        if (!pictures.empty()) result.dropImages.push_back(std::move(pictures));
+    }
+    return result;
+}
+
+}  // namespace
+
+bool BattleEnd::init() {
+    if (!RZDrawLayer::init()) return false;
+    setTag(kTagBattleEnd);
+    m_isWin = battle().getIsWin();
+    m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
+    Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
+    hint->setPositionY(2 * hint->getContentSize().height);
+
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [this](const Touch&) { return m_canTouch; };
+    listener->onTouchEnded = [this](const Touch&) { onTouchEnded(); };
+    m_cover->addTouchListener(listener);
+
+    addBanner();
+    if (!m_isWin) initData();
+    setGuide();
+    return true;
+}
+
+void BattleEnd::addBanner() {
+    Node* banner = m_isWin ? ResultBanner::createVictory(battle().getPassStar()) : ResultBanner::createDefeat();
+    kit::add(m_cover, banner, kit::Place::share(0.5, 17.0 / 24, kAnchorMiddleBottom));
+    SoundManage::getManage()->playEffect(m_isWin ? SoundRes::kSoundWin : SoundRes::kSoundLose);
+}
+
+void BattleEnd::initData() {
+    m_endData = collectResult();
+    m_isLevelUp = m_endData.level.before != m_endData.level.after;
+    setOwnDataNode();
+    if (!m_isWin) return setLoseRes();
+    m_isLevelUp ? setLevelUpNode() : setDropRes();
+    announceUnlocks();
+}
+
+void BattleEnd::onTouchEnded() {
+    if (!m_canTouch) return;
+    if (!m_levelUpNode) return leave();
+    std::exchange(m_levelUpNode, nullptr)->removeFromParent();
+    setDropRes();
+}
+
+void BattleEnd::leave() {
+    if (!game().flushWaitEvent()) return;
+    FriendManage& online = *FriendManage::getManage();
+    const uint32_t assistId = battle().getFriendId();
+    if (assistId != 0 && !online.getFriendById(assistId)) {
+        game().switchFriendRequest();
+    } else {
+        game().switchSectionLayer(battle().getStoryId());
+    }
+    if (assistId == 0) return;
+
+    online.battleEnd();
+    campaign::setAssist(nullptr);
+    if (const uint32_t missing = campaign::countMissingStrangers()) {
+        game().getOnlineStrangerInfo(m_isWin ? OnlineStranger::getDefStrangerCount() : missing);
+    }
+}
+
+void BattleEnd::againTouchEvent() {
+    if (game().flushWaitEvent()) fightAt(battle().getSectionId());
+}
+
+void BattleEnd::nextTouchEvent() {
+    if (!game().flushWaitEvent()) return;
+    const uint32_t next = game().getNextSection(battle().getStoryId(), battle().getSectionId());
+    next == 0 ? game().switchScriptLayer(kStoryNormal) : fightAt(next);
+}
+
+void BattleEnd::fightAt(uint32_t sectionId) {
+    if (!campaign::checkReadyFor(sectionId)) return;
+    battle().setSectionId(sectionId);
+    battleContinue();
+    battle().battleStart();
+    game().postBattleBegin();
+}
+
+void BattleEnd::battleContinue() {
+    FriendManage& online = *FriendManage::getManage();
+    online.battleEnd();
+    Friend* assist = nullptr;
+    if (game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) {
+        if (const uint32_t missing = campaign::countMissingStrangers()) game().getOnlineStrangerInfo(missing);
+        assist = online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0);
+    }
+    campaign::setAssist(assist);
+
+    uint32_t lineupId = 0;
+    std::vector<uint32_t> fighters;
+    std::vector<uint32_t> bench;
+    campaign::lineup().createFightStatus(lineupId, fighters, bench);
+    battle().setFightStatus(lineupId, fighters, bench);
+}
+
+int BattleEnd::updateNotify(int code, int result, const void* data) {
+    switch (code) {
+        case kCmdBattleBegin:
+            if (result == 0) game().switchToBattleScene();
+            return 1;
+        case kCmdBattleEnd:
+            if (result == 0) initData();
+            return 0;
+        default: return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
+    }
+}
+
+int BattleEnd::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
+    return m_bags.handleForm(tag, type, value) || StaminaOffer::handleForm(tag, type, value);
+}

@@ -95,24 +95,17 @@ void LoginControl::deliver(int type, uint32_t cmd, uint32_t result, const void* 
 int LoginControl::afterNotify(uint32_t cmd, uint32_t result, const void* data) {
     if (result != 0) return 0;
     switch (cmd) {
-        case kSdkNotifyInit:
-            addLayer(LoadResourceLayer::create(true), true, false);
-            break;
+        case kSdkNotifyInit: addLayer(LoadResourceLayer::create(true), true, false); break;
         case kSdkNotifyLogin:
             MainControl::loginAccount(GameSdk::getSdkAccountId(), "", MainControl::kLoginByPlatform);
             break;
-        case kNotifyLoginResult:
-            checkSoftwareVersion();
-            break;
+        case kNotifyLoginResult: checkSoftwareVersion(); break;
         case kCmdEnterPartServer:
             // The server list takes a new player to the hero choice.
             if (data && *static_cast<const uint32_t*>(data) == 0) leaveForResourceScene();
             break;
-        case kCmdPickName:
-            leaveForResourceScene();
-            break;
-        default:
-            break;
+        case kCmdPickName: leaveForResourceScene(); break;
+        default: break;
     }
     return 0;
 }

@@ -14,7 +14,7 @@ constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
 
 std::atomic<int64_t> setMicroseconds{kFollowsSystem};
 
-} // namespace
+}  // namespace
 
 int64_t Clock::nowSeconds() {
     return nowMicroseconds() / kMicrosecondsPerSecond;
@@ -57,4 +57,4 @@ bool Clock::isSet() {
     return setMicroseconds != kFollowsSystem;
 }
 
-} // namespace stage
+}  // namespace stage

@@ -26,4 +26,4 @@ public:
     static bool isSet();
 };
 
-} // namespace stage
+}  // namespace stage

@@ -15,7 +15,7 @@ bool isValidId(const std::string& id) {
     return id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
-} // namespace
+}  // namespace
 
 std::string Device::getId() {
     if (Files::writableFolder().empty()) return {};
@@ -27,4 +27,4 @@ std::string Device::getId() {
     return Files::write(path, id, Files::Access::OwnerOnly) ? id : std::string();
 }
 
-} // namespace stage
+}  // namespace stage

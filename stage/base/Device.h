@@ -12,4 +12,4 @@ public:
     static std::string getId();
 };
 
-} // namespace stage
+}  // namespace stage

@@ -1,11 +1,11 @@
 #include "stage/base/Files.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 
 namespace fs = std::filesystem;
 
@@ -74,7 +74,7 @@ std::optional<std::string> readAll(int file) {
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& Files::packageFolder() {
     return packageRoot;
@@ -166,4 +166,4 @@ bool Files::remove(const std::string& fullPath) {
     return ::unlink(fullPath.c_str()) == 0;
 }
 
-} // namespace stage
+}  // namespace stage

@@ -43,4 +43,4 @@ public:
     static bool remove(const std::string& fullPath);
 };
 
-} // namespace stage
+}  // namespace stage

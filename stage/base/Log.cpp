@@ -31,7 +31,7 @@ LogState& logState() {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::string format(const char* pattern, ...) {
     va_list arguments;
@@ -64,4 +64,4 @@ LogSink setLogSink(LogSink sink) {
     return std::exchange(state.sink, std::move(sink));
 }
 
-} // namespace stage
+}  // namespace stage

@@ -17,4 +17,4 @@ using LogSink = std::function<void(const std::string& line)>;
 // Sends the lines to `sink` and returns the previous one. An empty sink stands for standard output.
 LogSink setLogSink(LogSink sink);
 
-} // namespace stage
+}  // namespace stage

@@ -53,7 +53,7 @@ std::string fromHex(std::string_view hex) {
     return result == 0 ? bytes : std::string();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> SecureStorage::protect(const std::string& secret) {
     if (!isAvailable()) return std::nullopt;
@@ -87,4 +87,4 @@ bool SecureStorage::isProtected(const std::string& text) {
     return text.starts_with(kPrefix);
 }
 
-} // namespace stage
+}  // namespace stage

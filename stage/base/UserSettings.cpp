@@ -12,7 +12,7 @@ constexpr const char* kFileName = "settings.txt";
 
 UserSettings instance;
 
-} // namespace
+}  // namespace
 
 UserSettings* UserSettings::getInstance() {
     if (instance.m_folder != Files::writableFolder()) instance.load(Files::writableFolder());
@@ -64,4 +64,4 @@ void UserSettings::load(const std::string& folder) {
     }
 }
 
-} // namespace stage
+}  // namespace stage

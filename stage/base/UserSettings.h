@@ -28,4 +28,4 @@ private:
     std::map<std::string, int> m_values;
 };
 
-} // namespace stage
+}  // namespace stage

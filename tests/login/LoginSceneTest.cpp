@@ -56,10 +56,10 @@ TEST(AccountRules, AllowThreeToTwentyLettersDigitsAndUnderscores) {
         std::string account, password;
         int result;
     } cases[] = {
-        {"xyz", "Az_09", 0},    {std::string(20, 'Z'), "abc", 0},
-        {"a-", "!", 2},         {std::string(21, 'a'), "abc", 2},
-        {"a b", "!", 3},        {"英", "abc", 3},
-        {"abc", "ab", 4},       {"abc", "a-c", 5},
+        {"xyz", "Az_09", 0}, {std::string(20, 'Z'), "abc", 0},
+        {"a-", "!", 2},      {std::string(21, 'a'), "abc", 2},
+        {"a b", "!", 3},     {"英", "abc", 3},
+        {"abc", "ab", 4},    {"abc", "a-c", 5},
     };
     for (const auto& [account, password, result] : cases) {
         EXPECT_EQ(LoginControl::checkAccountPassword(account, password), result) << account << ' ' << password;

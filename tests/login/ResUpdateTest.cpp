@@ -235,7 +235,9 @@ TEST_F(ResUpdate, StoresNoDownloadThatIsCutOrReachesBeyondItsPlace) {
         {"pack", bundleEntry("cut\0.png"s, "x")},
         {"pack", bundleEntry("cut", "xy").substr(0, 10)},
         {"pack", "\3\0cut\xFF\xFF\xFF\xFFx"s},
-        {"pack", "\xFF\xFF" "cut"},
+        {"pack",
+         "\xFF\xFF"
+         "cut"},
         {"pack", "\3"},
     };
     for (const auto& [name, contents] : downloads) {

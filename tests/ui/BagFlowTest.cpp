@@ -9,7 +9,9 @@ namespace {
 class Bags : public KitFixture {
 protected:
     static Texts topBox() { return textsIn(control().lastLayer()); }
-    bool answer(uint32_t msgId, MsgNotify::Answer button) { return m_flow.handleForm(kFormMsgBoxAnswer, button, msgId); }
+    bool answer(uint32_t msgId, MsgNotify::Answer button) {
+        return m_flow.handleForm(kFormMsgBoxAnswer, button, msgId);
+    }
 
     BagFlow m_flow;
 };

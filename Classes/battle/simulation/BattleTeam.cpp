@@ -66,7 +66,8 @@ int BattleTeam::swapWaitToFight(const BattleHero* dead) {
 }
 
 BattleHero* BattleTeam::getMember(int itemId) const {
-    return findIn(m_members, [itemId](const BattleHero* hero) { return static_cast<int>(hero->getItemId()) == itemId; });
+    return findIn(m_members,
+                  [itemId](const BattleHero* hero) { return static_cast<int>(hero->getItemId()) == itemId; });
 }
 
 // Those on the bench get their battle HP only with a position, so `isDead` says nothing about them.

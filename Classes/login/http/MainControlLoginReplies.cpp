@@ -94,24 +94,20 @@ int parseTextRecords(const char* caller, const JsonValue& list, const char* head
 
 int MainControl::loginCallback(int status, RZHttpParam* param, std::vector<char>* body) {
     if (status == RZHttpClient::kStatusFailed) {
-        stage::log("Cannot reach the login server at %s: start the game with ./run.sh, which also starts a local "
-                   "server, or name a running one with --login-url.",
-                   DeviceInfo::getDeviceInfo()->getLoginServerAddress().c_str());
+        stage::log(
+            "Cannot reach the login server at %s: start the game with ./run.sh, which also starts a local "
+            "server, or name a running one with --login-url.",
+            DeviceInfo::getDeviceInfo()->getLoginServerAddress().c_str());
         return kRejected;
     }
 
     const std::string text(body->begin(), body->end());
     switch (param->getType()) {
-        case kHttpLogin:
-            return loginResponse(status, text.c_str());
-        case kHttpRegister:
-            return registerResponse(status, text.c_str());
-        case kHttpLogout:
-            return logoutResponse(status, text.c_str());
-        case kHttpBind:
-            return bindResponse(status, text.c_str());
-        default:
-            return kRejected;
+        case kHttpLogin: return loginResponse(status, text.c_str());
+        case kHttpRegister: return registerResponse(status, text.c_str());
+        case kHttpLogout: return logoutResponse(status, text.c_str());
+        case kHttpBind: return bindResponse(status, text.c_str());
+        default: return kRejected;
     }
 }
 

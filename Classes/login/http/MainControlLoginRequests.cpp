@@ -28,15 +28,12 @@ void rememberAccount(const std::string& account, const std::string& password) {
 
 Credentials credentialsFor(int mode, const std::string& account, const std::string& password) {
     switch (mode) {
-        case MainControl::kLoginByAccount:
-            return {kUserWithAccount, account, password};
+        case MainControl::kLoginByAccount: return {kUserWithAccount, account, password};
         case MainControl::kLoginAsStored:
             if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
             return {kUserWithAccount, device().getAccount(), device().getPassword()};
-        case MainControl::kLoginByPlatform:
-            return {kUserOfPlatform, account, ""};
-        default:
-            return {};
+        case MainControl::kLoginByPlatform: return {kUserOfPlatform, account, ""};
+        default: return {};
     }
 }
 

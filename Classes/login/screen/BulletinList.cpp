@@ -51,7 +51,8 @@ void BulletinList::cellTouchEvent(Widget* bar) {
 void BulletinList::fillBar(Widget* bar, const Notice& notice) {
     bar->removeAllChildren();
     ImageView* plate = add(bar, ImageView::create(kBarPicture));
-    Label* label = addLabel(bar, notice.isExpanded ? "    " + notice.title + "\n    " + notice.content : notice.title, kFontSize);
+    Label* label =
+        addLabel(bar, notice.isExpanded ? "    " + notice.title + "\n    " + notice.content : notice.title, kFontSize);
 
     Size size = plate->getContentSize();
     if (notice.isExpanded) {

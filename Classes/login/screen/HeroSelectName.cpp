@@ -27,10 +27,9 @@ struct CharacterRange {
 };
 
 constexpr CharacterRange kLegalRanges[] = {
-    {U'0', U'9'},     {U'A', U'Z'}, {U'_', U'_'}, {U'a', U'z'},
-    {0x2E80, 0x2FDF},  // CJK radicals
-    {0x2FF0, 0x30FF},  // CJK symbols and punctuation, kana
-    {0x3100, 0x31BF},  // bopomofo, Hangul jamo, kanbun
+    {U'0', U'9'},     {U'A', U'Z'}, {U'_', U'_'}, {U'a', U'z'}, {0x2E80, 0x2FDF},  // CJK radicals
+    {0x2FF0, 0x30FF},                                                              // CJK symbols and punctuation, kana
+    {0x3100, 0x31BF},                                                              // bopomofo, Hangul jamo, kanbun
     {0x31C0, 0x4DFF},  // CJK strokes to extension A, hexagrams
     {0x4E00, 0x9FBF},  // CJK ideographs
     {0xAC00, 0xD7AF},  // Hangul syllables

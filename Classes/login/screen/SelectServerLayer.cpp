@@ -24,7 +24,15 @@ using namespace login;
 namespace {
 
 enum Tag : int { kTagNoticeShade = 98, kTagPartButton = 99, kTagStartButton = 100 };
-enum ZOrder : int { kZGlow = -1, kZBackdrop = 20, kZLogo = 20, kZShade = 21, kZBat = 21, kZAccount = 30, kZPanel = 100 };
+enum ZOrder : int {
+    kZGlow = -1,
+    kZBackdrop = 20,
+    kZLogo = 20,
+    kZShade = 21,
+    kZBat = 21,
+    kZAccount = 30,
+    kZPanel = 100
+};
 
 constexpr float kNoticeDelay = 1;
 constexpr float kStartScale = 0.1f;

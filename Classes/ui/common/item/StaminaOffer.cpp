@@ -48,8 +48,9 @@ void StaminaOffer::show() {
     if (getPurchasesLeft() == 0) {
         return game().loadMsgNotify(MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数");
     }
-    const std::string offer = stage::format(
-        "您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数", getPrice(), getPurchasesLeft());
+    const std::string offer =
+        stage::format("您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数",
+                      getPrice(), getPurchasesLeft());
     game().loadMsgNotify(MsgNotify::kOkCancel, offer, kMsgBuyStrength);
 }
 

@@ -9,7 +9,8 @@ using kit::Place;
 
 bool AssistButtonBar::init() {
     if (!RZDrawLayer::init()) return false;
-    Node* bar = kit::addPicture(getContentNode(), "UIGeneral/tongyongbiaotilan.png", {kit::kDesignWidth / 2, 956, kAnchorMiddleBottom});
+    Node* bar = kit::addPicture(getContentNode(), "UIGeneral/tongyongbiaotilan.png",
+                                {kit::kDesignWidth / 2, 956, kAnchorMiddleBottom});
     kit::addPicture(bar, "UITitleLabel/xuanzezhuzhanhaoyouwenzi.png", Place().moved(0, 4));
     m_skipButton = kit::addButton(bar, "UICommonFile/anniutiaoguo_N.png", "UICommonFile/anniutiaoguo_S.png",
                                   Place::inside(kAnchorMiddleRight).moved(-20, 4));

@@ -51,7 +51,8 @@ Widget* AssistList::setListCell(Friend* candidate, int index) {
     kit::addNamePlate(body, candidate->getName(), {headWidth - 5, height / 2, kAnchorBottomLeft});
 
     const bool isFriend = FriendManage::getManage()->isFriend(candidate);
-    Node* plate = kit::addPicture(body, "UIPVERes/xuanzezhuzhanhaoyou_kuang.png", {headWidth - 30, height / 6, kAnchorBottomLeft});
+    Node* plate = kit::addPicture(body, "UIPVERes/xuanzezhuzhanhaoyou_kuang.png",
+                                  {headWidth - 30, height / 6, kAnchorBottomLeft});
     kit::addLabel(plate, format("可获得友情点数: %d", isFriend ? kFriendPoints : kStrangerPoints), 20,
                   Place::inside(kAnchorMiddleLeft).moved(50, 0), kNoteColor);
     kit::addLabel(body, isFriend ? "好友" : "陌生人", 26, Place::share(0.7, 0.5, kAnchorMiddleLeft), kNoteColor);

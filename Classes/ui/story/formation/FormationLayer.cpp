@@ -68,22 +68,26 @@ void FormationLayer::getAllLineup() {
         for (uint32_t type = 0; const Lineup* entry = campaign::lineup().getLineup(type); ++type) {
             const LineupRes* formation = ResPool::getLineupResPool()->getRes(entry->getResId());
             if (!formation || !entry->getIsLearn()) continue;
-            m_choices.insert(formation == current ? m_choices.begin() : m_choices.end(), {formation, entry->getLevel() + 1});
+            m_choices.insert(formation == current ? m_choices.begin() : m_choices.end(),
+                             {formation, entry->getLevel() + 1});
         }
     }
     if (m_choices.empty() && current) m_choices.push_back({current});
 }
 
 void FormationLayer::addFrame() {
-    kit::addPicture(getContentNode(), "UIPVERes/querenzhenxing_biaoti.png", {kit::kDesignWidth / 2, kit::kDesignHeight - 10, kAnchorMiddleTop});
+    kit::addPicture(getContentNode(), "UIPVERes/querenzhenxing_biaoti.png",
+                    {kit::kDesignWidth / 2, kit::kDesignHeight - 10, kAnchorMiddleTop});
     m_panel = kit::addGroup(getContentNode(), {0, 135});
-    m_panel->setContentSize(kit::addCutImage(m_panel, CutImage::kFormationBackdrop, {0, 0, kAnchorBottomLeft})->getContentSize());
+    m_panel->setContentSize(
+        kit::addCutImage(m_panel, CutImage::kFormationBackdrop, {0, 0, kAnchorBottomLeft})->getContentSize());
     addArrows();
 
-    Button* back = kit::addGeneralButton(m_panel, 1, "UIButtonLabel/xiaoanniu_fanhui.png", Place::share(0.2, 0, kAnchorBottomLeft).moved(0, 20),
+    Button* back = kit::addGeneralButton(m_panel, 1, "UIButtonLabel/xiaoanniu_fanhui.png",
+                                         Place::share(0.2, 0, kAnchorBottomLeft).moved(0, 20),
                                          [] { game().switchSectionLayer(campaign::battle().getStoryId()); });
-    Button* start = kit::addGeneralButton(m_panel, 1, "UIButtonLabel/anniudawenzi_kaishizhandou.png", Place::rightOf(back, 140),
-                                          [this] { goTouchEvent(); });
+    Button* start = kit::addGeneralButton(m_panel, 1, "UIButtonLabel/anniudawenzi_kaishizhandou.png",
+                                          Place::rightOf(back, 140), [this] { goTouchEvent(); });
     back->setPressedActionEnabled(true);
     start->setPressedActionEnabled(true);
     m_cardLayer = kit::addGroup(m_panel, {0, 0}, m_panel->getContentSize());
@@ -127,13 +131,15 @@ void FormationLayer::setFightFormation(const Choice& choice) {
     }
     // A team too small for the formation leaves its first slots empty.
     auto card = m_fightCards.rbegin();
-    for (auto slot = m_fightSlots.rbegin(); slot != m_fightSlots.rend() && card != m_fightCards.rend(); ++slot, ++card) {
+    for (auto slot = m_fightSlots.rbegin(); slot != m_fightSlots.rend() && card != m_fightCards.rend();
+         ++slot, ++card) {
         seat(*card, *slot);
     }
 
     kit::addLabel(m_cardLayer, choice.formation->getName(), 30, {140, kNameLine, kAnchorMiddleLeft});
     if (choice.level) {
-        kit::addLabel(m_cardLayer, format("LV%u", *choice.level), 30, Place::share(1, 0, kAnchorMiddleRight).moved(-170, kNameLine));
+        kit::addLabel(m_cardLayer, format("LV%u", *choice.level), 30,
+                      Place::share(1, 0, kAnchorMiddleRight).moved(-170, kNameLine));
     }
 }
 
@@ -147,7 +153,8 @@ void FormationLayer::setWaitFormatiion() {
         FormatCarBG* slot = FormatCarBG::create("UICommonFile/yingxiongjiemian_touxiangdikuang.png", false,
                                                 "UIHeroRes/zhenrongjiemian_toumingsuo.png");
         const float width = slot->getContentSize().width;
-        kit::add(m_cardLayer, slot, {55 + static_cast<float>(i) * (40 + width) + width / 2, frame->getBoundingBox().getMidY()});
+        kit::add(m_cardLayer, slot,
+                 {55 + static_cast<float>(i) * (40 + width) + width / 2, frame->getBoundingBox().getMidY()});
         if (i == kFriendSlot ? m_friendHeroId == 0 : i >= m_openBenchSlots) slot->setLockSPR();
         m_waitSlots.push_back(slot);
     }
@@ -160,7 +167,8 @@ void FormationLayer::setWaitFormatiion() {
 void FormationLayer::goTouchEvent() {
     if (!m_free || m_choices.empty()) return;
     BattleStatus& battle = campaign::battle();
-    if (game().getStoryType(battle.getStoryId()) == kStoryActivity && !campaign::getActivityState(battle.getStoryId()).open) {
+    if (game().getStoryType(battle.getStoryId()) == kStoryActivity &&
+        !campaign::getActivityState(battle.getStoryId()).open) {
         return game().loadMsgNotify(MsgNotify::kOk, "剧本已关闭");
     }
 

@@ -26,7 +26,8 @@ FormatCarNode* FormationLayer::makeCard(uint32_t heroId) {
     };
     listener->onTouchMoved = [this, card](const Touch& touch) {
         const FormatCarBG* slot = findSlotOf(card);
-        card->setPosition(slot->getPosition() + touchPToContentP(touch.getLocation()) - touchPToContentP(touch.getStartLocation()));
+        card->setPosition(slot->getPosition() + touchPToContentP(touch.getLocation()) -
+                          touchPToContentP(touch.getStartLocation()));
         if (!card->getBoundingBox().intersectsRect(slot->getBoundingBox())) card->setIsCar(true);
     };
     listener->onTouchEnded = [this, card](const Touch&) { drop(card, findDropTarget(card)); };
@@ -57,7 +58,8 @@ FormatCarBG* FormationLayer::findDropTarget(const FormatCarNode* card) const {
     for (const auto* slots : {&m_waitSlots, &m_fightSlots}) {
         for (FormatCarBG* slot : *slots) {
             const bool takesCards = slot->getIsCarBG() || (!slot->getIsLock() && slot->getContain());
-            if (takesCards && slot->getContain() != card && card->getBoundingBox().containsPoint(slot->getPosition())) return slot;
+            if (takesCards && slot->getContain() != card && card->getBoundingBox().containsPoint(slot->getPosition()))
+                return slot;
         }
     }
     return nullptr;
@@ -71,7 +73,8 @@ void FormationLayer::drop(FormatCarNode* card, FormatCarBG* target) {
     flyTo(card, target);
     if (occupant) {
         occupant->setLocalZOrder(m_topZOrder - 1);
-        occupant->runAction(Sequence::create(ScaleTo::create(kFlightSeconds / 2, 2), ScaleTo::create(kFlightSeconds / 2, 1)));
+        occupant->runAction(
+            Sequence::create(ScaleTo::create(kFlightSeconds / 2, 2), ScaleTo::create(kFlightSeconds / 2, 1)));
         flyTo(occupant, origin);
     } else {
         origin->setContain(nullptr);

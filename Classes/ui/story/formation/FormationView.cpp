@@ -64,12 +64,14 @@ bool FormationView::init() {
 }
 
 void FormationView::addTitleAndTabs() {
-    Node* title = kit::addPicture(getContentNode(), "UIPVERes/zhenfajiemian_biaoti.png", {kRestX, kit::kDesignHeight, kAnchorMiddleTop});
+    Node* title = kit::addPicture(getContentNode(), "UIPVERes/zhenfajiemian_biaoti.png",
+                                  {kRestX, kit::kDesignHeight, kAnchorMiddleTop});
     kit::addBackButton(title, Place::inside(kAnchorMiddleRight).moved(-10, 0), [] { game().removeLastGroup(); });
 
     Place place(0, title->getBoundingBox().getMinY(), kAnchorTopLeft);
     for (size_t tab = 0; tab < kTabs.size(); ++tab) {
-        m_tabs.push_back(kit::addGeneralButton(getContentNode(), 1, kTabs[tab].word, place.z(1), [this, tab] { setExtendView(tab); }));
+        m_tabs.push_back(kit::addGeneralButton(getContentNode(), 1, kTabs[tab].word, place.z(1),
+                                               [this, tab] { setExtendView(tab); }));
         place = Place::rightOf(m_tabs.back(), -8);
     }
 }
@@ -87,13 +89,17 @@ void FormationView::setExtendView(size_t tab) {
 
 void FormationView::setViewData(uint32_t type) {
     const Lineup& entry = *campaign::lineup().getLineup(type);
-    m_data = {ResPool::getLineupResPool()->getRes(entry.getResId()), entry.getIsLearn(), std::min(entry.getLevel(), kTopLevel)};
+    m_data = {ResPool::getLineupResPool()->getRes(entry.getResId()), entry.getIsLearn(),
+              std::min(entry.getLevel(), kTopLevel)};
     const LineupRes* formation = m_data.formation;
     if (!formation) return;
 
-    m_data.bookCost = m_data.learned ? entryAt(formation->getUpgradeConsumeBook(), m_data.level) : formation->getLearnConsumeBook();
-    m_data.coinCost = m_data.learned ? entryAt(formation->getUpgradeConsumeCoin(), m_data.level) : formation->getLearnConsumeCoin();
-    const Props* books = PropsPool::getPropsPool()->getPropsInfo(ResPool::getLineupResCfg()->getLineupBookType(entry.getResId()));
+    m_data.bookCost =
+        m_data.learned ? entryAt(formation->getUpgradeConsumeBook(), m_data.level) : formation->getLearnConsumeBook();
+    m_data.coinCost =
+        m_data.learned ? entryAt(formation->getUpgradeConsumeCoin(), m_data.level) : formation->getLearnConsumeCoin();
+    const Props* books =
+        PropsPool::getPropsPool()->getPropsInfo(ResPool::getLineupResCfg()->getLineupBookType(entry.getResId()));
     if (const ConsumeRes* book = books ? ResPool::getConsumeResPool()->getRes(books->getResId()) : nullptr) {
         m_data.bookName = book->getName();
         m_data.bookIcon = book->getImageName();
@@ -124,7 +130,8 @@ void FormationView::setViewLayer(uint32_t type) {
     Node* plate = kit::addPicture(m_view, "UIPVERes/zhenfajiemian_kuang.png", {50, kBoardBottom, kAnchorTopLeft});
     const Rect name = plate->getBoundingBox();
     kit::addLabel(plate, m_data.formation->getName(), kFontSize, {}, kGold);
-    kit::addParagraph(m_view, getLineupDescript(*m_data.formation, m_data.level), kFontSize, 570, {80, name.getMinY() - 30, kAnchorTopLeft});
+    kit::addParagraph(m_view, getLineupDescript(*m_data.formation, m_data.level), kFontSize, 570,
+                      {80, name.getMinY() - 30, kAnchorTopLeft});
     if (m_data.learned) {
         kit::addLabel(m_view, format("LV%u/%u", m_data.level + 1, kTopLevel + 1), kFontSize,
                       {kit::kDesignWidth - 50, name.getMidY(), kAnchorMiddleRight}, kGold);
@@ -147,12 +154,17 @@ void FormationView::addCostPanel() {
     Node* frame = kit::addPicture(m_view, "UIEquipRes/tongyongkuang1.png", {80, kCostBottom, kAnchorBottomLeft});
     if (!m_data.bookIcon.empty()) kit::addArt(frame, m_data.bookIcon);
     const Rect box = frame->getBoundingBox();
-    kit::addGeneralButton(m_view, 1, m_data.learned ? "UIButtonLabel/anniuwenzi_shengji.png" : "UIButtonLabel/anniuwenz_xuexi.png",
+    kit::addGeneralButton(m_view, 1,
+                          m_data.learned ? "UIButtonLabel/anniuwenzi_shengji.png" : "UIButtonLabel/anniuwenz_xuexi.png",
                           {kit::kDesignWidth - 90, box.getMidY(), kAnchorMiddleRight}, [this] { buttonTouchEvent(); });
 
     float bottom = kCostBottom;
-    for (const std::string& line : {format("金币: %u", m_data.coinCost), format("数量: %u/%u", m_data.booksHeld, m_data.bookCost), m_data.bookName}) {
-        bottom = kit::addLabel(m_view, line, kFontSize, {box.getMaxX() + 20, bottom, kAnchorBottomLeft})->getBoundingBox().getMaxY() + 10;
+    for (const std::string& line : {format("金币: %u", m_data.coinCost),
+                                    format("数量: %u/%u", m_data.booksHeld, m_data.bookCost), m_data.bookName}) {
+        bottom = kit::addLabel(m_view, line, kFontSize, {box.getMaxX() + 20, bottom, kAnchorBottomLeft})
+                     ->getBoundingBox()
+                     .getMaxY() +
+                 10;
     }
 }
 
@@ -198,7 +210,8 @@ void FormationView::addSwiping() {
 
 void FormationView::update(float) {
     float offset = m_board->getPositionX() - kRestX;
-    offset += m_leaving != 0 ? static_cast<float>(m_leaving) * kPointsPerFrame : std::clamp(-offset, -kPointsPerFrame, kPointsPerFrame);
+    offset += m_leaving != 0 ? static_cast<float>(m_leaving) * kPointsPerFrame
+                             : std::clamp(-offset, -kPointsPerFrame, kPointsPerFrame);
     m_board->setPositionX(kRestX + offset);
     if (m_leaving == 0 && offset == 0) unscheduleUpdate();
     if (std::abs(offset) > kit::kDesignWidth) setExtendView((m_tab + kTabs.size() - m_leaving) % kTabs.size());

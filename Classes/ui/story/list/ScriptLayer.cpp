@@ -66,7 +66,8 @@ void ScriptLayer::listChapters(StoryType type) {
         const StoryStatus* status = normal ? static_cast<StoryStatus*>(progress().getNormalStoryStatus(ids[i]))
                                            : progress().getExpertStoryStatus(ids[i]);
         const StoryStatus shown = status ? *status : StoryStatus();
-        m_list->setChapterCell(ids[i], story->getName(), shown.getPassStar(), shown.getMaxStar(), type, shown.getIsPass());
+        m_list->setChapterCell(ids[i], story->getName(), shown.getPassStar(), shown.getMaxStar(), type,
+                               shown.getIsPass());
     }
 }
 
@@ -93,7 +94,8 @@ void ScriptLayer::update(float) {
 
 void ScriptLayer::setGuide() {
     if (game().getCurStep() != GuideManage::kGuideStory || game().getSubStep() != 1) return;
-    const GuideHole firstCell{.stencil = "UIGeneral/tongyonglang_N.png", .position = {kit::kDesignWidth / 2, 887}, .dimOpacity = 200};
+    const GuideHole firstCell{
+        .stencil = "UIGeneral/tongyonglang_N.png", .position = {kit::kDesignWidth / 2, 887}, .dimOpacity = 200};
     GuideOverlay::showHole(getContentNode(), firstCell, [this] {
         game().nextSubStep();
         m_list->setGuideChapterEvent();

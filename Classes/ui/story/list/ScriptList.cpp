@@ -48,7 +48,8 @@ void addStars(Node* cell, const Node* rightNeighbour, uint32_t lit, bool closed)
     // Above the line of the tries text.
     Place place = Place::leftOf(rightNeighbour, 10).moved(0, 20);
     for (uint32_t i = 0; i < StoryResCfg::getMaxStar(); ++i) {
-        place = Place::leftOf(kit::addPicture(cell, i < lit ? litPicture : "UIPVERes/junbenjiemian(guanka)_anxing.png", place), 2);
+        place = Place::leftOf(
+            kit::addPicture(cell, i < lit ? litPicture : "UIPVERes/junbenjiemian(guanka)_anxing.png", place), 2);
     }
 }
 
@@ -94,11 +95,13 @@ void ScriptList::setChapterCell(uint32_t storyId, const std::string& name, uint3
 }
 
 void ScriptList::setActivityStoryCell(uint32_t storyId, const std::string& name, uint32_t remainMinutes, bool open) {
-    Button* button = open ? makeEliteButton() : Button::create("UICommonFile/jubenjiemian(zhangjie)_huodong_kuang_D.png");
+    Button* button =
+        open ? makeEliteButton() : Button::create("UICommonFile/jubenjiemian(zhangjie)_huodong_kuang_D.png");
     button->setTouchEnabled(open);
     Node* cell = addCell(button, storyId, kTapStory);
     kit::addLabel(cell, name, 32, Place::share(0.1, 0.5, kAnchorTopLeft), kTextColor);
-    kit::addLabel(cell, open ? "开启中" : "未开启", 20, Place::share(0.1, 0.5, kAnchorBottomLeft).moved(0, 10), kTextColor);
+    kit::addLabel(cell, open ? "开启中" : "未开启", 20, Place::share(0.1, 0.5, kAnchorBottomLeft).moved(0, 10),
+                  kTextColor);
     m_countdowns[storyId] = kit::addLabel(cell, "", 22, Place::share(0.6, 0.5, kAnchorMiddleLeft), {238, 238, 238});
     freshActivity(storyId, remainMinutes, open);
 }
@@ -106,7 +109,8 @@ void ScriptList::setActivityStoryCell(uint32_t storyId, const std::string& name,
 void ScriptList::freshActivity(uint32_t storyId, uint32_t remainMinutes, bool open) {
     const auto found = m_countdowns.find(storyId);
     if (found == m_countdowns.end()) return;
-    found->second->setString(format("%s：%u小时%u分钟", open ? "关闭剩余" : "开启剩余", remainMinutes / 60, remainMinutes % 60));
+    found->second->setString(
+        format("%s：%u小时%u分钟", open ? "关闭剩余" : "开启剩余", remainMinutes / 60, remainMinutes % 60));
 }
 
 Node* ScriptList::addSectionCell(Button* button, const Section& section, bool open) {
@@ -128,7 +132,8 @@ Node* ScriptList::addSectionCell(Button* button, const Section& section, bool op
 }
 
 void ScriptList::setSectionCell(const Section& section, uint32_t passStar) {
-    Button* button = Button::create(kSectionPicture, "UICommonFile/putongguankalan_S.png", "UICommonFile/putongguankalan_D.png");
+    Button* button =
+        Button::create(kSectionPicture, "UICommonFile/putongguankalan_S.png", "UICommonFile/putongguankalan_D.png");
     Node* cell = addSectionCell(button, section, true);
 
     Button* sweep = Button::create("UICommonFile/junbenjiemian(guanka)_saodang_N.png",
@@ -151,7 +156,8 @@ void ScriptList::setActivitySectionCell(const Section& section, bool open) {
 void ScriptList::setSectionDescriptiion(const std::string& text) {
     const float width = kit::makePicture(kSectionPicture)->getContentSize().width;
     Layout* cell = Layout::create();
-    const Node* label = kit::addParagraph(cell, "    " + text, 24, width * 0.9f, {width * 0.05f, 0, kAnchorBottomLeft}, kTextColor);
+    const Node* label =
+        kit::addParagraph(cell, "    " + text, 24, width * 0.9f, {width * 0.05f, 0, kAnchorBottomLeft}, kTextColor);
     cell->setContentSize({width, label->getContentSize().height * 1.1f});
     cell->setTouchEnabled(true);
     m_listView->pushBackCustomItem(cell);

@@ -93,13 +93,16 @@ uint32_t SectionLayer::createBoss(const SectionRes& section) {
 }
 
 uint32_t SectionLayer::getStars(uint32_t sectionId) const {
-    return m_type == kStoryExpert ? progress().getExpertSectionStar(sectionId) : progress().getNormalSectionStar(sectionId);
+    return m_type == kStoryExpert ? progress().getExpertSectionStar(sectionId)
+                                  : progress().getNormalSectionStar(sectionId);
 }
 
 void SectionLayer::setGuide() {
     if (game().getCurStep() != GuideManage::kGuideStory) return;
     if (game().getSubStep() == 2) {
-        const char* text = "      这里就是关卡,要注意的是:关卡战斗需要消耗体力,但只在战斗胜利后才扣除.\n      关卡通关后即解锁下个关卡";
+        const char* text =
+            "      这里就是关卡,要注意的是:关卡战斗需要消耗体力,但只在战斗胜利后才扣除.\n      "
+            "关卡通关后即解锁下个关卡";
         GuideOverlay::showDialogue(getContentNode(), text, [this] {
             game().nextSubStep();
             setGuide();
@@ -127,7 +130,8 @@ void SectionLayer::enterSection(uint32_t sectionId) {
 }
 
 void SectionLayer::sweepSection(uint32_t sectionId) const {
-    if (getStars(sectionId) != StoryResCfg::getMaxStar()) return game().loadMsgNotify(MsgNotify::kOk, "通关3星才可以扫荡");
+    if (getStars(sectionId) != StoryResCfg::getMaxStar())
+        return game().loadMsgNotify(MsgNotify::kOk, "通关3星才可以扫荡");
     game().switchSweepLayer(m_storyId, sectionId);
 }
 
@@ -183,12 +187,15 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
             if (hint) kit::showHint(getContentNode(), hint);
             return hint != nullptr;
         }
-        default: return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
+        default:
+            return m_bags.handleNotify(code, result, data) ||
+                   StaminaOffer::handleNotify(code, result, getContentNode());
     }
 }
 
 int SectionLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
-    if (tag != kTagApplyFriend) return m_bags.handleForm(tag, type, value) || StaminaOffer::handleForm(tag, type, value);
+    if (tag != kTagApplyFriend)
+        return m_bags.handleForm(tag, type, value) || StaminaOffer::handleForm(tag, type, value);
     if (type == kFormRefresh) game().postApplyFriend(value);
     return 1;
 }

@@ -14,7 +14,8 @@ UnlockFunctionRes::FunctionType gateOf(StoryType type) {
 }  // namespace
 
 bool StoryButtonBar::init() {
-    const std::vector<std::string> words = {"UIButtonLabel/daanniuwenzi_putong.png", "UIButtonLabel/anniuwenzi_jingying.png",
+    const std::vector<std::string> words = {"UIButtonLabel/daanniuwenzi_putong.png",
+                                            "UIButtonLabel/anniuwenzi_jingying.png",
                                             "UIButtonLabel/anniuwenzi_huodong.png"};
     if (!TabBar::init(words, {.bottom = 960})) return false;
     onSelect([this](int tab) { m_events[tab](); });

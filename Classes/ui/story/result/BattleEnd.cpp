@@ -29,7 +29,8 @@ BatendStruct collectResult() {
     BatendStruct result{
         .storyName = campaign::getSectionTitle(fought.getStoryId(), fought.getSectionId(), "   "),
         .level = {fought.getBeforeLv(), now.getPlayerLv()},
-        .expPercent = {percentOf(fought.getBeforeExp(), fought.getBeforeMaxExp()), percentOf(now.getLvCurExp(), now.getLvMaxExp())},
+        .expPercent = {percentOf(fought.getBeforeExp(), fought.getBeforeMaxExp()),
+                       percentOf(now.getLvCurExp(), now.getLvMaxExp())},
         .friendBag = {fought.getBeforeFriendBag(), now.getFriendBag()},
         .heroBag = {fought.getBeforeHeroBag(), now.getHeroBag()},
         .lead = {fought.getBeforeLead(), now.getLeaderAbility()},
@@ -151,7 +152,9 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
         case kCmdBattleEnd:
             if (result == 0) initData();
             return 0;
-        default: return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
+        default:
+            return m_bags.handleNotify(code, result, data) ||
+                   StaminaOffer::handleNotify(code, result, getContentNode());
     }
 }
 

@@ -35,14 +35,19 @@ void openEquipmentBag() {
 
 constexpr Lesson kLessons[] = {
     {kFunctionFirstEquipment, 1, openSquad,
-     "      主人,刚刚从柯默2号身上夺到了这个\"泛白的团服\".\n      虽然有点旧,但看上去挺结实,让我们把这个给英雄装备上吧."},
-    {kFunctionSancUpgrade, 2, openSquad, "      恭喜主人升到10级!\n      武器\"升级\"系统已经开放,升级武器可以快速提升实力哦."},
+     "      主人,刚刚从柯默2号身上夺到了这个\"泛白的团服\".\n      "
+     "虽然有点旧,但看上去挺结实,让我们把这个给英雄装备上吧."},
+    {kFunctionSancUpgrade, 2, openSquad,
+     "      恭喜主人升到10级!\n      武器\"升级\"系统已经开放,升级武器可以快速提升实力哦."},
     {kFunctionRefinery, 3, openHall, "      恭喜主人升到15级!炼金室已经开放,炼化英雄或碎片可以获得卡魂哦,前去看看吧!"},
-    {kFunctionEquForge, 4, openEquipmentBag, "      恭喜主人升到20级!装备\"打造\"系统已经开放,是时候把身上的装备改进下了哦."},
+    {kFunctionEquForge, 4, openEquipmentBag,
+     "      恭喜主人升到20级!装备\"打造\"系统已经开放,是时候把身上的装备改进下了哦."},
     {kFunctionLineup, 5, openHall,
-     "      恭喜主人升到25级!\n      \"阵法\"系统已经开放,上阵5个英雄即可激活默认阵法,同时还可以合成阵书学习新的阵法哦!"},
+     "      恭喜主人升到25级!\n      "
+     "\"阵法\"系统已经开放,上阵5个英雄即可激活默认阵法,同时还可以合成阵书学习新的阵法哦!"},
     {kFunctionArena, 6, openHall, "      恭喜主人升到30级!\n      竞技场已经开放,快来与伙伴们一决高下吧!"},
-    {kFunctionBench1, 9, openSquad, "      恭喜主人升到50级!\n      \"待战\"系统已经开放,待战英雄可以在出战卡牌死亡后,替补出战哦."},
+    {kFunctionBench1, 9, openSquad,
+     "      恭喜主人升到50级!\n      \"待战\"系统已经开放,待战英雄可以在出战卡牌死亡后,替补出战哦."},
 };
 
 }  // namespace
@@ -56,7 +61,9 @@ void BattleEnd::setGuide() {
     };
     if (m_isWin && game().getCurStep() == GuideManage::kGuideFirstWin) {
         GuideOverlay::showDialogue(getContentNode(),
-            "      恭喜主人首战告捷,不过英雄的等级还需提升,这样通关副本才能更省力哦.\n      现在让我们先提升一下英雄的等级吧.", finish);
+                                   "      恭喜主人首战告捷,不过英雄的等级还需提升,这样通关副本才能更省力哦.\n      "
+                                   "现在让我们先提升一下英雄的等级吧.",
+                                   finish);
     } else {
         kit::addTouchBlocker(getContentNode(), GuideOverlay::kZOrder, finish);
     }
@@ -64,7 +71,8 @@ void BattleEnd::setGuide() {
 
 void BattleEnd::announceUnlocks() {
     const uint32_t byLevel = game().flushReachedUnlocks();
-    const uint32_t bySection = game().flushUnlockStatus(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
+    const uint32_t bySection =
+        game().flushUnlockStatus(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
     if (m_isLevelUp && setLock(byLevel)) return;
     if (bySection == kFunctionFirstEquipment && game().getIsFirst()) setLock(bySection);
 }

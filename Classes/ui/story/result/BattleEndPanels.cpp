@@ -38,7 +38,8 @@ float above(const Node* node, float gap) {
 
 void BattleEnd::setOwnDataNode() {
     Node* panel = kit::addGroup(m_cover, {0, kHeight * 9 / 20});
-    Node* frame = kit::addPicture(panel, "UIPVERes/zhandoushenglijiemian_1_dengjikuang.png", {kWidth / 2, 0, kAnchorMiddleBottom});
+    Node* frame = kit::addPicture(panel, "UIPVERes/zhandoushenglijiemian_1_dengjikuang.png",
+                                  {kWidth / 2, 0, kAnchorMiddleBottom});
     addLevelBar(frame);
 
     const struct {
@@ -46,21 +47,25 @@ void BattleEnd::setOwnDataNode() {
         const char* lost;
         uint32_t value;
     } gains[] = {
-        {"UIPVERes/zhandoushenglijiemian_1_huodeyouqingdian.png", "UIPVERes/huodeyouqingdian.png", m_endData.friendPoint},
+        {"UIPVERes/zhandoushenglijiemian_1_huodeyouqingdian.png", "UIPVERes/huodeyouqingdian.png",
+         m_endData.friendPoint},
         {"UIPVERes/zhandoushenglijiemian_1_huodejingyan.png", "UIPVERes/huodejingyan.png", m_endData.exp},
         {"UIPVERes/zhandoushenglijiemian_1_huodejinbi.png", "UIPVERes/huodejinbi.png", m_endData.coin},
     };
     float y = above(frame, 20);
     for (const auto& gain : gains) {
         kit::addPicture(panel, m_isWin ? gain.won : gain.lost, {kWidth / 5, y, kAnchorBottomLeft});
-        y = above(kit::addNumber(panel, std::to_string(gain.value), m_isWin ? kWinDigits : kLossDigits, {kWidth * 3 / 5, y, kAnchorBottomLeft}), 20);
+        y = above(kit::addNumber(panel, std::to_string(gain.value), m_isWin ? kWinDigits : kLossDigits,
+                                 {kWidth * 3 / 5, y, kAnchorBottomLeft}),
+                  20);
     }
     kit::addLabel(panel, m_endData.storyName, kFontSize, {kWidth / 2, y, kAnchorMiddleBottom}, kGrey);
 }
 
 // Over a level change the bar first runs full under the old level.
 void BattleEnd::addLevelBar(Node* frame) const {
-    const Node* caption = kit::addPicture(frame, "UICommonFile/shengjijiemian_LV.png", Place::share(0.2, 0.5, kAnchorMiddleLeft));
+    const Node* caption =
+        kit::addPicture(frame, "UICommonFile/shengjijiemian_LV.png", Place::share(0.2, 0.5, kAnchorMiddleLeft));
     const std::string newLevel = std::to_string(m_endData.level.after);
     Label* level = kit::addNumber(frame, newLevel, kLevelDigits, Place::rightOf(caption, 5));
     Node* track = kit::addPicture(frame, "UIPVERes/zhandoushenglijiemian_1_jingdutiao_D.png", Place::rightOf(level, 5));
@@ -74,19 +79,23 @@ void BattleEnd::addLevelBar(Node* frame) const {
     }
     level->setString(std::to_string(m_endData.level.before));
     const auto levelUpCallfun = [=] { level->setString(newLevel); };
-    bar->runAction(Sequence::create(ProgressTo::create(1, 100), Callback::create(levelUpCallfun), ProgressFromTo::create(1, 0, to)));
+    bar->runAction(Sequence::create(ProgressTo::create(1, 100), Callback::create(levelUpCallfun),
+                                    ProgressFromTo::create(1, 0, to)));
 }
 
 void BattleEnd::setLevelUpNode() {
     Node* panel = m_levelUpNode = kit::addGroup(m_cover, {0, kHeight / 7});
-    const std::pair<const char*, BatendStruct::Change> rows[] = {
-        {"好友上限:", m_endData.friendBag}, {"英雄背包:", m_endData.heroBag}, {"领导力:", m_endData.lead}, {"当前体力:", m_endData.strength}};
+    const std::pair<const char*, BatendStruct::Change> rows[] = {{"好友上限:", m_endData.friendBag},
+                                                                 {"英雄背包:", m_endData.heroBag},
+                                                                 {"领导力:", m_endData.lead},
+                                                                 {"当前体力:", m_endData.strength}};
 
     // Built from the bottom up, revealed from the top down.
     float y = 0;
     for (const auto& [name, change] : rows) {
         Node* caption = kit::addLabel(panel, name, kFontSize, {kWidth * 2 / 5, y, kAnchorBottomRight}, kGrey);
-        Node* before = kit::addLabel(panel, std::to_string(change.before), kFontSize, {kWidth * 2 / 5 + kWidth / 7, y, kAnchorBottomRight}, kGrey);
+        Node* before = kit::addLabel(panel, std::to_string(change.before), kFontSize,
+                                     {kWidth * 2 / 5 + kWidth / 7, y, kAnchorBottomRight}, kGrey);
         Node* arrow = kit::addPicture(panel, "UIPVERes/zhandoushenglijiemian_1_jiantou.png", Place::rightOf(before));
         Node* after = kit::addLabel(panel, std::to_string(change.after), kFontSize, Place::rightOf(arrow, 20), kGrey);
         m_hiddenParts.insert(m_hiddenParts.begin(), {caption, before, arrow, after});
@@ -100,7 +109,8 @@ void BattleEnd::setLevelUpNode() {
 
     for (Node* part : m_hiddenParts) part->setVisible(false);
     m_canTouch = false;
-    schedule(kRevealTimer, 0.07f, [this](float) { showNextLevelUpPart(); }, m_hiddenParts.size());
+    schedule(
+        kRevealTimer, 0.07f, [this](float) { showNextLevelUpPart(); }, m_hiddenParts.size());
 }
 
 void BattleEnd::showNextLevelUpPart() {
@@ -114,8 +124,10 @@ void BattleEnd::showNextLevelUpPart() {
 
 void BattleEnd::setDropRes() {
     Node* panel = kit::addGroup(m_cover, {0, kHeight / 12});
-    const Node* again = kit::addGeneralButton(panel, 1, "UIButtonLabel/zaizhan.png", {kWidth * 2 / 7, 0, kAnchorMiddleBottom}, [this] { againTouchEvent(); });
-    kit::addGeneralButton(panel, 1, "UIButtonLabel/xiayiguan.png", {kWidth * 5 / 7, 0, kAnchorMiddleBottom}, [this] { nextTouchEvent(); });
+    const Node* again = kit::addGeneralButton(panel, 1, "UIButtonLabel/zaizhan.png",
+                                              {kWidth * 2 / 7, 0, kAnchorMiddleBottom}, [this] { againTouchEvent(); });
+    kit::addGeneralButton(panel, 1, "UIButtonLabel/xiayiguan.png", {kWidth * 5 / 7, 0, kAnchorMiddleBottom},
+                          [this] { nextTouchEvent(); });
 
     const Place corner(0, above(again, 30), kAnchorBottomLeft);
     m_dropList = kit::add(panel, ListView::create(), corner);
@@ -165,8 +177,10 @@ void BattleEnd::showDropRes() {
 void BattleEnd::setLoseRes() {
     Node* panel = kit::addGroup(m_cover, {0, kHeight / 6});
     const auto toSquad = [] { game().switchToSquad(); };
-    const Node* middle = kit::addGeneralButton(panel, 1, "UIButtonLabel/genghuanyingxiong.png", {kWidth / 2, 0, kAnchorMiddleBottom}, toSquad);
-    kit::addGeneralButton(panel, 1, "UIButtonLabel/tishengyingxiong.png", Place::leftOf(middle, 85), [] { game().switchToHeroBag(); });
+    const Node* middle = kit::addGeneralButton(panel, 1, "UIButtonLabel/genghuanyingxiong.png",
+                                               {kWidth / 2, 0, kAnchorMiddleBottom}, toSquad);
+    kit::addGeneralButton(panel, 1, "UIButtonLabel/tishengyingxiong.png", Place::leftOf(middle, 85),
+                          [] { game().switchToHeroBag(); });
     kit::addGeneralButton(panel, 1, "UIButtonLabel/genghuanzhuangbei.png", Place::rightOf(middle, 85), toSquad);
     kit::addPicture(panel, "UIPVERes/zhandoushibaijiemian_tishi.png", Place::above(middle, 100));
 }

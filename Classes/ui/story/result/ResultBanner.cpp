@@ -41,14 +41,16 @@ void addStars(Node* banner, uint32_t lit, float interval) {
     Size size;
     for (size_t i = 0; i < kStars.size(); ++i) {
         const Star& star = kStars[i];
-        const RefPtr<Node> node = i < lit ? static_cast<Node*>(PVEStarAni::create(star.lit)) : kit::makePicture(star.dark);
+        const RefPtr<Node> node =
+            i < lit ? static_cast<Node*>(PVEStarAni::create(star.lit)) : kit::makePicture(star.dark);
         size = node->getContentSize();
         node->setPosition(title.width / 2 + star.side * size.width, size.height / 2 - (i == 0 ? 0 : 20));
         const float delay = interval * static_cast<float>(i);
         if (delay == 0) {
             banner->addChild(node);
         } else {
-            banner->runAction(Sequence::create(Delay::create(delay), Callback::create([=] { banner->addChild(node); })));
+            banner->runAction(
+                Sequence::create(Delay::create(delay), Callback::create([=] { banner->addChild(node); })));
         }
     }
     banner->setContentSize({title.width, title.height + size.height / 2 + 20});

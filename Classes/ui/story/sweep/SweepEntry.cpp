@@ -31,7 +31,8 @@ float addDrops(Node* entry, const BattleStatus& run, float width, float bottom) 
         if (!pictures.empty()) icons.push_back(kit::addPictureStack(entry, pictures, {0, 0, kAnchorBottomLeft}));
     }
     if (icons.empty()) {
-        return above(kit::addLabel(entry, "本次扫荡未获得战利品!", kFontSize, {width / 2, bottom, kAnchorMiddleBottom}, color::kRed));
+        return above(kit::addLabel(entry, "本次扫荡未获得战利品!", kFontSize, {width / 2, bottom, kAnchorMiddleBottom},
+                                   color::kRed));
     }
 
     const Size icon = icons.front()->getContentSize();
@@ -49,13 +50,17 @@ float addDrops(Node* entry, const BattleStatus& run, float width, float bottom) 
 Widget* createSweepEntry(const BattleStatus& run, uint32_t number, float width) {
     Layout* entry = Layout::create();
     const float left = width / 27;
-    float y = above(kit::addPicture(entry, "UIPVERes/saodangjiemian2_huafenxian.png", {width / 2, 0, kAnchorMiddleBottom}));
+    float y =
+        above(kit::addPicture(entry, "UIPVERes/saodangjiemian2_huafenxian.png", {width / 2, 0, kAnchorMiddleBottom}));
     y = addDrops(entry, run, width, y);
     y = above(kit::addLabel(entry, "获得战利品:", kFontSize, {left, y, kAnchorBottomLeft}, kGrey));
     kit::addLabel(entry, format("经验: %u", run.getExp()), kFontSize, {left, y, kAnchorBottomLeft}, kGrey);
-    kit::addLabel(entry, format("友情点: %u", run.getFriendPoint()), kFontSize, {width * 0.8f, y, kAnchorBottomLeft}, kGrey);
-    y = above(kit::addLabel(entry, format("金币: %u", run.getCoin()), kFontSize, {width / 2, y, kAnchorMiddleBottom}, kGrey));
-    y = above(kit::addLabel(entry, format("第%u次扫荡", number), kFontSize, {width / 2, y, kAnchorMiddleBottom}, {252, 150, 32}));
+    kit::addLabel(entry, format("友情点: %u", run.getFriendPoint()), kFontSize, {width * 0.8f, y, kAnchorBottomLeft},
+                  kGrey);
+    y = above(
+        kit::addLabel(entry, format("金币: %u", run.getCoin()), kFontSize, {width / 2, y, kAnchorMiddleBottom}, kGrey));
+    y = above(kit::addLabel(entry, format("第%u次扫荡", number), kFontSize, {width / 2, y, kAnchorMiddleBottom},
+                            {252, 150, 32}));
     entry->setContentSize({width, y});
     return entry;
 }

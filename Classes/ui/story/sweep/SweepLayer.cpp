@@ -56,16 +56,19 @@ bool SweepLayer::init() {
 }
 
 void SweepLayer::addPanel() {
-    Node* panel = kit::addCutImage(getContentNode(), CutImage::kHalfPanel, {kit::kDesignWidth / 2, 139, kAnchorMiddleBottom});
+    Node* panel =
+        kit::addCutImage(getContentNode(), CutImage::kHalfPanel, {kit::kDesignWidth / 2, 139, kAnchorMiddleBottom});
     kit::addPicture(getContentNode(), "UIPVERes/saodangjiemian1_saodang.png", Place::above(panel, 5));
-    m_infoFrame = kit::addPicture(panel, "UIPVERes/saodangjiemian1_kuang.png", Place::inside(kAnchorMiddleTop).moved(0, -35));
+    m_infoFrame =
+        kit::addPicture(panel, "UIPVERes/saodangjiemian1_kuang.png", Place::inside(kAnchorMiddleTop).moved(0, -35));
 
     const float line = m_infoFrame->getBoundingBox().getMinY() - 80;
     m_nTimeButton = kit::addGeneralButton(panel, 4, "", Place::share(0.25, 0, kAnchorMiddleBottom).moved(0, line));
     m_onceButton = kit::addGeneralButton(panel, 4, "", Place::share(0.75, 0, kAnchorMiddleBottom).moved(0, line));
 
     Node* picture = kit::makePicture("UIPVERes/saodangjiemian1_tupian.png");
-    m_viewNode = kit::addGroup(panel, Place::share(0.5, 0, kAnchorMiddleTop).moved(0, line - 20), picture->getContentSize());
+    m_viewNode =
+        kit::addGroup(panel, Place::share(0.5, 0, kAnchorMiddleTop).moved(0, line - 20), picture->getContentSize());
     kit::add(m_viewNode, picture);
     m_closeButton = kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_guanbi.png", Place::below(m_viewNode, 20),
                                           [this] { game().switchSectionLayer(m_storyId); });
@@ -79,9 +82,10 @@ void SweepLayer::initUserInterface() {
 void SweepLayer::setRemindData(const std::string& title) {
     m_infoFrame->removeAllChildren();
     kit::addLabel(m_infoFrame, title, kFontSize, Place::share(0.1, 0.5, kAnchorBottomLeft).moved(0, 10), kGrey);
-    kit::addLabel(m_infoFrame, format("今日免费: %u/%u", player().getRemainSweep(), player().getMaxRemainSweep()), kFontSize,
-                  Place::share(2.0 / 3, 0.5, kAnchorBottomLeft).moved(0, 10), kGrey);
-    kit::addLabel(m_infoFrame, "提升vip等级可获得更多免费次数", kFontSize, Place::share(0.1, 0.5, kAnchorTopLeft).moved(0, -10), kGrey);
+    kit::addLabel(m_infoFrame, format("今日免费: %u/%u", player().getRemainSweep(), player().getMaxRemainSweep()),
+                  kFontSize, Place::share(2.0 / 3, 0.5, kAnchorBottomLeft).moved(0, 10), kGrey);
+    kit::addLabel(m_infoFrame, "提升vip等级可获得更多免费次数", kFontSize,
+                  Place::share(0.1, 0.5, kAnchorTopLeft).moved(0, -10), kGrey);
 }
 
 bool SweepLayer::isExpert() const {
@@ -99,14 +103,17 @@ void SweepLayer::setSweepNtimeButton() {
     if (isExpert()) m_nTimes = std::min(m_nTimes, getExpertTriesLeft());
     if (player().getRemainSweep() > 0) m_nTimes = std::min(m_nTimes, player().getRemainSweep());
 
-    setCaption(m_nTimeButton, format("扫%u次", m_nTimes), m_nTimes > 0 ? Color3{105, 185, 93} : kGrey, color::kGreen, [this] { nTimeTouchEvent(); });
+    setCaption(m_nTimeButton, format("扫%u次", m_nTimes), m_nTimes > 0 ? Color3{105, 185, 93} : kGrey, color::kGreen,
+               [this] { nTimeTouchEvent(); });
     m_nTimeButton->setTouchEnabled(m_nTimes > 0);
     setCaption(m_onceButton, "扫1次", {252, 150, 32}, color::kYellow, [this] { onceTouchEvent(); });
 }
 
 void SweepLayer::nTimeTouchEvent() {
     if (paidRunsOf(m_nTimes) == 0) return sweepBegin(m_nTimes);
-    game().loadMsgNotify(MsgNotify::kOkCancel, format("花费%u钻石扫荡%u次，是否继续？", costOf(m_nTimes), paidRunsOf(m_nTimes)), kMsgSweepManyCost);
+    game().loadMsgNotify(MsgNotify::kOkCancel,
+                         format("花费%u钻石扫荡%u次，是否继续？", costOf(m_nTimes), paidRunsOf(m_nTimes)),
+                         kMsgSweepManyCost);
 }
 
 void SweepLayer::onceTouchEvent() {
@@ -138,9 +145,11 @@ void SweepLayer::sweepBegin(uint32_t count) {
 
 void SweepLayer::setViewNode() {
     m_viewNode->removeAllChildren();
-    const Size size = kit::addPicture(m_viewNode, "UIPVERes/saodangjiemian2_kuang.png", {0, 0, kAnchorBottomLeft})->getContentSize();
+    const Size size =
+        kit::addPicture(m_viewNode, "UIPVERes/saodangjiemian2_kuang.png", {0, 0, kAnchorBottomLeft})->getContentSize();
     m_viewNode->setContentSize(size);
-    m_banner = kit::addPicture(m_viewNode, "UIPVERes/saodangjiemian2_saodangzhong.png", {size.width / 2, size.height + 20, kAnchorMiddleBottom});
+    m_banner = kit::addPicture(m_viewNode, "UIPVERes/saodangjiemian2_saodangzhong.png",
+                               {size.width / 2, size.height + 20, kAnchorMiddleBottom});
     m_resultList = kit::add(m_viewNode, ListView::create(), {0, 5});
     m_resultList->setContentSize({size.width, size.height - 10});
     m_resultList->setGravity(ListView::Gravity::CenterHorizontal);
@@ -162,11 +171,14 @@ void SweepLayer::didResume() {
 
 void SweepLayer::setSweepRes() {
     const BattleStatus* run = progress().getSweepStatus()->getBattleStatus(m_sweepsShown++);
-    if (run) m_resultList->pushBackCustomItem(createSweepEntry(*run, m_sweepsShown, m_resultList->getContentSize().width));
+    if (run)
+        m_resultList->pushBackCustomItem(createSweepEntry(*run, m_sweepsShown, m_resultList->getContentSize().width));
     if (m_sweepsShown == m_sweepCount) {
         unschedule(kRevealTimer);
         Layout* end = Layout::create();
-        end->setContentSize(kit::addPicture(end, "UIPVERes/saodangjiemian3_saodangwancheng.png", {0, 0, kAnchorBottomLeft})->getContentSize());
+        end->setContentSize(
+            kit::addPicture(end, "UIPVERes/saodangjiemian3_saodangwancheng.png", {0, 0, kAnchorBottomLeft})
+                ->getContentSize());
         m_resultList->pushBackCustomItem(end);
         updateUserInterface();
     }
@@ -199,7 +211,8 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
 }
 
 int SweepLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
-    if (tag == kFormMsgBoxAnswer && type == MsgNotify::kAnswerOk && (value == kMsgSweepOnceCost || value == kMsgSweepManyCost)) {
+    if (tag == kFormMsgBoxAnswer && type == MsgNotify::kAnswerOk &&
+        (value == kMsgSweepOnceCost || value == kMsgSweepManyCost)) {
         sweepBegin(value == kMsgSweepOnceCost ? 1 : m_nTimes);
         return 1;
     }

@@ -164,6 +164,7 @@ public:
     void switchToChangeNameLayer();
     void switchToActivityLayer();
     void switchToOtherLayer();
+    void switchToTeamInfo();
     void switchToExchangeLayer();
 
     // screens/GameControlScreensStory.cpp
@@ -194,7 +195,6 @@ public:
     void switchToSquad();
     void switchToHeroReplaceLayer(bool master);
     void switchToSelectCaptainLayer();
-    void switchToTeamInfo();
 
     // screens/GameControlScreensEquip.cpp
     void switchToEquipLayer(uint32_t equId, int tab, uint32_t callerTag);

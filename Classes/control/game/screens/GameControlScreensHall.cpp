@@ -4,6 +4,12 @@
 #include "ui/hall/HallItemsLayer.h"
 #include "ui/hall/HallLayer.h"
 #include "ui/hall/ScrollHallLayer.h"
+#include "ui/hall/menus/ActivityLayer.h"
+#include "ui/hall/menus/ChangeNameLayer.h"
+#include "ui/hall/menus/ExchangeLayer.h"
+#include "ui/hall/menus/OtherLayer.h"
+#include "ui/hall/menus/PlayerInfoView.h"
+#include "ui/hall/menus/TeamInfo.h"
 
 // The bottom bar is the first layer of its group.
 void GameControl::addBottomBar() {
@@ -24,21 +30,30 @@ void GameControl::switchToHallLayer() {
 }
 
 void GameControl::switchToPlayerInfoView() {
-    screenNotBuilt(__func__);
+    loadBlackConver();
+    showPopup(PlayerInfoView::create());
 }
 
 void GameControl::switchToChangeNameLayer() {
-    screenNotBuilt(__func__);
+    showPopup(ChangeNameLayer::create());
 }
 
 void GameControl::switchToActivityLayer() {
-    screenNotBuilt(__func__);
+    beginSubScreen();
+    showScreen(ActivityLayer::create());
 }
 
 void GameControl::switchToOtherLayer() {
-    screenNotBuilt(__func__);
+    beginSubScreen();
+    showScreen(OtherLayer::create());
 }
 
 void GameControl::switchToExchangeLayer() {
-    screenNotBuilt(__func__);
+    loadBlackConver();
+    showPopup(ExchangeLayer::create());
+}
+
+void GameControl::switchToTeamInfo() {
+    loadBlackConver();
+    showPopup(TeamInfo::create());
 }

@@ -12,7 +12,3 @@ void GameControl::switchToHeroReplaceLayer(bool /*master*/) {
 void GameControl::switchToSelectCaptainLayer() {
     screenNotBuilt(__func__);
 }
-
-void GameControl::switchToTeamInfo() {
-    screenNotBuilt(__func__);
-}

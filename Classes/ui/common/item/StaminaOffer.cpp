@@ -70,6 +70,6 @@ bool StaminaOffer::handleNotify(uint32_t code, uint32_t result, stage::Node* con
     PropsPool::getPropsPool()->subPlayerProperty(kPropsDiamond, getPrice());
     grantItem();
     if (Mall* bought = MallPool::getMallPool()->getMallInfo(kGoodsId)) bought->addCount(1);
-    kit::showHint(content, "购买体力成功");
+    if (content) kit::showHint(content, "购买体力成功");
     return true;
 }

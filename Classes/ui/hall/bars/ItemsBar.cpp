@@ -1,21 +1,19 @@
 #include "ui/hall/bars/ItemsBar.h"
 
 #include "control/GameControl.h"
+#include "control/game/Shortcuts.h"
 #include "model/friend/FriendListManage.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/widget/RedDot.h"
 #include "ui/hall/FunctionGate.h"
 
 using namespace stage;
+using shortcuts::game;
 
 namespace {
 
 constexpr float kItemBottom = 20;
 constexpr float kItemGap = 18;
-
-GameControl& game() {
-    return *GameControl::getControl();
-}
 
 void openFriends() {
     if (checkUnlocked(UnlockFunctionRes::kFunctionFriends)) game().switchToFriendsLayer(0);

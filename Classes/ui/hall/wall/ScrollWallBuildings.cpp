@@ -157,10 +157,9 @@ float ScrollWall::addAltar(float left) {
     m_altar = addBuilding(m_front, "UICommonFile/beijing_jitan_N.png", "UICommonFile/beijing_jitan_S.png", {left, 145},
                           altarTouchEvent);
     kit::addPicture(m_altar, "UIHallRes/jitan.png", Place::share(0.5, 1, kAnchorBottomLeft));
-    // These are left free, so the flames trail behind a drag.
-    kit::add(m_altar, ParticleSystem::create("UIHallRes/blue.plist"), Place().moved(-15, 0));
+    addParticles(m_altar, "UIHallRes/blue.plist", Place().moved(-15, 0));
     for (const Vec2& brazier : {Vec2(-130, -17), Vec2(-100, -60), Vec2(100, -50)}) {
-        kit::add(m_altar, ParticleSystem::create("UIHallRes/fire.plist"), Place().moved(brazier.x, brazier.y));
+        addParticles(m_altar, "UIHallRes/fire.plist", Place().moved(brazier.x, brazier.y));
     }
     return rightEdge(m_altar);
 }

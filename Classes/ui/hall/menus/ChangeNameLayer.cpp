@@ -1,0 +1,75 @@
+#include "ui/hall/menus/ChangeNameLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "control/GameControl.h"
+#include "control/game/Shortcuts.h"
+#include "stage/base/Utf8.h"
+#include "ui/common/layout/Builders.h"
+
+using namespace stage;
+using namespace shortcuts;
+
+namespace {
+
+constexpr uint32_t kPrice = 300;
+
+constexpr std::pair<char16_t, char16_t> kLegalRanges[] = {
+    {0x2E80, 0x2FDF},  // radicals
+    {0x2FF0, 0x9FBF},  // symbols, kana, bopomofo and ideographs
+    {0xAC00, 0xD7AF},  // Hangul
+    {0xF900, 0xFAFF},  // compatibility ideographs
+    {0xFE30, 0xFE4F},  // compatibility forms
+    {'0', '9'},       {'A', 'Z'}, {'a', 'z'}, {'_', '_'},
+};
+
+// Null for a name that may be sent.
+const char* findObjection(const std::string& name) {
+    if (player().getDiamondSum() < kPrice) return "您的钻石不够";
+    if (name.empty()) return "昵称不能为空";
+    if (!std::ranges::all_of(utf8::decode(name), ChangeNameLayer::isAsciiLegal)) return "提交内容不能包含特殊字符";
+    return nullptr;
+}
+
+void addPriceAbove(Node* button) {
+    Node* price = kit::addGroup(button->getParent());
+    Node* icon = kit::addPicture(price, "UIAltar/tongyongzuanshi.png", {0, 0, kAnchorBottomLeft});
+    Node* amount = kit::addLabel(price, std::to_string(kPrice), 24, kit::Place::rightOf(icon));
+    const Rect below = button->getBoundingBox();
+    price->setPosition(below.getMidX() - amount->getBoundingBox().getMaxX() / 2, below.getMaxY());
+}
+
+}  // namespace
+
+bool ChangeNameLayer::isAsciiLegal(char32_t character) {
+    const auto low = static_cast<char16_t>(character);
+    return std::ranges::any_of(kLegalRanges,
+                               [low](const auto& range) { return low >= range.first && low <= range.second; });
+}
+
+bool ChangeNameLayer::init() {
+    if (!RZDrawLayer::init()) return false;
+    addPriceAbove(addBox({.title = "UITitleLabel/xiugainichengwenzi.png",
+                          .fieldPicture = "UIHallRes/xiugainichengxiaokuang.png",
+                          .fieldRise = 45,
+                          .placeholder = "输入新的昵称",
+                          .maxLength = 10}));
+    return true;
+}
+
+void ChangeNameLayer::comfirmTouchEvent(const std::string& name) {
+    if (const char* objection = findObjection(name)) return kit::showHint(getContentNode(), objection);
+    game().postChangeName(name);
+}
+
+void ChangeNameLayer::cancleTouchEvent() {
+    game().closePopup(this);
+}
+
+int ChangeNameLayer::updateNotify(int code, int result, const void*) {
+    if (code != kCmdChangeName || result != 0) return 0;
+    game().closePopup(this);
+    game().updateForForm(kTagChangeName, 0, kFormRefresh);
+    return 0;
+}

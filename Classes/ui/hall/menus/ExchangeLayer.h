@@ -1,0 +1,16 @@
+// The popup in which the player redeems a gift code. Only its cancel button closes it.
+#pragma once
+
+#include "ui/hall/menus/EntryPopup.h"
+
+class ExchangeLayer : public EntryPopup {
+public:
+    static ExchangeLayer* create() { return stage::create<ExchangeLayer>(); }
+
+    bool init() override;
+    int updateNotify(int code, int result, const void* data) override;
+
+private:
+    void comfirmTouchEvent(const std::string& code) override;
+    void cancleTouchEvent() override;
+};

@@ -1,0 +1,38 @@
+#include "ui/hall/wall/WallBTN.h"
+
+#include "stage/base/Files.h"
+#include "stage/input/TouchListener.h"
+#include "stage/render/Texture.h"
+#include "stage/scene/Sprite.h"
+#include "ui/common/layout/Place.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr uint8_t kFaintestHit = 5;
+
+}  // namespace
+
+bool WallBTN::init(const std::string& picture) {
+    const std::optional<std::string> bytes = Files::read(picture);
+    std::optional<Image> image = bytes ? Image::decode(bytes->data(), bytes->size()) : std::nullopt;
+    if (!image) return false;
+    m_image = std::move(*image);
+    Sprite* sprite = Sprite::createWithTexture(Texture::create(m_image, picture));
+    setContentSize(sprite->getContentSize());
+    kit::add(this, sprite);
+
+    TouchListener* listener = TouchListener::create();
+    listener->onTouchBegan = [this](const Touch& touch) { return onTouchBegan(touch); };
+    sprite->addTouchListener(listener);
+    return true;
+}
+
+bool WallBTN::onTouchBegan(const Touch& touch) {
+    const Vec2 point = convertToNodeSpace(touch.getLocation());
+    const Size size = getContentSize();
+    const float fromTop = size.height - point.y;
+    if (point.x < 0 || point.x >= size.width || fromTop < 0 || fromTop >= size.height) return false;
+    return m_image.getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a >= kFaintestHit;
+}

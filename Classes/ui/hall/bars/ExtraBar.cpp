@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "control/GameControl.h"
+#include "control/game/Shortcuts.h"
 #include "model/welfare/WelfareInformation.h"
 #include "ui/common/effect/Loops.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/widget/RedDot.h"
 
 using namespace stage;
+using shortcuts::game;
 
 namespace {
 
@@ -17,17 +19,27 @@ constexpr float kSpacing = 10;
 constexpr float kAniStep = 40;
 constexpr float kLogoTurn = 72;
 
+void packageTouchEvent() {
+    game().switchToBeginPresentLayer();
+}
+
+void signTouchEvent() {
+    game().loadSignInLayer();
+}
+
+void rotaryTouchEvent() {
+    game().loadRotaryTableLayer();
+}
+
 }  // namespace
 
 bool ExtraBar::init() {
-    GameControl* game = GameControl::getControl();
-    m_entries[0].button =
-        addRowButton("UICommonFile/zhujiemian_kaifulibao_N.png", "UICommonFile/zhujiemian_kaifulibao_S.png",
-                     [game] { game->switchToBeginPresentLayer(); });
-    m_entries[1].button = addRowButton("UICommonFile/zhujiemian_qiandao_N.png", "UICommonFile/zhujiemian_qiandao_N.png",
-                                       [game] { game->loadSignInLayer(); });
-    m_entries[2].button = addRowButton("UICommonFile/xingyunzhuanpan_N.png", "UICommonFile/xingyunzhuanpan_S.png",
-                                       [game] { game->loadRotaryTableLayer(); });
+    m_entries[0].button = addRowButton("UICommonFile/zhujiemian_kaifulibao_N.png",
+                                       "UICommonFile/zhujiemian_kaifulibao_S.png", packageTouchEvent);
+    m_entries[1].button =
+        addRowButton("UICommonFile/zhujiemian_qiandao_N.png", "UICommonFile/zhujiemian_qiandao_N.png", signTouchEvent);
+    m_entries[2].button =
+        addRowButton("UICommonFile/xingyunzhuanpan_N.png", "UICommonFile/xingyunzhuanpan_S.png", rotaryTouchEvent);
     m_logoButton =
         addRowButton("UICommonFile/icon_logo.png", "UICommonFile/icon_logo.png", [this] { logoTouchEvent(); });
     for (Entry& entry : m_entries) {

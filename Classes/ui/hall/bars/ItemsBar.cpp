@@ -15,8 +15,28 @@ namespace {
 constexpr float kItemBottom = 20;
 constexpr float kItemGap = 18;
 
-void openFriends() {
+void friendsItemTouchEvent() {
     if (checkUnlocked(UnlockFunctionRes::kFunctionFriends)) game().switchToFriendsLayer(0);
+}
+
+void homeItemTouchEvent() {
+    game().switchToHallLayer();
+}
+
+void lineupItemTouchEvent() {
+    game().switchToSquad();
+}
+
+void bagsItemItemTouchEvent() {
+    game().switchToPropsBag();
+}
+
+void activityItemTouchEvent() {
+    game().switchToActivityLayer();
+}
+
+void otherItemTouchEvent() {
+    game().switchToOtherLayer();
 }
 
 }  // namespace
@@ -24,12 +44,12 @@ void openFriends() {
 bool ItemsBar::init() {
     Node* background = kit::addPicture(this, "UIHallRes/zhujiemian_xiakuang.png", {0, 3, kAnchorBottomLeft});
     setContentSize(background->getContentSize());
-    addItem("UICommonFile/shouye_N.png", "UICommonFile/shouye_S.png", [] { game().switchToHallLayer(); });
-    addItem("UICommonFile/zhenrong_N.png", "UICommonFile/zhenrong_S.png", [this] { setGuideLineUpEvent(); });
-    addItem("UICommonFile/beibao_N.png", "UICommonFile/beibao_S.png", [] { game().switchToPropsBag(); });
-    addItem("UICommonFile/huodong_N.png", "UICommonFile/huodong_S.png", [] { game().switchToActivityLayer(); });
-    m_friendsButton = addItem("UICommonFile/haoyou_N.png", "UICommonFile/haoyou_S.png", openFriends);
-    addItem("UICommonFile/qita_N.png", "UICommonFile/qita_S.png", [] { game().switchToOtherLayer(); });
+    addItem("UICommonFile/shouye_N.png", "UICommonFile/shouye_S.png", homeItemTouchEvent);
+    addItem("UICommonFile/zhenrong_N.png", "UICommonFile/zhenrong_S.png", lineupItemTouchEvent);
+    addItem("UICommonFile/beibao_N.png", "UICommonFile/beibao_S.png", bagsItemItemTouchEvent);
+    addItem("UICommonFile/huodong_N.png", "UICommonFile/huodong_S.png", activityItemTouchEvent);
+    m_friendsButton = addItem("UICommonFile/haoyou_N.png", "UICommonFile/haoyou_S.png", friendsItemTouchEvent);
+    addItem("UICommonFile/qita_N.png", "UICommonFile/qita_S.png", otherItemTouchEvent);
     scheduleUpdate();
     return true;
 }
@@ -54,7 +74,7 @@ void ItemsBar::update(float) {
 }
 
 void ItemsBar::setGuideLineUpEvent() {
-    game().switchToSquad();
+    lineupItemTouchEvent();
 }
 
 void ItemsBar::setFriendNewRemind() {

@@ -11,6 +11,7 @@
 
 using namespace stage;
 using kit::Place;
+using shortcuts::game;
 using shortcuts::player;
 
 namespace {
@@ -27,9 +28,17 @@ float percentOf(uint32_t part, uint32_t whole) {
     return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole) * 100;
 }
 
-void openVipPages() {
+void VIPTouchEvent() {
     LayerStatus::getInstance()->setVIPStat(LayerStatus::kVIPTabPrivilege);
-    GameControl::getControl()->switchToRechargeLayer(kTagHall);
+    game().switchToRechargeLayer(kTagHall);
+}
+
+void infoWidgetTouchEvent() {
+    game().switchToPlayerInfoView();
+}
+
+void rewardTouchEvent() {
+    game().switchToTaskLayer();
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ bool PlayerInfoBar::init() {
     Node* background =
         kit::addPicture(this, "UIHallRes/zhujiemian_shangkuang.png", {kit::kDesignWidth / 2, 0, kAnchorMiddleBottom});
     setContentSize(background->getContentSize());
-    kit::addTapArea(this, getContentSize(), {}, [] { GameControl::getControl()->switchToPlayerInfoView(); });
+    kit::addTapArea(this, getContentSize(), {}, infoWidgetTouchEvent);
     m_nameLabel = kit::addLabel(background, "", 24, Place::share(0.5, 1).moved(15, -36));
     addButtons();
     addBalances();
@@ -51,13 +60,12 @@ bool PlayerInfoBar::init() {
 
 void PlayerInfoBar::addButtons() {
     Node* vip = addShadowedButton("UICommonFile/zhujiemian_vip_N.png", "UICommonFile/zhujiemian_vip_S.png", 40,
-                                  "UIHallRes/zhujiemian_vipyingzi.png", 120, openVipPages);
+                                  "UIHallRes/zhujiemian_vipyingzi.png", 120, VIPTouchEvent);
     m_vipLabel = kit::addNumber(vip, "", kVipDigits, {100, 26});
     m_vipLabel->setAdditionalKerning(-5);
-    m_rewardButton =
-        addShadowedButton("UICommonFile/zhujiemian_jiangli_N.png", "UICommonFile/zhujiemian_jiangli_S.png",
-                          vip->getBoundingBox().getMaxX() + 420, "UIHallRes/zhujiemian_dinkuang_jiangliyingzi.png", 125,
-                          [] { GameControl::getControl()->switchToTaskLayer(); });
+    m_rewardButton = addShadowedButton("UICommonFile/zhujiemian_jiangli_N.png", "UICommonFile/zhujiemian_jiangli_S.png",
+                                       vip->getBoundingBox().getMaxX() + 420,
+                                       "UIHallRes/zhujiemian_dinkuang_jiangliyingzi.png", 125, rewardTouchEvent);
 }
 
 Node* PlayerInfoBar::addShadowedButton(const std::string& normal, const std::string& pressed, float left,

@@ -16,12 +16,40 @@ namespace {
 constexpr float kGap = 12;
 constexpr float kEntryStep = 124;
 
+void backTouchEvent() {
+    game().switchToHallLayer();
+}
+
+void teamTouchEvent() {
+    game().switchToTeamInfo();
+}
+
+void presentTouchEvent() {
+    game().switchToExchangeLayer();
+}
+
+void returnloginTouchEvent() {
+    game().returnToLogin();
+}
+
+void systemBackTouchEvent() {
+    game().switchToOtherLayer();
+}
+
+void musicselectedEvent(bool on) {
+    game().setBgMusic(on);
+}
+
+void soundselectedEvent(bool on) {
+    game().setEffectMusic(on);
+}
+
 }  // namespace
 
 bool OtherLayer::init() {
     if (!RZDrawLayer::init()) return false;
     TabBar* title = TabBar::create({}, {.strip = "UIOtherRes/qitajiemian_biaoti.png"});
-    const Node* back = title->addBackButton([] { game().switchToHallLayer(); });
+    const Node* back = title->addBackButton(backTouchEvent);
     addContentNode(title);
 
     float y = title->getPositionY() - back->getContentSize().height - kGap;
@@ -32,25 +60,24 @@ bool OtherLayer::init() {
     addEntry("UICommonFile/qitajiemian_xitongsheding_N.png", "UICommonFile/qitajiemian_xitongsheding_S.png",
              [this] { initSystemSet(); });
     addEntry("UICommonFile/qitajiemian_zhizuotuandui_N.png", "UICommonFile/qitajiemian_zhizuotuandui_S.png",
-             [] { game().switchToTeamInfo(); });
+             teamTouchEvent);
     addEntry("UICommonFile/qitajiemian_liwuduihuan_N.png", "UICommonFile/qitajiemian_liwuduihuan_S.png",
-             [] { game().switchToExchangeLayer(); });
+             presentTouchEvent);
     addEntry("UICommonFile/qitajiemian_fanhuidenglu_N.png", "UICommonFile/qitajiemian_fanhuidenglu_S.png",
-             [] { game().returnToLogin(); });
+             returnloginTouchEvent);
     return true;
 }
 
 void OtherLayer::initSystemSet() {
     getContentNode()->removeAllChildren();
     TabBar* title = TabBar::create({}, {.strip = "UIGeneral/tongyongbiaotilan.png"});
-    title->addBackButton([] { game().switchToOtherLayer(); });
+    title->addBackButton(systemBackTouchEvent);
     kit::addPicture(title, "UITitleLabel/wenzi_xitongsheding.png");
     addContentNode(title);
 
     const UserInfo* settings = UserInfo::getInstance();
-    const Node* music = addSwitch(title, "UIOtherRes/beijingyinyue.png", settings->getBgMusic(),
-                                  [](bool on) { game().setBgMusic(on); });
-    addSwitch(music, "UIOtherRes/yinxiao.png", settings->getEffectMusic(), [](bool on) { game().setEffectMusic(on); });
+    const Node* music = addSwitch(title, "UIOtherRes/beijingyinyue.png", settings->getBgMusic(), musicselectedEvent);
+    addSwitch(music, "UIOtherRes/yinxiao.png", settings->getEffectMusic(), soundselectedEvent);
 }
 
 Node* OtherLayer::addSwitch(const Node* above, const std::string& caption, bool on,

@@ -21,6 +21,18 @@ std::string countdownText() {
     return "下一点恢复 " + stamina::getCountdown(player()).value_or("已满");
 }
 
+void changeNameTouchEvent() {
+    game().switchToChangeNameLayer();
+}
+
+void rechargeTouchEvent() {
+    game().switchToRechargeLayer(kTagNone);
+}
+
+void luckdrawTouchEvent() {
+    game().switchToAltarSummonLayer(1);
+}
+
 }  // namespace
 
 bool PlayerInfoView::init() {
@@ -41,8 +53,7 @@ void PlayerInfoView::initLayer() {
     m_nextTop = std::floor(m_sheet->getContentSize().height * 0.85f);
     const GMPlayer& me = player();
 
-    addButtonBeside(addLine("昵  称：" + me.getName()), "UIButtonLabel/anniuwenzi_gaiming.png",
-                    [] { game().switchToChangeNameLayer(); });
+    addButtonBeside(addLine("昵  称：" + me.getName()), "UIButtonLabel/anniuwenzi_gaiming.png", changeNameTouchEvent);
     addLine(format("等  级：%d", me.getPlayerLv()));
     addLine(format("VIP等级：%d", me.getVipLv()));
     addLine(format("经  验：%u/%u", me.getLvCurExp(), me.getLvMaxExp()), kSectionGap);
@@ -51,10 +62,10 @@ void PlayerInfoView::initLayer() {
     addLine(format("声  望：%u", me.getPrestige()), kSectionGap);
 
     addButtonBeside(addLine(format("钻  石：%u", me.getDiamondSum())), "UIButtonLabel/anniuwenzi_chongzhi.png",
-                    [] { game().switchToRechargeLayer(kTagNone); });
+                    rechargeTouchEvent);
     addLine(format("金  币：%u", me.getCoinSum()));
     addButtonBeside(addLine(format("友  情：%u", me.getFriPoint())), "UIButtonLabel/anniuwenzi_choujiang.png",
-                    [] { game().switchToAltarSummonLayer(1); });
+                    luckdrawTouchEvent);
     addLine(format("卡  魂：%u", me.getSoul()), kSectionGap);
 
     addButtonBeside(addLine(format("体  力：%u/%u", me.getCurStrength(), stamina::getMaxPoints(me))),

@@ -2,6 +2,7 @@
 #include "ui/hall/wall/ScrollWall.h"
 
 #include "control/GameControl.h"
+#include "control/game/Shortcuts.h"
 #include "stage/action/Composites.h"
 #include "stage/action/Eases.h"
 #include "stage/action/Tweens.h"
@@ -12,6 +13,7 @@
 
 using namespace stage;
 using kit::Place;
+using shortcuts::game;
 
 namespace {
 
@@ -60,6 +62,14 @@ void startFloating(Node* node, float rise) {
     kit::runLoop(node, Sequence::create(move, move->reverse()));
 }
 
+void messageTouchEvent() {
+    game().switchToEmailLayer();
+}
+
+void marketTouchEvent() {
+    game().switchToPropsShop();
+}
+
 }  // namespace
 
 void ScrollWall::addBuildings() {
@@ -82,14 +92,14 @@ float ScrollWall::addPlaza(float left) {
     addGlow(plaza, "UIHallRes/lite.png", Place::share(0.69, 0.55));
 
     m_mailbox = kit::add(m_middle, WallMessageBTN::create(), Place::rightOf(plaza, 20).moved(0, 20));
-    m_mailbox->setButtonEvent([] { GameControl::getControl()->switchToEmailLayer(); });
+    m_mailbox->setButtonEvent(messageTouchEvent);
     kit::addPicture(m_mailbox, "UIHallRes/youxiang.png", Place::share(0.2, 1, kAnchorMiddleBottom));
     return rightEdge(plaza);
 }
 
 float ScrollWall::addMarket(float left) {
     Node* market = addBuilding(m_middle, "UICommonFile/beijing_jishi_N.png", "UICommonFile/beijing_jishi_S.png",
-                               {left, 105}, [] { GameControl::getControl()->switchToPropsShop(); });
+                               {left, 105}, marketTouchEvent);
     kit::addPicture(market, "UIHallRes/jishi.png", Place::share(0.5, 1, kAnchorMiddleBottom));
     return rightEdge(market);
 }

@@ -1,0 +1,43 @@
+#include "ui/equipment/replace/EquipReplaceLayer.h"
+
+#include "control/game/Shortcuts.h"
+#include "ui/equipment/EquipParts.h"
+#include "ui/equipment/replace/EquipReplaceBackpack.h"
+
+using namespace shortcuts;
+
+bool EquipReplaceLayer::init(uint32_t heroId, const std::vector<uint32_t>& candidates) {
+    if (!RZDrawLayer::init()) return false;
+    m_heroId = heroId;
+    equip::addTitleBar(getContentNode(), "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei.png",
+                       backButtonTouchEvent);
+    m_list = kit::add(getContentNode(), EquipReplaceBackpack::create(candidates), {0, 135, stage::kAnchorBottomLeft});
+    setTag(kTagEquipReplace);
+    return m_list != nullptr;
+}
+
+void EquipReplaceLayer::closeWith(uint32_t formType, uint32_t equId) {
+    equip::removeSubScreen();
+    game().updateForForm(kTagEquipReplace, 0, formType, equId);
+}
+
+void EquipReplaceLayer::backButtonTouchEvent() {
+    closeWith(kFormClosed, 0);
+}
+
+int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
+    // A row's popup leads to the forge, which may have raised or consumed listed pieces.
+    if (tag == kTagEquipSwitch && type == kFormClosed) m_list->refresh();
+    if (tag != kTagEquipReplaceBackpack || type != kFormResult) return 0;
+    if (value != 0) {
+        m_chosenEquId = value;
+        game().equUpdate(m_heroId, value);
+    }
+    return 1;
+}
+
+int EquipReplaceLayer::updateNotify(int code, int result, const void*) {
+    if (code != kCmdEquUpdata) return 0;
+    if (result == 0) closeWith(kFormResult, m_chosenEquId);
+    return 1;
+}

@@ -1,14 +1,20 @@
 // The squad and its choosers.
 #include "control/GameControl.h"
+#include "ui/hero/lineup/HeroReplaceLayer.h"
+#include "ui/hero/lineup/HeroSquad.h"
+#include "ui/hero/lineup/SelectCaptainLayer.h"
 
 void GameControl::switchToSquad() {
-    screenNotBuilt(__func__);
+    beginHome();
+    showScreen(HeroSquad::create());
 }
 
-void GameControl::switchToHeroReplaceLayer(bool /*master*/) {
-    screenNotBuilt(__func__);
+void GameControl::switchToHeroReplaceLayer(bool master) {
+    beginSubScreen();
+    slideInScreen(HeroReplaceLayer::create(master));
 }
 
 void GameControl::switchToSelectCaptainLayer() {
-    screenNotBuilt(__func__);
+    beginSubScreen();
+    slideInScreen(SelectCaptainLayer::create());
 }

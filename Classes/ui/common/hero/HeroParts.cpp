@@ -13,16 +13,16 @@ namespace {
 
 constexpr const char* kHeadFrame = "UIGeneral/tongyongkuang1.png";
 
-const char* getLineupMark(GMPlayer::HeroLineType type) {
-    switch (type) {
+}  // namespace
+
+const char* getLineupMark(uint32_t lineType) {
+    switch (lineType) {
         case GMPlayer::kLineCaptain: return "UIHeroRes/zhenrongjiemian_duizhangbiaozhi.png";
         case GMPlayer::kLineMaster: return "UIHeroRes/zhengrongjiemian_zhuliduiyuan.png";
         case GMPlayer::kLineSlave: return "UIHeroRes/zhengrongjiemian_tibuduiyuan.png";
         default: return "";
     }
 }
-
-}  // namespace
 
 std::string getHeroTitle(uint32_t heroId) {
     const auto [hero, res] = lookUpHero(heroId);

@@ -21,6 +21,8 @@ stage::Button* addHeroHead(stage::Node* parent, uint32_t heroId, const Place& pl
 stage::Sprite* addProtectionLock(stage::Node* head);
 // The text starts a tenth of the way in.
 stage::Sprite* addNamePlate(stage::Node* parent, const std::string& name, const Place& place, float fontSize = 20);
+// The picture for a `GMPlayer::HeroLineType`; empty outside the squad.
+const char* getLineupMark(uint32_t lineType);
 // Captain, team member or bench; empty for a hero outside the squad.
 stage::Sprite* addLineupMark(stage::Node* parent, uint32_t heroId, const Place& place);
 

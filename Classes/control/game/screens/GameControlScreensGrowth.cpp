@@ -1,20 +1,29 @@
 // Upgrading, evolving and refining heroes.
 #include "control/GameControl.h"
 
-void GameControl::switchToUELayer(uint32_t /*heroId*/, int /*tab*/, uint32_t /*callerTag*/) {
-    screenNotBuilt(__func__);
+#include "ui/hero/growth/UESwitchLayer.h"
+#include "ui/hero/growth/evolution/HeroMaterialLayer.h"
+#include "ui/hero/growth/evolution/WaitEvolutionLayer.h"
+#include "ui/hero/growth/upgrade/HeroSwallowLayer.h"
+
+void GameControl::switchToUELayer(uint32_t heroId, int tab, uint32_t callerTag) {
+    beginSubScreen();
+    showScreen(UESwitchLayer::create(heroId, tab, callerTag));
 }
 
-void GameControl::switchToHeroSwallowLayer(const IdList& /*selected*/, bool /*unused*/) {
-    screenNotBuilt(__func__);
+void GameControl::switchToHeroSwallowLayer(const IdList& selected, bool /*unused*/) {
+    beginSubScreen();
+    slideInScreen(HeroSwallowLayer::create(selected));
 }
 
-void GameControl::loadHeroMaterialLayer(uint32_t /*neededCount*/, const Selection& /*chosen*/) {
-    screenNotBuilt(__func__);
+void GameControl::loadHeroMaterialLayer(uint32_t neededCount, const Selection& chosen) {
+    beginSubScreen();
+    showScreen(HeroMaterialLayer::create(neededCount, chosen));
 }
 
 void GameControl::loadWaitEvolutionLayer() {
-    screenNotBuilt(__func__);
+    beginSubScreen();
+    showScreen(WaitEvolutionLayer::create());
 }
 
 void GameControl::switchToHeroRefiSwitchLayer() {

@@ -1,0 +1,92 @@
+#include "ui/hero/growth/GrowthParts.h"
+
+#include "config/hero/HeroEvolveCfg.h"
+#include "config/hero/HeroEvolvePool.h"
+#include "control/GameControl.h"
+#include "ui/common/hero/HeroLookup.h"
+#include "ui/common/hero/HeroParts.h"
+
+using namespace stage;
+using kit::Place;
+
+namespace growth {
+namespace {
+
+constexpr float kHeadWidth = 120;
+constexpr float kFirstValueLeft = kHeadWidth + 15;
+constexpr float kValueSpacing = 140;
+constexpr float kNameHeight = 36;
+constexpr int kCoverZOrder = 10000;
+constexpr unsigned kConfirmStyle = 8;
+constexpr int kLayersPerScreen = 3;
+
+}  // namespace
+
+const HeroEvolveCfg* getEvolutionStep(const Hero& hero) {
+    return ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
+}
+
+uint32_t getLevelCap(const Hero& hero) {
+    const HeroEvolveCfg* step = getEvolutionStep(hero);
+    return step ? step->getMaxLv() : hero.getLv();
+}
+
+std::string formatFraction(size_t part, size_t whole) {
+    return std::to_string(part) + "/" + std::to_string(whole);
+}
+
+int getLessonSubStep(uint32_t guideStep) {
+    const GameControl* game = GameControl::getControl();
+    return game->getCurStep() == static_cast<int>(guideStep) ? game->getSubStep() : -1;
+}
+
+ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
+                     kit::TapHandler onHeadTap) {
+    ListRow* row =
+        ListRow::create("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place, std::move(onTap));
+    Node* body = row->getBody();
+    const float height = body->getContentSize().height;
+    kit::addHeroHead(body, heroId, Place::inside(kAnchorMiddleLeft).z(2), std::move(onHeadTap));
+    kit::addNamePlate(body, kit::getHeroTitle(heroId), {kHeadWidth - 5, height / 2, kAnchorBottomLeft});
+
+    const Hero* hero = kit::lookUpHero(heroId).hero;
+    if (!hero) return row;
+    const RowValue values[] = {
+        {kLifeMark, std::to_string(hero->getProTotalValue(kHeroHp))},
+        {kAttackMark, std::to_string(hero->getProTotalValue(kHeroAtk))},
+        lastValue,
+    };
+    float left = kFirstValueLeft;
+    for (const RowValue& value : values) {
+        kit::addValuePanel(body, value.mark, value.text, {left, height * 3 / 20}, "");
+        left += kValueSpacing;
+    }
+    return row;
+}
+
+Label* addRowRemark(ListRow* row, const std::string& text, const Color3& color) {
+    const Place place = Place::inside(kAnchorMiddleLeft).moved(kFirstValueLeft + 2 * kValueSpacing, kNameHeight / 2);
+    return kit::addLabel(row->getBody(), text, 20, place, color);
+}
+
+Place getTickBoxPlace() {
+    return Place::share(1, 0.5, kAnchorMiddle).moved(-84, 0);
+}
+
+Widget* addRowCover(ListRow* row, const std::string& picture) {
+    Widget* cover = kit::addTapArea(row->getBody(), row->getContentSize(), Place().z(kCoverZOrder), {});
+    kit::addPicture(cover, picture);
+    return cover;
+}
+
+ConfirmBar addConfirmBar(Node* list, kit::TapHandler onConfirm) {
+    Node* strip = kit::addPicture(list, "UIGeneral/tongyongbiaotixialan.png", {0, 0, kAnchorBottomLeft});
+    return {strip, kit::addGeneralButton(strip, kConfirmStyle, "UIGeneral/anniuwenzi_queding2.png",
+                                         Place::inside(kAnchorMiddleRight).moved(-24, 0), std::move(onConfirm))};
+}
+
+void closeTopScreen() {
+    for (int i = 0; i < kLayersPerScreen; ++i) GameControl::getControl()->removeLastLayer(false);
+}
+
+}  // namespace growth

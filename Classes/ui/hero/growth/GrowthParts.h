@@ -1,0 +1,62 @@
+// What the upgrade and evolution screens and their three hero lists have in common.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/common/layout/Builders.h"
+#include "ui/common/list/ListRow.h"
+
+class Hero;
+class HeroEvolveCfg;
+
+namespace growth {
+
+inline constexpr const char* kLifeMark = "UIHeroRes/shengjijiemian_shengmin.png";
+inline constexpr const char* kAttackMark = "UIHeroRes/shengjijiemian_gongji.png";
+inline constexpr const char* kLevelMark = "UIHeroRes/chakanshuxingjiemian_dengji.png";
+inline constexpr const char* kLeadMark = "UIHeroRes/jinhuajiemian_xuanzeyingxiong_lingdaoli.png";
+inline constexpr const char* kChooseHeroTitle = "UIHeroRes/jinhuajiemian_xuanzeyingxiong_xuanzeyingxiongbiaoti.png";
+
+// Where a list lies in its screen, and how high its page is over a bottom bar.
+inline constexpr stage::Vec2 kListOrigin{0, 139};
+inline constexpr float kPageHeight = 755;
+inline constexpr float kRowMargin = 5;
+// The lesson's holes over a general button take less than its picture.
+inline constexpr stage::Size kButtonHitSize{135, 50};
+inline constexpr const char* kButtonStencil = "UIGeneral/tongyonganniu1_N.png";
+
+// Null when the configuration has no step for the hero's rank.
+const HeroEvolveCfg* getEvolutionStep(const Hero& hero);
+// A hero without a step counts as being at its cap.
+uint32_t getLevelCap(const Hero& hero);
+// Such as "2/3".
+std::string formatFraction(size_t part, size_t whole);
+// The sub-step that the tutorial has reached in this step, or -1 while it is at another one.
+int getLessonSubStep(uint32_t guideStep);
+
+struct RowValue {
+    const char* mark;
+    std::string text;
+};
+// Head, name, life, attack and one more value. The head takes its own taps, with or without a handler.
+ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
+                     kit::TapHandler onHeadTap = {});
+// A remark beside the name, over the last value.
+stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::Color3& color);
+kit::Place getTickBoxPlace();
+// A veil that keeps every touch from the row while it is visible.
+stage::Widget* addRowCover(ListRow* row, const std::string& picture);
+
+// The strip under a list, with its confirm button.
+struct ConfirmBar {
+    stage::Node* strip = nullptr;
+    stage::Button* button = nullptr;
+};
+ConfirmBar addConfirmBar(stage::Node* list, kit::TapHandler onConfirm);
+
+// Takes the top screen off the stack, together with the hall's two bars beneath it.
+void closeTopScreen();
+
+}  // namespace growth

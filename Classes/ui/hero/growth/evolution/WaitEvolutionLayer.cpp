@@ -1,0 +1,32 @@
+#include "ui/hero/growth/evolution/WaitEvolutionLayer.h"
+
+#include "control/GameControl.h"
+#include "ui/common/widget/TabBar.h"
+#include "ui/hero/growth/GrowthParts.h"
+#include "ui/hero/growth/evolution/WaitEvoluBackpack.h"
+
+bool WaitEvolutionLayer::init() {
+    if (!RZDrawLayer::init()) return false;
+    TabBar* title = TabBar::create({}, {.strip = growth::kChooseHeroTitle, .bottom = 958});
+    title->addBackButton(backTouchEvent, 0);
+    addContentNode(title);
+
+    GameControl::IdList heroIds;
+    GameControl::getControl()->getHeroEvoluList(heroIds);
+    kit::add(getContentNode(), WaitEvoluBackpack::create(heroIds), growth::kListOrigin);
+    return true;
+}
+
+void WaitEvolutionLayer::backTouchEvent() {
+    growth::closeTopScreen();
+    GameControl::getControl()->updateForForm(kTagWaitEvolution, 0, kFormClosed);
+}
+
+int WaitEvolutionLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, const void* data) {
+    if (tag != kTagWaitEvoluBackpack) return 0;
+    if (type == kFormResult) {
+        GameControl::getControl()->updateForForm(kTagWaitEvolution, 0, kFormResult, 0, data);
+        growth::closeTopScreen();
+    }
+    return 1;
+}

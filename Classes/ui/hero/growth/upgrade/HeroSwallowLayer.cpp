@@ -1,0 +1,47 @@
+#include "ui/hero/growth/upgrade/HeroSwallowLayer.h"
+
+#include "control/GameControl.h"
+#include "ui/common/widget/TabBar.h"
+#include "ui/hero/growth/GrowthParts.h"
+#include "ui/hero/growth/upgrade/HeroSwallowBackpack.h"
+
+bool HeroSwallowLayer::init() {
+    if (!RZDrawLayer::init() || m_heroIds.empty()) return false;
+    TabBar* title = TabBar::create(
+        {}, {.strip = "UIHeroRes/yingxiongjiemian_xuanzetunshiyingxiongjiemianbiaoti.png", .bottom = 952});
+    title->addBackButton([this] { close(kFormClosed, nullptr); }, 20);
+    addContentNode(title);
+    showList();
+    setTag(kTagHeroSwallow);
+    GameControl::getControl()->updateForForm(kTagHeroSwallow, 0, kFormAct);
+    return true;
+}
+
+void HeroSwallowLayer::showList() {
+    getContentNode()->removeChild(m_backpack);
+    m_backpack = kit::add(getContentNode(), HeroSwallowBackpack::create(m_heroIds), growth::kListOrigin);
+}
+
+void HeroSwallowLayer::close(uint32_t formType, const void* data) {
+    GameControl::getControl()->updateForForm(kTagHeroSwallow, 0, formType, 0, data);
+    growth::closeTopScreen();
+}
+
+int HeroSwallowLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {
+    if (tag == kTagHeroSwallowBackpack && type == kFormResult) {
+        close(kFormResult, data);
+        return 1;
+    }
+    if (tag == kFormMsgBoxAnswer && type == MsgNotify::kAnswerOk && value == kMsgSwallowHighStar) {
+        const std::vector<uint32_t> chosen = m_backpack->getSelectList();
+        GameControl::getControl()->updateForForm(kTagHeroSwallowBackpack, 0, kFormResult, 0, &chosen);
+        return 1;
+    }
+    return 0;
+}
+
+// A hero that has just been protected must leave the list.
+int HeroSwallowLayer::updateNotify(int code, int result, const void*) {
+    if (code == kCmdHeroProtect && result == 0) showList();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "tools/drive/Openers.h"
 
+#include "control/GameControl.h"
 #include "control/MainControl.h"
 #include "login/LoginControl.h"
 #include "tools/drive/Failure.h"
@@ -14,8 +15,16 @@ void openAccountScreen(Arguments&) {
     control->switchToLoginLayer();
 }
 
+// `open equipment-kind ID`
+void openEquipmentKind(Arguments& arguments) {
+    GameControl* control = GameControl::getControl();
+    if (!control) throw Failure("equipment is shown in the game scene");
+    control->loadEquipFragInforLayer(static_cast<uint32_t>(std::strtoul(arguments.take().text.c_str(), nullptr, 10)));
+}
+
 const std::map<std::string, std::function<void(Arguments&)>> kOpeners = {
     {"account", openAccountScreen},
+    {"equipment-kind", openEquipmentKind},
     {"login", [](Arguments&) { MainControl::switchToLoginScene(); }},
 };
 

@@ -1,20 +1,32 @@
 // The shop and the recharge page.
 #include "control/GameControl.h"
+#include "ui/shop/BuyPropsLayer.h"
+#include "ui/shop/GifBagInfoLayer.h"
+#include "ui/shop/PropsShop.h"
+#include "ui/shop/recharge/RechargeLayer.h"
 
 void GameControl::switchToPropsShop() {
-    screenNotBuilt(__func__);
+    beginHome();
+    slideInScreen(PropsShop::create());
 }
 
-void GameControl::loadGifBagInfoLayer(uint32_t /*mallId*/) {
-    screenNotBuilt(__func__);
+void GameControl::loadGifBagInfoLayer(uint32_t mallId) {
+    GifBagInfoLayer* popup = GifBagInfoLayer::create(mallId);
+    if (!popup) return;
+    loadBlackConver();
+    showPopup(popup);
 }
 
-void GameControl::loadBuyPropsLayer(uint32_t /*mallId*/) {
-    screenNotBuilt(__func__);
+void GameControl::loadBuyPropsLayer(uint32_t mallId) {
+    BuyPropsLayer* popup = BuyPropsLayer::create(mallId);
+    if (!popup) return;
+    loadBlackConver();
+    showPopup(popup);
 }
 
-void GameControl::switchToRechargeLayer(uint32_t /*returnTag*/) {
-    screenNotBuilt(__func__);
+void GameControl::switchToRechargeLayer(uint32_t returnTag) {
+    beginHome();
+    showScreen(RechargeLayer::create(returnTag));
 }
 
 void GameControl::removeRechargeLayer(uint32_t returnTag) {

@@ -1,0 +1,50 @@
+#include "ui/bag/BagOpenLayer.h"
+
+#include "control/game/Shortcuts.h"
+#include "stage/action/Tweens.h"
+#include "ui/bag/GiftBox.h"
+
+using namespace shortcuts;
+using namespace stage;
+
+namespace {
+
+constexpr const char* kRevealTimer = "reveal";
+constexpr float kRevealInterval = 0.2f;
+constexpr uint32_t kGainedEquFragment = 4;
+// This popup and the gift-code popup, each with its cover.
+constexpr int kGiftCodeLayers = 4;
+
+}  // namespace
+
+bool BagOpenLayer::init(const GainedItemMap& items, const std::string& title, bool popupOnly) {
+    if (!RZDrawLayer::init()) return false;
+    m_popupOnly = popupOnly;
+    GiftBox box(getContentNode(), "恭喜您获得以下物品", [this] { closeTouchEvent(); });
+    kit::addLabel(box.getNode(), title, 28, box.getTitlePlace())->enableOutline({0, 100, 100, 180}, 3);
+    for (const auto& [entry, kind] : items) {
+        for (const auto& [image, caption] : entry) {
+            Node* frame = box.addItem(image, caption, kind == kGainedFragment || kind == kGainedEquFragment);
+            frame->setVisible(false);
+            m_frames.push_back(frame);
+        }
+    }
+    kit::addGeneralButton(box.getNode(), 2, "UIButtonLabel/anniuwenzi_queding.png", box.getButtonPlace(),
+                          [this] { closeTouchEvent(); });
+    schedule(kRevealTimer, kRevealInterval, [this](float) { showItem(); });
+    return true;
+}
+
+void BagOpenLayer::showItem() {
+    if (m_next >= m_frames.size()) return unschedule(kRevealTimer);
+    Node* frame = m_frames[m_next++];
+    frame->setVisible(true);
+    frame->setCascadeOpacityEnabled(true);
+    frame->setOpacity(0);
+    frame->runAction(FadeIn::create(1));
+}
+
+void BagOpenLayer::closeTouchEvent() const {
+    if (!m_popupOnly) return game().closeBagOpenLayer();
+    for (int i = 0; i < kGiftCodeLayers; ++i) game().removeLastLayer(false);
+}

@@ -1,0 +1,54 @@
+// What the screens of the bag and of the shop have in common.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/common/layout/Builders.h"
+
+class EquRes;
+class Equipment;
+
+namespace bag {
+
+inline constexpr const char* kRowPicture = "UIGeneral/tongyonglang_N.png";
+inline constexpr const char* kItemFrame = "UIGeneral/tongyongkuang1.png";
+inline constexpr const char* kFragmentMark = "UICommonFile/suipiankuang.png";
+inline constexpr stage::Color3 kNameColor{255, 233, 222};
+inline constexpr float kListHeight = 811;
+
+// A consumable, a gift bag or a present.
+struct PropsKind {
+    std::string name;
+    std::string image;
+    std::string description;
+    bool usable = false;
+};
+// Empty for an id of anything else.
+std::optional<PropsKind> findPropsKind(uint32_t resId);
+// 0 for what has no counter.
+int countProps(uint32_t typeOrResId);
+
+struct Piece {
+    const Equipment* equ = nullptr;
+    const EquRes* res = nullptr;
+};
+// Both are null unless both exist.
+Piece findPiece(uint32_t equId);
+
+// The framed picture at a row's left edge. With a handler the frame is a button.
+stage::Node* addRowIcon(stage::Node* row, const std::string& image, kit::TapHandler onTap = {});
+// A piece's icon with its level, which opens its popup.
+stage::Node* addPieceIcon(stage::Node* row, const Piece& piece, float levelFontSize);
+// The base property and the level needed, side by side; the place is that of the first.
+void addPieceValues(stage::Node* row, const Piece& piece, const kit::Place& place);
+// How full the item bag is, in a pane's bottom right corner.
+void addCarryPlate(stage::Node* pane);
+
+// One tall picture from strips of equal size, `stem`_01.png at the top.
+stage::Node* addStrips(stage::Node* parent, const char* stem, int count, const kit::Place& place);
+// Shrinks a label that would run into its neighbour.
+void fitWidth(stage::Node* label, float width);
+
+}  // namespace bag

@@ -1,0 +1,36 @@
+// Asks how many of some goods to buy, and passes the count to the shop as the form kTagBuyProps.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/scene/RZDrawLayer.h"
+
+class MallRes;
+
+namespace stage {
+class Label;
+}
+
+class BuyPropsLayer : public RZDrawLayer {
+public:
+    // Null for an id that is no goods.
+    static BuyPropsLayer* create(uint32_t mallId) { return stage::create<BuyPropsLayer>(mallId); }
+
+    using RZDrawLayer::init;
+    bool init(uint32_t mallId);
+
+private:
+    void addCounter(stage::Node* frame, float y);
+    void addTotal(stage::Node* frame, float y);
+    void addButtons(stage::Node* frame, float y);
+    void showCount();
+
+    void subTouchEvent();
+    void addTouchEvent();
+    void confirmTouchEvent() const;
+
+    const MallRes* m_goods = nullptr;
+    uint32_t m_count = 1;
+    stage::Label* m_countLabel = nullptr;
+    stage::Label* m_totalLabel = nullptr;
+};

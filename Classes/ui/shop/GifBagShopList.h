@@ -1,0 +1,23 @@
+// The gift packs on sale. A pack's picture opens its contents; its button asks the question that the shop answers.
+#pragma once
+
+#include <cstdint>
+
+#include "stage/widget/Widget.h"
+
+class MallRes;
+class PresentRes;
+
+class GifBagShopList : public stage::Node {
+public:
+    static GifBagShopList* create() { return stage::create<GifBagShopList>(); }
+
+    bool init() override;
+
+private:
+    stage::Widget* makeRow(const MallRes& goods, const PresentRes& pack, int place);
+    void buyTouchEvent(const MallRes& goods, const PresentRes& pack);
+
+    // The confirmation box points to it.
+    uint32_t m_resId = 0;
+};

@@ -1,0 +1,29 @@
+// The single goods on sale today. A buy button ends in a box, the quantity dialog or a purchase of one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "stage/widget/Widget.h"
+
+class MallRes;
+
+class PropsShopList : public stage::Node {
+public:
+    using BuyHandler = std::function<void(const MallRes& goods)>;
+
+    static PropsShopList* create(BuyHandler buyOne) { return stage::create<PropsShopList>(std::move(buyOne)); }
+
+    using Node::init;
+    bool init(BuyHandler buyOne);
+
+    // The goods whose button was tapped last.
+    uint32_t getResId() const { return m_resId; }
+
+private:
+    stage::Widget* makeRow(const MallRes& goods, int place);
+    void buyTouchEvent(const MallRes& goods);
+
+    BuyHandler m_buyOne;
+    uint32_t m_resId = 0;
+};

@@ -1,6 +1,8 @@
 // Upgrading, evolving and refining heroes.
 #include "control/GameControl.h"
 
+#include "ui/hero/alchemy/HeroRefiBags.h"
+#include "ui/hero/alchemy/HeroRefiSwitchLayer.h"
 #include "ui/hero/growth/UESwitchLayer.h"
 #include "ui/hero/growth/evolution/HeroMaterialLayer.h"
 #include "ui/hero/growth/evolution/WaitEvolutionLayer.h"
@@ -27,10 +29,11 @@ void GameControl::loadWaitEvolutionLayer() {
 }
 
 void GameControl::switchToHeroRefiSwitchLayer() {
-    screenNotBuilt(__func__);
+    beginHome();
+    showScreen(HeroRefiSwitchLayer::create());
 }
 
-void GameControl::LoadHeroRefiBags(bool /*heroTab*/, const IdList& /*heroIds*/,
-                                   const std::vector<Fragment>& /*fragments*/) {
-    screenNotBuilt(__func__);
+void GameControl::LoadHeroRefiBags(bool heroTab, const IdList& heroIds, const std::vector<Fragment>& fragments) {
+    beginSubScreen();
+    showScreen(HeroRefiBags::create(heroTab, heroIds, fragments));
 }

@@ -1,0 +1,21 @@
+// A row that can be chosen: a tap on it does what a tap on its tick box does.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "stage/widget/CheckBox.h"
+#include "ui/common/list/ListRow.h"
+
+namespace kit {
+
+struct TickRow {
+    ListRow* row;
+    stage::Widget* body;
+    stage::CheckBox* box;
+};
+
+TickRow makeTickRow(const std::string& normal, const std::string& pressed, int place, bool ticked,
+                    std::function<void(bool ticked)> onChange);
+
+}  // namespace kit

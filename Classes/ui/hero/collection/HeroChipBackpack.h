@@ -1,0 +1,32 @@
+// The hero bag's list of fragments, headed by the universal ones. A tap on a stack that is enough for its hero asks
+// whether to compose him; the hero bag hears the answer.
+#pragma once
+
+#include <vector>
+
+#include "ui/common/list/BackpackBase.h"
+#include "ui/hero/collection/ComposeOrder.h"
+#include "ui/hero/collection/SampleHeroes.h"
+
+class HeroChipBackpack : public BackpackBase {
+public:
+    static HeroChipBackpack* create() { return stage::create<HeroChipBackpack>(); }
+
+    bool init() override;
+    void initListView(int page) override;
+
+    // What was last asked about. The question's box carries its address.
+    const ComposeOrder& getOrder() const { return m_order; }
+
+private:
+    void readFragments();
+    void addHeader();
+    stage::Widget* makeRow(int index);
+    void askToCompose(const Fragment& stack);
+
+    std::vector<Fragment> m_stacks;
+    uint32_t m_universalCount = 0;
+    bool m_preferUniversal = false;
+    ComposeOrder m_order;
+    SampleHeroes m_samples;
+};

@@ -28,6 +28,7 @@ constexpr std::array<const char*, kAptitudeCount> kAptitudeBadges{
 };
 constexpr const char* kValuePlate = "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_shuzhikuang.png";
 constexpr Color3 kHeadingColor{210, 125, 46};
+constexpr Color3 kUnavailableColor{130, 130, 130};
 constexpr int kSubScreenLayers = 3;
 constexpr int kPaneZOrder = 10;
 constexpr int kEffectZOrder = 20;
@@ -89,6 +90,11 @@ RZLabelPannel* addFigure(Node* parent, const std::string& caption, const std::st
     RZLabelPannel* figure = RZLabelPannel::createWithString(caption);
     figure->setLabelNum(number, gap);
     return kit::add(parent, figure, place);
+}
+
+void setAvailable(Widget* button, bool available) {
+    kit::setUsable(button, available);
+    button->setColor(available ? color::kWhite : kUnavailableColor);
 }
 
 void playBlockingEffect(Node* pane, SimpleEff::Kind kind, Vec2 position, float scale, std::function<void()> onEnd) {

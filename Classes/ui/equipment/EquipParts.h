@@ -57,6 +57,8 @@ void addPaneBackdrop(stage::Node* pane);
 stage::Node* addFramedPiece(stage::Node* parent, const EquRes& res, const kit::Place& place);
 RZLabelPannel* addFigure(stage::Node* parent, const std::string& caption, const std::string& number,
                          const kit::Place& place, int gap = kNumberGap);
+// A button's own disabled picture is not dim enough to read as "not now".
+void setAvailable(stage::Widget* button, bool available);
 // Keeps all touches away until the effect ends, then removes it and calls back.
 void playBlockingEffect(stage::Node* pane, SimpleEff::Kind kind, stage::Vec2 position, float scale,
                         std::function<void()> onEnd = {});

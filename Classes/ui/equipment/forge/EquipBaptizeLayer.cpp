@@ -96,7 +96,7 @@ void EquipBaptizeLayer::addStones(Vec2 topLeft) {
         ->setLabelNumColor(owned < needed ? color::kRed : kStoneColor);
     Widget* button = kit::addGeneralButton(this, 1, "UIButtonLabel/anniuwenzi_daxilian.png", Place::rightOf(frame, 260),
                                            [this] { btnTouchEvent(); });
-    kit::setUsable(button, owned >= needed);
+    setAvailable(button, owned >= needed);
 }
 
 void EquipBaptizeLayer::btnTouchEvent() const {

@@ -85,7 +85,7 @@ Widget* EquipMaterialBackpack::makeRow(uint32_t equId, int place) {
     Node* head = addPieceButton(body, *piece.res, kItemFrame, [equId] { headTouchEvent(equId); });
     kit::addLabel(head, format("LV:%d", piece.item->getLv()), kRowTextSize,
                   Place::inside(kAnchorBottomRight).moved(-10, 10))
-        ->enableOutline({color::kBlack, 180}, 1);
+        ->enableOutline({color::kBlack, 255}, 2);
 
     const float textLeft = head->getBoundingBox().getMaxX() + 15;
     const Place upperLine = Place::share(0, kUpperLine, kAnchorMiddleLeft);

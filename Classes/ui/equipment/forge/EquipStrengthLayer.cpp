@@ -76,7 +76,7 @@ void EquipStrengthLayer::addPiece(const Piece& piece, float left) {
     Node* track = kit::addPicture(plate, "UIEquipRes/zhuangbeiqianghuajiemian_jindutiao_D.png", Place().moved(0, 5));
     m_expBar = kit::addBar(track, "UIEquipRes/zhuangbeiqianghuajiemian_jindutiao_N.png", 0);
     m_expLabel = kit::addLabel(track, "", kTextSize);
-    m_expLabel->enableOutline({color::kBlack, 200}, 1);
+    m_expLabel->enableOutline({color::kBlack, 255}, 2);
     showExp(*piece.item, {lv, static_cast<uint32_t>(piece.item->getExp())});
 
     const uint32_t base = piece.item->getBaseValue();
@@ -111,7 +111,7 @@ void EquipStrengthLayer::addButtons(const Rect& costs) {
                           [this] { oneKeyEvent(); });
     m_upgradeButton = kit::addGeneralButton(this, 1, "UIButtonLabel/daanniuwenzi_qianghua.png",
                                             {costs.getMaxX(), top, kAnchorTopRight}, [this] { upgradeTouchEvent(); });
-    kit::setUsable(m_upgradeButton, false);
+    setAvailable(m_upgradeButton, false);
     kit::addPicture(this, "UIEquipRes/zhuangbeiqianghuajiemian_shuomingwenzi.png",
                     {getContentSize().width / 2, m_upgradeButton->getBoundingBox().getMinY() - 20, kAnchorMiddleTop})
         ->setScale(1.2f);
@@ -137,7 +137,7 @@ void EquipStrengthLayer::setMaterialList(const feeding::IdList& materials) {
     m_expPanel->setLabelString(std::to_string(exp));
     m_coinPanel->setLabelString(std::to_string(game().getEquResCfg()->getUpgradeGlod(static_cast<int>(exp))));
     showPreview(*piece, exp);
-    kit::setUsable(m_upgradeButton, true);
+    setAvailable(m_upgradeButton, true);
     scheduleUpdate();
 }
 

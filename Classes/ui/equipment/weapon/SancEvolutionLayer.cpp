@@ -45,9 +45,9 @@ bool SancEvolutionLayer::layerInit() {
     const bool lastForm = period + 1 >= kSancPeriodCount;
     addPaneBackdrop(this);
     addForms(period, lastForm);
-    float bottom = addColumn(*res, weapon->getLv(), period, 110);
+    float bottom = addColumn(*res, weapon->getLv(), period, 100);
     // The next form is shown at the level from which it can be reached.
-    if (!lastForm) bottom = addColumn(*res, game().getSancResCfg()->getMaxLv(period), period + 1, 470);
+    if (!lastForm) bottom = addColumn(*res, game().getSancResCfg()->getMaxLv(period), period + 1, 430);
     addBacking(bottom);
     addPrice(period, lastForm);
     if (lastForm) addLastFormNote();

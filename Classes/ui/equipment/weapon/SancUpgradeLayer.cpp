@@ -119,7 +119,7 @@ void SancUpgradeLayer::btTouchEvent() const {
 
 void SancUpgradeLayer::upgradeAni(uint32_t levels) {
     if (!layerInit(levels)) return;
-    kit::setUsable(m_upgradeButton, false);
+    setAvailable(m_upgradeButton, false);
     playBlockingEffect(this, SimpleEff::kUpgrade, m_frame->getPosition() + Vec2(-10, -15), 1.5f,
-                       [this] { kit::setUsable(m_upgradeButton, true); });
+                       [this] { setAvailable(m_upgradeButton, true); });
 }

@@ -18,9 +18,11 @@ using kit::Place;
 namespace {
 
 constexpr float kLeft = 65;
-constexpr float kColumnStep = 250;
+constexpr float kColumnStep = 260;
 constexpr float kRowStep = 45;
 constexpr float kButtonsBottom = 50;
+// Small enough to end before the next column.
+constexpr float kInactiveSize = 18;
 constexpr Color3 kInactiveColor{151, 150, 154};
 
 // In a grid of two columns.
@@ -35,20 +37,22 @@ bool WeaponPropertyInfo::init(uint32_t heroId) {
     if (!weapon.res || !RZDrawLayer::init()) return false;
     m_heroId = heroId;
     kit::addTouchBlocker(getContentNode());
-    m_infoNode = kit::addCutImage(getContentNode(), CutImage::kCommonPanel, kit::kDesignCenter);
-    kit::addPicture(m_infoNode, "UITitleLabel/wenzi_wuqixinxi.png", Place::inside(kAnchorMiddleTop).moved(0, -50));
+    Node* panel = kit::addCutImage(getContentNode(), CutImage::kCommonPanel, kit::kDesignCenter);
+    kit::addPicture(panel, "UITitleLabel/wenzi_wuqixinxi.png", Place::inside(kAnchorMiddleTop).moved(0, -30));
+    kit::addCloseButton(panel, Place::share(0.905, 0.919), [this] { closeTouchEvent(); });
+    addButtons(panel);
+    // Lowered to clear the panel's title band.
+    m_infoNode = kit::addGroup(panel, {0, -25}, panel->getContentSize());
     initInfoLayer(weapon);
     return true;
 }
 
 void WeaponPropertyInfo::initInfoLayer(const Weapon& weapon) {
-    kit::addCloseButton(m_infoNode, Place::share(0.905, 0.919), [this] { closeTouchEvent(); });
     addHeader(weapon);
     addSeparator(m_infoNode, 555);
     addProperties(weapon);
     addSeparator(m_infoNode, 280);
     addDescription(m_infoNode, weapon.res->getDescription(), {kLeft, 265});
-    addButtons();
 }
 
 void WeaponPropertyInfo::addHeader(const Weapon& weapon) {
@@ -80,19 +84,20 @@ void WeaponPropertyInfo::addProperties(const Weapon& weapon) {
     for (uint32_t form = 0; form < kSancPeriodCount; ++form) {
         Node* value = addProperty(m_infoNode, weapon.res->getAdditionPro(form),
                                   format("+%u", weapon.res->getAdditionValue(form)), getCell(form, extraTop));
-        if (form > period) kit::addLabel(m_infoNode, "(未激活)", kTextSize, Place::rightOf(value, 5), kInactiveColor);
+        if (form > period)
+            kit::addLabel(m_infoNode, "(未激活)", kInactiveSize, Place::rightOf(value, 5), kInactiveColor);
     }
 }
 
-void WeaponPropertyInfo::addButtons() {
+void WeaponPropertyInfo::addButtons(Node* panel) {
     if (HeroIdCfg::getHeroIdType(m_heroId) != HeroIdCfg::kHeroIdOwn) {
-        kit::addGeneralButton(m_infoNode, 1, "UIButtonLabel/anniuwenzi_guanbi.png",
-                              {240, kButtonsBottom, kAnchorBottomLeft}, [this] { closeTouchEvent(); });
+        kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_guanbi.png", {240, kButtonsBottom, kAnchorBottomLeft},
+                              [this] { closeTouchEvent(); });
         return;
     }
-    Node* upgrade = kit::addGeneralButton(m_infoNode, 1, "UIButtonLabel/anniuwenzi_shengji.png",
+    Node* upgrade = kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_shengji.png",
                                           {115, kButtonsBottom, kAnchorBottomLeft}, [this] { upgradeTouchEvent(); });
-    kit::addGeneralButton(m_infoNode, 1, "UIButtonLabel/anniuwenzi_jinjie.png", Place::rightOf(upgrade, 100),
+    kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_jinjie.png", Place::rightOf(upgrade, 100),
                           [this] { evoluteTouchEvent(); });
 }
 

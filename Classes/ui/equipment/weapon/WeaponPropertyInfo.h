@@ -20,7 +20,7 @@ private:
     void initInfoLayer(const equip::Weapon& weapon);
     void addHeader(const equip::Weapon& weapon);
     void addProperties(const equip::Weapon& weapon);
-    void addButtons();
+    void addButtons(stage::Node* panel);
     void openWeaponScreen(UnlockFunctionRes::FunctionType function, int tab) const;
 
     void closeTouchEvent();

@@ -7,8 +7,8 @@
 #include "control/game/Shortcuts.h"
 #include "model/item/Equipment.h"
 #include "ui/common/hero/HeroParts.h"
-#include "ui/common/list/ListParts.h"
-#include "ui/common/list/ListRow.h"
+#include "ui/common/list/ChoiceBar.h"
+#include "ui/common/list/TickRow.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/Feeding.h"
 
@@ -58,15 +58,11 @@ void EquipMaterialBackpack::takeCandidates(const std::map<uint32_t, bool>& candi
 }
 
 void EquipMaterialBackpack::addSummary() {
-    Node* strip =
-        kit::addPicture(this, "UIGeneral/tongyongbiaotixialan.png", {kit::kDesignWidth / 2, 0, kAnchorMiddleBottom});
-    m_listBottom = strip->getContentSize().height + 2;
-    m_countPanel = addFigure(strip, "已选择装备:", "", Place::inside(kAnchorMiddleLeft).moved(20, 0));
-    m_expPanel = addFigure(strip, "获得经验:", "", Place::share(0.4, 0.5, kAnchorMiddleLeft));
-    m_countPanel->setLabelNumFontSize(kHeadingSize);
-    m_expPanel->setLabelNumFontSize(kHeadingSize);
-    kit::addGeneralButton(strip, 8, "UIGeneral/anniuwenzi_queding2.png",
-                          Place::inside(kAnchorMiddleRight).moved(-20, 0), [this] { btnTouchEvent(); });
+    ChoiceBar* bar = ChoiceBar::addTo(this);
+    m_listBottom = bar->getHeight() + 2;
+    m_countPanel = bar->addTotal("已选择装备:", 20, kHeadingSize);
+    m_expPanel = bar->addTotal("获得经验:", kit::kDesignWidth * 0.4f, kHeadingSize);
+    bar->addConfirmButton(kit::kDesignWidth - 20, [this] { btnTouchEvent(); })->setAnchorPoint(kAnchorMiddleRight);
 }
 
 void EquipMaterialBackpack::initListView(int page) {
@@ -79,8 +75,10 @@ void EquipMaterialBackpack::initListView(int page) {
 Widget* EquipMaterialBackpack::makeRow(uint32_t equId, int place) {
     const Piece piece = lookUpPiece(equId);
     if (!piece.res) return nullptr;
-    ListRow* row = ListRow::create("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place, {});
-    Widget* body = row->getBody();
+    const auto [row, body, box] =
+        kit::makeTickRow("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place,
+                         m_ticked.contains(equId), [this, equId](bool ticked) { selectedEvent(equId, ticked); });
+    box->setPositionX(body->getContentSize().width - 30 - box->getContentSize().width / 2);
 
     Node* head = addPieceButton(body, *piece.res, kItemFrame, [equId] { headTouchEvent(equId); });
     kit::addLabel(head, format("LV:%d", piece.item->getLv()), kRowTextSize,
@@ -95,9 +93,6 @@ Widget* EquipMaterialBackpack::makeRow(uint32_t equId, int place) {
     addRowValues(body, piece, piece.item->getBaseValue(), {textLeft, body->getContentSize().height * kLowerLine},
                  kExpLeft);
 
-    CheckBox* box = kit::addTickBox(body, m_ticked.contains(equId), Place::inside(kAnchorMiddleRight).moved(-30, 0),
-                                    [this, equId](bool ticked) { selectedEvent(equId, ticked); });
-    body->onTap([box] { box->toggle(); });
     addCover(body, equId);
     return row;
 }

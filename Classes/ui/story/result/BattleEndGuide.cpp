@@ -70,11 +70,16 @@ void BattleEnd::setGuide() {
 }
 
 void BattleEnd::announceUnlocks() {
-    const uint32_t byLevel = game().flushReachedUnlocks();
+    // Level by level, so that a function without a lesson does not hide a later one that has one.
+    bool announced = false;
+    for (uint32_t level = m_endData.level.before + 1; level <= m_endData.level.after; ++level) {
+        const uint32_t opened = game().flushUnlockStatus(UnlockFunctionRes::kUnlockByLevel, level);
+        announced = announced || setLock(opened);
+    }
+    game().flushReachedUnlocks();  // a win can raise the VIP level too
     const uint32_t bySection =
         game().flushUnlockStatus(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
-    if (m_isLevelUp && setLock(byLevel)) return;
-    if (bySection == kFunctionFirstEquipment && game().getIsFirst()) setLock(bySection);
+    if (!announced && bySection == kFunctionFirstEquipment && game().getIsFirst()) setLock(bySection);
 }
 
 bool BattleEnd::setLock(uint32_t function) {

@@ -95,8 +95,7 @@ void HeroPropertyInfo::addSkillSlot(const Hero& hero, uint32_t skillId, SkillRef
     const bool learned = skill && skill->isLearn();
     const bool placeholder = skillId == SkillResCfg::getEmptySkillId();
     if (learned) {
-        m_skillLvLabels[slot] =
-            kit::addNumber(frame, "", kit::kSmallDigits, Place::inside(kAnchorBottomRight).moved(-5, 5));
+        m_skillLvLabels[slot] = kit::addNumber(frame, "", kit::kSmallDigits, SkillPage::getLevelPlace());
     }
     if (!learned || placeholder) kit::addPicture(frame, "UIEquipRes/jinengzhezhao.png");
     frame->setTouchEnabled(!placeholder);

@@ -79,8 +79,7 @@ void SkillPage::fillTopBox() {
     Node* frame = kit::addPicture(m_topBox, kIconFrame, Place::inside(kAnchorTopLeft).moved(kIconLeft, -kTopMargin));
     kit::addArt(frame, m_res.getImageName());
     if (isLearned()) {
-        kit::addNumber(frame, std::to_string(level + 1), kit::kSmallDigits,
-                       Place::inside(kAnchorBottomRight).moved(-5, 0));
+        kit::addNumber(frame, std::to_string(level + 1), kit::kSmallDigits, getLevelPlace());
     }
 
     const Rect icon = frame->getBoundingBox();

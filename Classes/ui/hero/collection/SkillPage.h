@@ -5,6 +5,7 @@
 
 #include "config/GameEnums.h"
 #include "stage/widget/Layout.h"
+#include "ui/common/layout/Place.h"
 
 class Skill;
 class SkillRes;
@@ -19,6 +20,8 @@ public:
 
     // Counted from 0 and no higher than the top level; 0 for null.
     static SkillLevel getLevel(const Skill* skill);
+    // Of the level's number in a skill's frame, clear of the corner's ornament.
+    static kit::Place getLevelPlace() { return kit::Place::inside(stage::kAnchorBottomRight).moved(-16, 14); }
 
     bool init() override;
 

@@ -17,7 +17,6 @@ constexpr float kFirstValueLeft = kHeadWidth + 15;
 constexpr float kValueSpacing = 140;
 constexpr float kNameHeight = 36;
 constexpr int kCoverZOrder = 10000;
-constexpr unsigned kConfirmStyle = 8;
 constexpr int kLayersPerScreen = 3;
 
 }  // namespace
@@ -66,7 +65,9 @@ ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit:
 
 Label* addRowRemark(ListRow* row, const std::string& text, const Color3& color) {
     const Place place = Place::inside(kAnchorMiddleLeft).moved(kFirstValueLeft + 2 * kValueSpacing, kNameHeight / 2);
-    return kit::addLabel(row->getBody(), text, 20, place, color);
+    Label* remark = kit::addLabel(row->getBody(), text, 20, place, color);
+    remark->enableOutline({color::kBlack, 255}, 2);
+    return remark;
 }
 
 Place getTickBoxPlace() {
@@ -77,12 +78,6 @@ Widget* addRowCover(ListRow* row, const std::string& picture) {
     Widget* cover = kit::addTapArea(row->getBody(), row->getContentSize(), Place().z(kCoverZOrder), {});
     kit::addPicture(cover, picture);
     return cover;
-}
-
-ConfirmBar addConfirmBar(Node* list, kit::TapHandler onConfirm) {
-    Node* strip = kit::addPicture(list, "UIGeneral/tongyongbiaotixialan.png", {0, 0, kAnchorBottomLeft});
-    return {strip, kit::addGeneralButton(strip, kConfirmStyle, "UIGeneral/anniuwenzi_queding2.png",
-                                         Place::inside(kAnchorMiddleRight).moved(-24, 0), std::move(onConfirm))};
 }
 
 void closeTopScreen() {

@@ -23,6 +23,7 @@ inline constexpr const char* kChooseHeroTitle = "UIHeroRes/jinhuajiemian_xuanzey
 inline constexpr stage::Vec2 kListOrigin{0, 139};
 inline constexpr float kPageHeight = 755;
 inline constexpr float kRowMargin = 5;
+inline constexpr float kConfirmButtonX = 653;
 // The lesson's holes over a general button take less than its picture.
 inline constexpr stage::Size kButtonHitSize{135, 50};
 inline constexpr const char* kButtonStencil = "UIGeneral/tongyonganniu1_N.png";
@@ -48,13 +49,6 @@ stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::C
 kit::Place getTickBoxPlace();
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
-
-// The strip under a list, with its confirm button.
-struct ConfirmBar {
-    stage::Node* strip = nullptr;
-    stage::Button* button = nullptr;
-};
-ConfirmBar addConfirmBar(stage::Node* list, kit::TapHandler onConfirm);
 
 // Takes the top screen off the stack, together with the hall's two bars beneath it.
 void closeTopScreen();

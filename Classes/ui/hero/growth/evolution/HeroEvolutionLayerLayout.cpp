@@ -153,4 +153,5 @@ void HeroEvolutionLayer::addRefusal(const std::string& reason) {
     Label* label = kit::addLabel(this, reason, 30, {}, color::kRed);
     label->setPosition(kit::kDesignWidth * 2 / 3 + label->getContentSize().width / 2, kCardY + kShadowOffset.y);
     label->setRotation(-30);
+    label->enableOutline({color::kBlack, 255}, 2);
 }

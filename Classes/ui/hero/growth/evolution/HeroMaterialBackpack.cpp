@@ -5,6 +5,7 @@
 #include "config/hero/HeroResCfg.h"
 #include "control/GameControl.h"
 #include "ui/common/hero/HeroLookup.h"
+#include "ui/common/list/ChoiceBar.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/panel/RZLabelPannel.h"
 #include "ui/hero/growth/GrowthParts.h"
@@ -18,11 +19,10 @@ HeroMaterialBackpack::HeroMaterialBackpack(uint32_t neededCount, Selection selec
 
 bool HeroMaterialBackpack::init() {
     if (!BackpackBase::init()) return false;
-    Node* strip = growth::addConfirmBar(this, [this] { comfirmTouchEvent(); }).strip;
-    m_barHeight = strip->getContentSize().height;
-    m_counter = kit::add(strip, RZLabelPannel::createWithString("已选择英雄:"),
-                         kit::Place::inside(kAnchorMiddleLeft).moved(30, 0));
-    m_counter->setLabelNumFontSize(30);
+    ChoiceBar* bar = ChoiceBar::addTo(this);
+    m_barHeight = bar->getHeight();
+    m_counter = bar->addTotal("已选择英雄:", 30, 30);
+    bar->addConfirmButton(growth::kConfirmButtonX, [this] { comfirmTouchEvent(); });
 
     setItemCount(static_cast<int>(m_candidates.size()));
     initListVector();

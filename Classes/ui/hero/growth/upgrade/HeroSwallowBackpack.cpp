@@ -6,13 +6,12 @@
 #include "model/progress/GuideManage.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/hero/HeroLookup.h"
+#include "ui/common/list/ChoiceBar.h"
 #include "ui/common/list/ListParts.h"
-#include "ui/common/panel/RZLabelPannel.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/upgrade/UpgradeRules.h"
 
 using namespace stage;
-using kit::Place;
 
 namespace {
 
@@ -48,15 +47,11 @@ bool HeroSwallowBackpack::init() {
 }
 
 void HeroSwallowBackpack::addBottomBar() {
-    const growth::ConfirmBar bar = growth::addConfirmBar(this, [this] { comfirmTouchEvent(); });
-    m_confirmButton = bar.button;
-    m_barHeight = bar.strip->getContentSize().height;
-    m_countPannel = kit::add(bar.strip, RZLabelPannel::createWithString("已选择英雄:"),
-                             Place::inside(kAnchorMiddleLeft).moved(20, 0));
-    m_expPannel =
-        kit::add(bar.strip, RZLabelPannel::createWithString("获得经验:"), Place::share(0.35, 0.5, kAnchorMiddleLeft));
-    m_countPannel->setLabelNumFontSize(30);
-    m_expPannel->setLabelNumFontSize(30);
+    ChoiceBar* bar = ChoiceBar::addTo(this);
+    m_barHeight = bar->getHeight();
+    m_countPannel = bar->addTotal("已选择英雄:", 20, 30);
+    m_expPannel = bar->addTotal("获得经验:", kit::kDesignWidth * 0.35f, 30);
+    m_confirmButton = bar->addConfirmButton(growth::kConfirmButtonX, [this] { comfirmTouchEvent(); });
 }
 
 void HeroSwallowBackpack::initListView(int page) {
@@ -96,8 +91,8 @@ void HeroSwallowBackpack::selectedEvent(uint32_t heroId, bool ticked) {
 
 void HeroSwallowBackpack::freshItem() {
     const uint32_t totalExp = growth::sumAbsorbExp(getSelectList());
-    m_countPannel->setLabelNum(std::to_string(m_chosen.size()), 10);
-    m_expPannel->setLabelNum(std::to_string(totalExp), 10);
+    ChoiceBar::setTotal(m_countPannel, static_cast<int>(m_chosen.size()));
+    ChoiceBar::setTotal(m_expPannel, static_cast<int>(totalExp));
     for (const Cell& cell : m_cells) {
         const bool locked = totalExp >= m_needExp && !m_chosen.contains(cell.heroId);
         for (Node* mark : cell.lockMarks) mark->setVisible(locked);

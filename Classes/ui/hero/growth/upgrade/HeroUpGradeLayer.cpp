@@ -133,6 +133,7 @@ void HeroUpGradeLayer::showValues(const IdList& materials) {
     m_nextLvExpLabel->setString(std::to_string(preview.expToNextLevel));
     m_maxLvExpLabel->setString(std::to_string(preview.expToCap));
     kit::setUsable(m_upgradeButton, !materials.empty());
+    m_upgradeButton->setColor(materials.empty() ? color::kGray : color::kWhite);
 }
 
 void HeroUpGradeLayer::freshSelectHero() {

@@ -26,7 +26,7 @@ bool isExpCard(const Hero& hero);
 
 // The free white and green monsters with the lowest ids, at most `limit` of them.
 std::vector<uint32_t> pickFodder(uint32_t heroId, size_t limit);
-// Every hero that this one may swallow: the experience cards first, and within a group the newest first.
+// Every hero that this one may swallow: the experience cards first, each group in reverse order of the bag.
 std::vector<uint32_t> listSwallowable(uint32_t heroId);
 
 }  // namespace growth

@@ -1,0 +1,84 @@
+#include "config/hero/HeroResCfg.h"
+#include "tests/ui/KitFixture.h"
+#include "ui/hero/growth/GrowthParts.h"
+#include "ui/hero/growth/upgrade/UpgradeRules.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr uint32_t kMonsterKind = 13101000;
+constexpr uint32_t kCoinCardKind = 13991000;
+constexpr int kEvolutionTab = 1;
+
+class Growth : public KitFixture {
+protected:
+    static stage::Node* openEvolution(uint32_t heroId) {
+        control().switchToUELayer(heroId, kEvolutionTab, kTagUESwitch);
+        return control().lastLayer();
+    }
+};
+
+TEST_F(Growth, PreviewStopsAtTheLevelCapButShowsAllTheExperience) {
+    const HeroResCfg& rules = *control().getHeroResCfg();
+    Hero& hero = *control().getHero(kCaptain);
+    const uint32_t cap = growth::getLevelCap(hero);
+    const int cardExp = rules.getHeroAbsorbExp(&addHero(2, kQualityPurple, 1, HeroResCfg::getExpHeroResId()[0]));
+
+    growth::UpgradePreview preview = growth::previewUpgrade(hero, {2});
+    EXPECT_EQ(preview.levels, cap - 1);
+    EXPECT_EQ(preview.absorbExp, cardExp);
+    EXPECT_EQ(preview.coins, rules.getHeroUpgradeCoin(rules.getHeroUpgradeToExp(1, cap)));
+
+    hero.setLv(cap);
+    hero.setLvCurExp(5);
+    preview = growth::previewUpgrade(hero, {2});
+    EXPECT_EQ(preview.levels, 0u);
+    EXPECT_EQ(preview.coins, 0u);
+    EXPECT_EQ(preview.expToCap, 0u);
+}
+
+TEST_F(Growth, OneKeyTakesTheFreeLowMonstersWithTheLowestIds) {
+    for (uint32_t id : {9, 4, 12}) addHero(id, kQualityGreen, 1, kMonsterKind);
+    for (uint32_t id : {7, 5}) addHero(id, kQualityWhite, 1, kMonsterKind);
+    addHero(2, kQualityBlue, 1, kMonsterKind);
+    addHero(3, kQualityWhite, 1, kMonsterKind).protect();
+    addHero(6, kQualityWhite, 1, kCoinCardKind);
+    addHero(8, kQualityWhite);
+    EXPECT_THAT(growth::pickFodder(5, 3), ElementsAre(4, 7, 9));
+}
+
+TEST_F(Growth, SwallowListPutsExperienceCardsFirstAndReversesTheRest) {
+    const Ids& cards = HeroResCfg::getExpHeroResId();
+    addHero(2);
+    addHero(3, kQualityPurple, 1, cards[0]);
+    addHero(4, kQualityGreen, 1, cards[1]);
+    addHero(5, kQualityBlue);
+    addHero(6, kQualityPurple);
+    addHero(7, kQualityGreen, 1, kCoinCardKind);
+    addHero(8).protect();
+    addHero(9);
+    player().setAllHeroList({kCaptain, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_THAT(growth::listSwallowable(9), ElementsAre(3, 4, 5, 2));
+}
+
+TEST_F(Growth, EvolutionPaneSaysWhyAHeroHasNoNextForm) {
+    addHero(2, kQualityGreen, 1, kMonsterKind);
+    addHero(3, kQualityPurple).setExceedLv(control().getHeroResCfg()->getMaxExceedLv(kQualityPurple));
+    EXPECT_THAT(textsIn(openEvolution(2)), Contains("不可进化"));
+    EXPECT_THAT(textsIn(openEvolution(3)), Contains("已达最高品质"));
+}
+
+TEST_F(Growth, CoveredEvolutionSkipsToItsEndAndTakesTouchesAgain) {
+    stage::Node* screen = openEvolution(kCaptain);
+    announce(kCmdHeroEvolve);
+    director().advance(0.3f);
+    coverAndUncover();
+    EXPECT_THAT(picturesIn(screen), Contains(testing::EndsWith("wenzi_dianjixuanze.png")));
+
+    tap({180, 761});
+    EXPECT_NE(control().lastLayer(), screen);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "ui/welfare/TableTimeNode.h"
+
+#include "ui/common/layout/Builders.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float kFontSize = 20;
+constexpr float kLineOffset = 15;
+
+std::string formatTime(int seconds) {
+    return format("%02d:%02d", seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
+    if (!Node::init()) return false;
+    m_totalSeconds = seconds;
+    m_freeCount = freeCount;
+    m_statusLabel = kit::addLabel(this, " ", kFontSize);
+    m_timeGroup = kit::addGroup(this, {0, -kLineOffset});
+    m_timeLabel = kit::addLabel(m_timeGroup, formatTime(static_cast<int>(seconds)) + "  ", kFontSize, {}, color::kRed);
+    m_timeLabel->setPositionX(-m_timeLabel->getContentSize().width / 2);
+    kit::addLabel(m_timeGroup, "后免费", kFontSize, {0, 0, kAnchorMiddleLeft}, color::kYellow);
+    m_timeGroup->setVisible(false);
+    scheduleUpdate();
+    return true;
+}
+
+void TableTimeNode::update(float dt) {
+    const bool counting = !getIsFree() && m_freeCount != 0;
+    m_timeGroup->setVisible(counting);
+    if (!counting) {
+        showStatus(m_freeCount != 0, 0);
+        unscheduleUpdate();
+        return;
+    }
+    m_elapsed += dt;
+    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - static_cast<int>(m_elapsed), 0)));
+    showStatus(false, kLineOffset);
+}
+
+void TableTimeNode::showStatus(bool free, float y) {
+    m_statusLabel->setString(free ? "本次免费" : "消耗 幸运符*1");
+    m_statusLabel->setColor(free ? color::kWhite : color::kYellow);
+    m_statusLabel->setPosition(0, y);
+}

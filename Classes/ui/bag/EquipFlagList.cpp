@@ -33,14 +33,19 @@ void addSlot(Node* row, float x, uint32_t index, const EquFrag& fragment, const 
         kit::addButton(row, bag::kItemFrame, bag::kItemFrame, {x, row->getContentSize().height - 10, kAnchorMiddleTop});
     kit::addArt(frame, kind.getImageName());
     kit::addPicture(frame, bag::kFragmentMark);
-    Node* name =
-        kit::addLabel(row, kind.getName(), 23, Place::below(frame, 5), kit::getQualityColor(fragment.getQuality()));
+    Label* name = kit::addLabel(row, kind.getName(), 23, Place::below(frame, 5));
+    const Color3 tone = kit::getQualityColor(fragment.getQuality());
+    name->setTextColor(tone);
+    // Pure blue would vanish on the dark panel.
+    if (tone == color::kBlue) name->enableOutline({215, 230, 255, 255}, 2);
 
     const bool enough = fragment.getCount() >= kind.getSynthCount();
     const std::string share = format("%u/%u", fragment.getCount(), kind.getSynthCount());
     const float y = name->getBoundingBox().getMinY() - 10;
-    kit::add(row, RichText::create({{"碎片: ", kGameFont, 21}, {share, kGameFont, 21, enough ? color::kGreen : color::kRed}}),
-             {x, y});
+    kit::add(
+        row,
+        RichText::create({{"碎片: ", kGameFont, 21}, {share, kGameFont, 21, enough ? color::kGreen : color::kRed}}),
+        {x, y});
 
     Button* button = Button::create("UIProps/duihuan_N.png", "UIProps/duihuan_S.png", "UIProps/duihuan_D.png");
     button->onTap([index] { exchangeTouchEvent(index); });

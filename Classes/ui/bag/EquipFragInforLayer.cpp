@@ -17,12 +17,13 @@ constexpr float kLeft = 65;
 
 void addHeader(Node* panel, const EquRes& kind) {
     const EquResCfg& rules = *game().getEquResCfg();
-    Node* frame = kit::addPicture(panel, "UIEquipRes/tongyongkuang1.png", {kLeft, 570, kAnchorBottomLeft});
+    Node* frame = kit::addPicture(panel, "UIEquipRes/tongyongkuang1.png", {kLeft, 535, kAnchorBottomLeft});
     kit::addArt(frame, kind.getImageName());
     const float x = frame->getBoundingBox().getMaxX() + 30;
     Node* level = kit::addLabel(panel, format("强化等级: %d/%u", 1, rules.getMinLv(kind.getQuality())), 24,
-                                {x, 585, kAnchorBottomLeft});
-    kit::addLabel(panel, format("需求等级: %u", rules.getQualityNeedLv(kind.getQuality())), 24, Place::rightOf(level, 40));
+                                {x, 550, kAnchorBottomLeft});
+    kit::addLabel(panel, format("需求等级: %u", rules.getQualityNeedLv(kind.getQuality())), 24,
+                  Place::rightOf(level, 40));
     kit::addLabel(panel, kind.getName(), 30, {x, level->getBoundingBox().getMaxY() + 30, kAnchorBottomLeft},
                   {255, 201, 46});
 }
@@ -50,7 +51,7 @@ bool EquipFragInforLayer::init(uint32_t equResId) {
     kit::addTouchBlocker(getContentNode());
     Node* panel = kit::addCutImage(getContentNode(), CutImage::kEquipInfoPanel, kit::kDesignCenter);
     addHeader(panel, *kind);
-    addBaseProperty(panel, *kind, addSection(panel, "基础属性", 555));
+    addBaseProperty(panel, *kind, addSection(panel, "基础属性", 520));
     kit::addParagraph(panel, kind->getDescription(), 24, 0.8f * panel->getContentSize().width,
                       {75, addSection(panel, "装备描述", 360), kAnchorTopLeft});
 

@@ -48,7 +48,7 @@ Widget* PropsBackpack::makeRow(uint32_t resId, int place) {
     ListRow* row = ListRow::create(bag::kRowPicture, place);
     Node* body = row->getBody();
     Node* icon = bag::addRowIcon(body, kind->image);
-    kit::addLabel(icon, std::to_string(bag::countProps(resId)), 18, Place::inside(kAnchorBottomRight).moved(-5, 5))
+    kit::addLabel(icon, std::to_string(bag::countProps(resId)), 18, Place::inside(kAnchorBottomRight).moved(-12, 9))
         ->enableOutline({0, 0, 0, 200}, 2);
 
     const float x = icon->getContentSize().width + 30;

@@ -39,7 +39,7 @@ void addBuyButton(Node* row, const RechargeRes& offer) {
     const float x = (ingot->getBoundingBox().getMaxX() + size.width) / 2 - 8;
     Label* price = kit::addLabel(button, std::to_string(offer.getPrice()) + "元", 23, {x, size.height / 2});
     price->setTextColor(color::kYellow);
-    price->enableOutline(kOutline, 1);
+    price->enableOutline(kOutline, 2);
 
     if (flag == kFlagBuyable) {
         kit::addPicture(row, "UIShop/shangchengchongzhijiemian_kegoumai.png",

@@ -9,7 +9,7 @@ endfunction()
 
 # herohall_library(NAME SOURCE...): a static library with the standard headers precompiled.
 function(herohall_library name)
-    add_library(${name} STATIC ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_precompile_headers(${name} PRIVATE ${HEROHALL_COMMON_HEADERS})
 endfunction()

@@ -98,7 +98,7 @@ void Recipe::readName(const std::string& folder, const std::string& name) {
     const size_t close = name.find('}', open);
     if (close == name.npos) {
         m_variants = {""};
-        m_files = {folder + '/' + name};
+        m_files = {name.starts_with('/') ? name.substr(1) : folder + '/' + name};
         return;
     }
     m_variants = variantsOf(name.substr(open + 1, close - open - 1));

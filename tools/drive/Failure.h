@@ -9,4 +9,9 @@ struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+// A line of the control channel that the server has answered with an error.
+struct Refusal : Failure {
+    using Failure::Failure;
+};
+
 }  // namespace drive

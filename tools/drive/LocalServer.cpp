@@ -53,7 +53,8 @@ void LocalServer::serveGame() const {
 
 void LocalServer::command(const std::string& line) {
     const std::string answer = dprintf(m_input, "%s\n", line.c_str()) > 0 ? readLine() : "";
-    if (answer != "ok") throw Failure(answer.empty() ? "the server has died" : "the server says: " + answer);
+    if (answer.empty()) throw Failure("the server has died");
+    if (answer != "ok") throw Refusal("the server says: " + answer);
 }
 
 bool LocalServer::stop() {

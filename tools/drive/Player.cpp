@@ -13,6 +13,7 @@
 #include "stage/service/Audio.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/LocalServer.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Openers.h"
 #include "tools/drive/Probes.h"
 #include "tools/drive/Session.h"
@@ -80,12 +81,12 @@ Player::Player(Session& session, LocalServer& server, std::string shotFolder, st
 
 void Player::play(const Step& step) {
     static const std::map<std::string, void (Player::*)(Arguments&)> verbs = {
-        {"tap", &Player::tap},       {"drag", &Player::drag}, {"fling", &Player::fling},
-        {"press", &Player::press},   {"move", &Player::move}, {"release", &Player::release},
-        {"type", &Player::type},     {"wait", &Player::wait}, {"expect", &Player::expect},
-        {"shot", &Player::shot},     {"dump", &Player::dump}, {"remember", &Player::remember},
-        {"server", &Player::server}, {"drop", &Player::drop}, {"advance", &Player::advance},
-        {"open", &Player::open},
+        {"tap", &Player::tap},       {"drag", &Player::drag},     {"fling", &Player::fling},
+        {"press", &Player::press},   {"move", &Player::move},     {"release", &Player::release},
+        {"type", &Player::type},     {"wait", &Player::wait},     {"expect", &Player::expect},
+        {"shot", &Player::shot},     {"dump", &Player::dump},     {"remember", &Player::remember},
+        {"server", &Player::server}, {"drop", &Player::drop},     {"advance", &Player::advance},
+        {"open", &Player::open},     {"monkey", &Player::monkey},
     };
     const auto verb = verbs.find(step.verb());
     if (verb == verbs.end()) throw Failure("there is no step called " + step.verb());
@@ -319,6 +320,14 @@ void Player::advance(Arguments& arguments) {
 void Player::open(Arguments& arguments) {
     openByName(arguments);
     m_session.settle();
+}
+
+void Player::monkey(Arguments& arguments) {
+    const auto frames = static_cast<uint64_t>(arguments.takeNumber());
+    const auto seed = static_cast<uint32_t>(arguments.takeNumber());
+    Monkey(
+        m_session, [this](const std::string& line) { tellServer(line); }, seed)
+        .play(frames);
 }
 
 }  // namespace drive

@@ -38,6 +38,7 @@ private:
     void drop(Arguments& arguments);
     void advance(Arguments& arguments);
     void open(Arguments& arguments);
+    void monkey(Arguments& arguments);
 
     // Waits until the target is on show and has stopped moving.
     stage::Vec2 find(const Target& target);

@@ -24,6 +24,10 @@ std::vector<Word> split(const std::string& line) {
 
 }  // namespace
 
+Step parseStep(const std::string& place, const std::string& line) {
+    return {place, line, split(line)};
+}
+
 std::vector<Step> readScript(const std::string& path) {
     std::ifstream file(path);
     if (!file) throw Failure("cannot read " + path);
@@ -31,7 +35,7 @@ std::vector<Step> readScript(const std::string& path) {
     std::vector<Step> steps;
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
-        const Step step{path + ":" + std::to_string(number), line, split(line)};
+        const Step step = parseStep(path + ":" + std::to_string(number), line);
         if (step.words.empty()) continue;
         if (step.verb() == "include") {
             const auto included = readScript(std::filesystem::path(path).parent_path() / Arguments(step).take().text);

@@ -20,6 +20,7 @@ struct Step {
     const std::string& verb() const { return words.front().text; }
 };
 
+Step parseStep(const std::string& place, const std::string& line);
 // The steps of a file, with those of the files it includes.
 std::vector<Step> readScript(const std::string& path);
 

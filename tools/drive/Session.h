@@ -25,6 +25,8 @@ public:
     bool stepUntil(const std::function<bool()>& condition, float seconds);
     // Lets replies arrive and layers finish opening or closing.
     void settle();
+    // Waits, without a frame, until the answers that are owed have arrived.
+    void awaitServers() const;
     // For when the server has been told to keep a reply back.
     void setWaitsForReplies(bool waits) { m_waitsForReplies = waits; }
 
@@ -38,8 +40,6 @@ public:
     const std::vector<std::string>& log() const { return m_log; }
 
 private:
-    void awaitServers() const;
-
     AppDelegate m_application;
     std::vector<std::string> m_log;
     std::string m_missingPicture;

@@ -20,18 +20,6 @@ namespace {
 // Centres this close in height count as one row.
 constexpr float kRowTolerance = 20;
 
-const std::string& classOf(const Node& node) {
-    static std::map<const char*, std::string> names;
-    std::string& name = names[typeid(node).name()];
-    if (name.empty()) {
-        char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr);
-        name = readable;
-        std::free(readable);
-        if (const size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
-    }
-    return name;
-}
-
 bool isPictureName(const std::string& text) {
     return text.ends_with(".png") || text.ends_with(".jpg") || text.ends_with('*');
 }
@@ -141,6 +129,18 @@ std::optional<Vec2> parsePoint(const Word& word) {
     char rest = 0;
     if (word.quoted || std::sscanf(word.text.c_str(), "%f,%f%c", &point.x, &point.y, &rest) != 2) return std::nullopt;
     return point;
+}
+
+const std::string& classOf(const Node& node) {
+    static std::map<const char*, std::string> names;
+    std::string& name = names[typeid(node).name()];
+    if (name.empty()) {
+        char* readable = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr);
+        name = readable;
+        std::free(readable);
+        if (const size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
+    }
+    return name;
 }
 
 Vec2 centreOf(const Node& node) {

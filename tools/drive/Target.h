@@ -39,6 +39,8 @@ private:
 
 // "X,Y"
 std::optional<stage::Vec2> parsePoint(const Word& word);
+// Without its namespace.
+const std::string& classOf(const stage::Node& node);
 stage::Vec2 centreOf(const stage::Node& node);
 // Visible, not transparent, and with its centre on screen and unclipped.
 bool isOnShow(const stage::Node& node);

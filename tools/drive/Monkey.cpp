@@ -1,0 +1,228 @@
+#include "tools/drive/Monkey.h"
+
+#include <cstdio>
+
+#include "config/device/LaunchSettings.h"
+#include "control/GameControl.h"
+#include "control/game/ServerErrorCode.h"
+#include "control/protocol/CommandCode.h"
+#include "stage/app/Director.h"
+#include "stage/base/Log.h"
+#include "stage/input/TextInput.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/widget/Widget.h"
+#include "tools/drive/Failure.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+
+namespace drive {
+
+using namespace stage;
+
+namespace {
+
+// Of this many spots, the one touched least is taken.
+constexpr int kSpotsCompared = 3;
+constexpr int kMostDraws = 40;
+
+const std::string kTexts[] = {"猴子",
+                              "welcome",
+                              "100011",
+                              "hh100002",
+                              "\b\b\b\b\b\b\b\b\b\b\b\b",
+                              " ",
+                              "%s%n'\"\\",
+                              "😀\n",
+                              "99999999999",
+                              "-1",
+                              "很长很长很长很长很长很长很长很长很长很长很长很长的一句话"};
+
+// The requests of a player's own doing, and a few of those that load his state.
+constexpr std::pair<int, int> kRequestRanges[] = {{kCmdHeroUpgrade, kCmdExchangeCode},
+                                                  {kCmdSignName, kCmdGetPickNameExp},
+                                                  {kCmdLineup, kCmdLineupLearn},
+                                                  {kCmdGetFriendList, kCmdFriendAwardObtain},
+                                                  {kCmdGetStrengthMail, kCmdDeleteSystemMail},
+                                                  {kCmdGetSignInfor, kCmdReceiveRotaryItem},
+                                                  {kCmdGetDailyMission, kCmdMissionObtain}};
+
+uint64_t frameNow() {
+    return Director::getInstance()->getTotalFrames();
+}
+
+bool isLive(const Node& node) {
+    if (node.getTouchListeners().empty()) return false;
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    return (!widget || widget->acceptsTouches()) && isOnShow(node);
+}
+
+// Whether a touch in the middle of `nodes[index]` would go to a widget in front of it.
+bool isCovered(const std::vector<Node*>& nodes, size_t index) {
+    const Vec2 centre = centreOf(*nodes[index]);
+    return std::any_of(nodes.begin() + index + 1, nodes.end(), [&](const Node* node) {
+        const auto* widget = dynamic_cast<const Widget*>(node);
+        return widget && widget->hitTest(centre);
+    });
+}
+
+// The rows of a list share a name, so that a long list does not crowd out the buttons around it.
+std::string spotName(const Node& node) {
+    std::string name;
+    for (const Node* part = &node; part; part = part->getParent()) name += classOf(*part);
+    for (const Node* part : const_cast<Node&>(node).listInDrawOrder()) {
+        if (const std::string picture = part->getShownPicture(); !picture.empty()) {
+            return name + picture + std::to_string(std::lround(node.getPosition().x));
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+Monkey::Monkey(Session& session, ServerLine tellServer, uint32_t seed)
+    : m_session(session), m_tellServer(std::move(tellServer)), m_random(seed) {}
+
+void Monkey::play(uint64_t frames) {
+    const uint64_t first = frameNow();
+    while (frameNow() - first < frames && !Director::getInstance()->hasEnded()) {
+        m_watch.look(frameNow());
+        act();
+    }
+    std::printf("monkey: %lu frames, digest %016zx, saw %s\n", frameNow() - first, m_digest, m_watch.seen().c_str());
+}
+
+void Monkey::act() {
+    struct Deed {
+        void (Monkey::*carryOut)();
+        int weight;
+        bool isServers = false;
+    };
+    static constexpr Deed kDeeds[] = {
+        {&Monkey::tap, 700},      {&Monkey::tapTwice, 40},      {&Monkey::tapAnywhere, 80},
+        {&Monkey::drag, 90},      {&Monkey::type, 60},          {&Monkey::idle, 15},
+        {&Monkey::push, 5, true}, {&Monkey::dropLink, 2, true}, {&Monkey::refuseRequest, 8, true},
+    };
+    int total = 0;
+    for (const Deed& deed : kDeeds) total += deed.weight;
+    int draw = roll(0, total - 1);
+    const Deed* deed = kDeeds;
+    while ((draw -= deed->weight) >= 0) ++deed;
+
+    // A lost link offers a way out of any screen, and would hide a dead end.
+    if (deed->isServers && (!GameControl::getControl() || m_watch.isStale(frameNow()))) return;
+    (this->*deed->carryOut)();
+}
+
+Vec2 Monkey::anyPoint() {
+    const Size screen = Director::getInstance()->getWinSize();
+    const int x = roll(0, static_cast<int>(screen.width));
+    const int y = roll(0, static_cast<int>(screen.height));
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+Vec2 Monkey::chooseSpot() {
+    std::vector<Node*> nodes = nodesOfRunningScene();
+    std::erase_if(nodes, [](const Node* node) { return !isLive(*node); });
+    if (nodes.empty()) return anyPoint();
+
+    const Node* best = nullptr;
+    int* bestCount = nullptr;
+    for (int draws = 0, found = 0; draws < kMostDraws && found < kSpotsCompared; ++draws) {
+        const size_t index = m_random() % nodes.size();
+        if (isCovered(nodes, index)) continue;
+        ++found;
+        int& count = m_touchCounts[spotName(*nodes[index])];
+        if (best && count >= *bestCount) continue;
+        best = nodes[index];
+        bestCount = &count;
+    }
+    if (!best) return centreOf(*nodes.back());
+    ++*bestCount;
+    return centreOf(*best);
+}
+
+void Monkey::note(const std::string& deed) {
+    m_digest = m_digest * 31 + std::hash<std::string>()(deed);
+    log("monkey, frame %lu: %s", frameNow(), deed.c_str());
+}
+
+void Monkey::tap() {
+    const Vec2 spot = chooseSpot();
+    note(format("tap %.0f,%.0f", spot.x, spot.y));
+    m_session.tap(spot);
+    m_session.step(roll(1, 20));
+}
+
+// The second tap comes before the first has had its answer.
+void Monkey::tapTwice() {
+    const Vec2 first = chooseSpot();
+    const Vec2 second = roll(0, 1) ? first : chooseSpot();
+    note(format("tap %.0f,%.0f and %.0f,%.0f", first.x, first.y, second.x, second.y));
+    m_session.tap(first);
+    Director::getInstance()->getTouchDispatcher()->tap(second);
+    m_session.step();
+}
+
+void Monkey::tapAnywhere() {
+    const Vec2 point = anyPoint();
+    note(format("tap %.0f,%.0f", point.x, point.y));
+    m_session.tap(point);
+    m_session.step();
+}
+
+void Monkey::drag() {
+    const Vec2 start = roll(0, 1) ? chooseSpot() : anyPoint();
+    const Vec2 end = roll(0, 2) ? anyPoint() : chooseSpot();
+    note(format("drag %.0f,%.0f to %.0f,%.0f", start.x, start.y, end.x, end.y));
+    m_session.press(start);
+    m_session.moveTo(end, roll(2, 15));
+    m_session.release();
+    m_session.step(roll(1, 20));
+}
+
+void Monkey::type() {
+    TextInput* keyboard = Director::getInstance()->getTextInput();
+    if (!keyboard->getClient()) return;
+    const std::string& text = oneOf(kTexts);
+    note("type");
+    keyboard->type(text);
+    m_session.step();
+}
+
+void Monkey::idle() {
+    m_session.step(roll(30, 180));
+}
+
+// Right after a tap, so that a reply is sometimes lost with the link.
+void Monkey::dropLink() {
+    const Vec2 spot = chooseSpot();
+    note(format("tap %.0f,%.0f and drop", spot.x, spot.y));
+    m_session.tap(spot);
+    m_session.awaitServers();
+    m_tellServer("drop");
+}
+
+void Monkey::refuseRequest() {
+    const auto [first, last] = oneOf(kRequestRanges);
+    const int code = roll(first, last);
+    const std::string line = format("refuse %d %d", code, roll(0, 1) ? kErrFailed : roll(kErrNoHero, kErrGiftKindUsed));
+    note(line);
+    m_tellServer(line);
+}
+
+void Monkey::push() {
+    const std::string me = LaunchSettings::current().account;
+    const std::string other = roll(0, 1) ? format("friend%d", roll(1, 6)) : format("stranger%d", roll(1, 14));
+    const std::string between = other + " " + me;
+    const std::string news[] = {"apply " + between,   "accept " + between, "delete " + between, "gift " + between,
+                                "invited " + between, "online " + other,   "mail " + me,        "notice 猴子来了"};
+    const std::string line = "push " + oneOf(news);
+    note(line);
+    try {
+        m_tellServer(line);
+    } catch (const Refusal&) {
+        // Not everything can happen between any two players.
+    }
+}
+
+}  // namespace drive

@@ -69,14 +69,16 @@ struct Server::Parts {
     }
 
     bool listen() {
-        auto take = [](uint16_t& port, std::optional<uint16_t> bound) {
-            if (!bound) stage::log("cannot listen on port %u", port);
+        auto take = [](const char* name, uint16_t& port, std::optional<uint16_t> bound) {
+            if (!bound)
+                stage::log("cannot listen on port %u; stop what uses it, or choose another with --%s-port", port, name);
             port = bound.value_or(0);
             return bound.has_value();
         };
-        return take(ports.game, loop.listen(ports.game, gameFaults)) &&
-               take(ports.resource, loop.listen(ports.resource, resourceFaults)) &&
-               take(ports.login, loginHost.bind(ports.login)) && take(ports.package, packageHost.bind(ports.package));
+        return take("game", ports.game, loop.listen(ports.game, gameFaults)) &&
+               take("resource", ports.resource, loop.listen(ports.resource, resourceFaults)) &&
+               take("login", ports.login, loginHost.bind(ports.login)) &&
+               take("package", ports.package, packageHost.bind(ports.package));
     }
 
     void keepTicking() {
@@ -112,14 +114,18 @@ struct Server::Parts {
 std::unique_ptr<Server> Server::start(const Options& options) {
     if (sodium_init() < 0) return fail("cannot start libsodium");
     auto storage = openStorage(options);
-    if (!storage) return fail("cannot use the data folder " + options.dataFolder + "; is another server running?");
+    if (!storage) return nullptr;
     auto parts = std::make_unique<Parts>(options, std::move(storage));
 
-    if (!loadConfiguration(configurationPath(options))) return fail("cannot use " + configurationPath(options));
-    if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
-        return fail("cannot read the update folder " + options.updateFolder);
+    if (!loadConfiguration(configurationPath(options))) {
+        return fail("cannot use " + configurationPath(options) +
+                    "; build the package with ./run.sh, or give --package-dir");
     }
-    if (!parts->world.load() || !parts->seedIfEmpty()) return fail("cannot load the players");
+    if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
+        return fail("cannot read the update folder " + options.updateFolder + "; check --update-dir");
+    }
+    if (!parts->world.load() || !parts->seedIfEmpty())
+        return fail("cannot load the players; choose another folder with --data-dir");
     if (!parts->listen()) return nullptr;
 
     if (!options.isControlled) parts->keepTicking();

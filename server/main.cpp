@@ -65,7 +65,13 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Makes the random rolls repeatable");
     app.add_option("--time", time, "Stops the clock at this Unix time");
     app.add_flag("--control", options.isControlled, "Take commands from standard input, and exit at its end");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0) return app.exit(error);
+        std::fprintf(stderr, "server: %s; see --help\n", error.what());
+        return EXIT_FAILURE;
+    }
 
     // Standard output carries only the answers that a test reads.
     stage::setLogSink([](const std::string& line) { std::fprintf(stderr, "server: %s\n", line.c_str()); });

@@ -48,7 +48,9 @@ std::unique_ptr<Storage> Storage::open(const std::string& path) {
         sqlite3_exec(storage->m_handle, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
         return storage;
     }
-    stage::log("cannot open %s: %s", path.c_str(), sqlite3_errmsg(storage->m_handle));
+    const bool isTaken = sqlite3_errcode(storage->m_handle) == SQLITE_BUSY;
+    stage::log("cannot use %s (%s); %s another folder with --data-dir", path.c_str(), sqlite3_errmsg(storage->m_handle),
+               isTaken ? "stop the server that has it, or choose" : "choose");
     return nullptr;
 }
 

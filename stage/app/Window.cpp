@@ -26,6 +26,11 @@ Size sizeOnDesktop(Size size) {
     return size * std::min({1.0f, desktop.w * kShareOfDesktop / size.width, desktop.h * kShareOfDesktop / size.height});
 }
 
+// Without a display the library picks this driver by itself, and the game would run unseen.
+bool hasFallenOffScreen() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 void requestGles2() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -63,8 +68,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
     std::unique_ptr<Window> window(hasVideo ? new Window(options.size) : nullptr);
-    if (window && window->create(options)) return window;
-    log("Cannot open a window: %s", SDL_GetError());
+    if (!window || (options.mode == DisplayMode::Window && hasFallenOffScreen())) {
+        log("Cannot open a window: there is no display; start from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+        return nullptr;
+    }
+    if (window->create(options)) return window;
+    log("Cannot open a window (%s); install a graphics driver with OpenGL ES 2, such as Mesa", SDL_GetError());
     return nullptr;
 }
 

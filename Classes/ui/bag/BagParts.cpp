@@ -5,14 +5,13 @@
 #include "config/drop/GifBagRes.h"
 #include "config/drop/PresentRes.h"
 #include "config/equip/EquRes.h"
-#include "config/equip/EquResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "model/item/Equipment.h"
 #include "model/pool/PropsPool.h"
-#include "ui/common/hero/HeroParts.h"
 #include "ui/common/item/BagFlow.h"
-#include "ui/common/item/ItemLooks.h"
 #include "ui/common/list/ListParts.h"
+#include "ui/common/panel/RZPannelFrame.h"
+#include "ui/equipment/EquipParts.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -38,12 +37,6 @@ int countProps(uint32_t typeOrResId) {
     return props ? props->getCount() : 0;
 }
 
-Piece findPiece(uint32_t equId) {
-    const Equipment* equ = game().getEqu(equId);
-    const EquRes* res = equ ? game().getEquRes(equ->getResId()) : nullptr;
-    return res ? Piece{equ, res} : Piece{};
-}
-
 Node* addRowIcon(Node* row, const std::string& image, kit::TapHandler onTap) {
     const Place place = Place::inside(kAnchorMiddleLeft).z(2);
     Node* frame = onTap ? static_cast<Node*>(kit::addButton(row, kItemFrame, kItemFrame, place, std::move(onTap)))
@@ -52,24 +45,19 @@ Node* addRowIcon(Node* row, const std::string& image, kit::TapHandler onTap) {
     return frame;
 }
 
-Node* addPieceIcon(Node* row, const Piece& piece, float levelFontSize) {
-    const uint32_t equId = piece.equ->getItemId();
+Node* addPieceIcon(Node* row, const equip::Piece& piece, float levelFontSize) {
+    const uint32_t equId = piece.item->getItemId();
     Node* icon =
         addRowIcon(row, piece.res->getImageName(), [equId] { game().switchToEquPropertyInfo(0, equId, false, false); });
-    kit::addLabel(icon, format("LV:%d", piece.equ->getLv()), levelFontSize,
+    kit::addLabel(icon, format("LV:%d", piece.item->getLv()), levelFontSize,
                   Place::inside(kAnchorBottomRight).moved(-10, 10))
         ->enableOutline({0, 0, 0, 200}, 2);
     return icon;
 }
 
-void addPieceValues(Node* row, const Piece& piece, const Place& place) {
-    constexpr const char* kPlate = "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_shuzhikuang.png";
-    const EquResCfg& rules = *game().getEquResCfg();
-    kit::addValuePanel(row, kit::getShortPropertyPicture(rules.getBasePro(piece.res->getType())),
-                       std::to_string(piece.equ->getBaseValue() + piece.equ->getStrongValue()), place, kPlate);
-    kit::addValuePanel(row, "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_dengjiyaoqiu.png",
-                       std::to_string(rules.getQualityNeedLv(piece.equ->getQuality())), place.moved(177, 0), kPlate)
-        ->setLabelStringColor(color::kGreen);
+void addPieceValues(Node* row, const equip::Piece& piece, Vec2 left) {
+    const uint32_t value = piece.item->getBaseValue() + piece.item->getStrongValue();
+    equip::addRowValues(row, piece, value, left, left.x + 177)->setLabelStringColor(color::kGreen);
 }
 
 void addCarryPlate(Node* pane) {

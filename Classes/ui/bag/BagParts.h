@@ -7,8 +7,9 @@
 
 #include "ui/common/layout/Builders.h"
 
-class EquRes;
-class Equipment;
+namespace equip {
+struct Piece;
+}
 
 namespace bag {
 
@@ -30,19 +31,12 @@ std::optional<PropsKind> findPropsKind(uint32_t resId);
 // 0 for what has no counter.
 int countProps(uint32_t typeOrResId);
 
-struct Piece {
-    const Equipment* equ = nullptr;
-    const EquRes* res = nullptr;
-};
-// Both are null unless both exist.
-Piece findPiece(uint32_t equId);
-
 // The framed picture at a row's left edge. With a handler the frame is a button.
 stage::Node* addRowIcon(stage::Node* row, const std::string& image, kit::TapHandler onTap = {});
 // A piece's icon with its level, which opens its popup.
-stage::Node* addPieceIcon(stage::Node* row, const Piece& piece, float levelFontSize);
-// The base property and the level needed, side by side; the place is that of the first.
-void addPieceValues(stage::Node* row, const Piece& piece, const kit::Place& place);
+stage::Node* addPieceIcon(stage::Node* row, const equip::Piece& piece, float levelFontSize);
+// The base property and the level needed, side by side from this point on their middle line.
+void addPieceValues(stage::Node* row, const equip::Piece& piece, stage::Vec2 left);
 // How full the item bag is, in a pane's bottom right corner.
 void addCarryPlate(stage::Node* pane);
 

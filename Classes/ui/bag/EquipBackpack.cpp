@@ -6,6 +6,7 @@
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/list/ListRow.h"
+#include "ui/equipment/EquipParts.h"
 #include "ui/hall/FunctionGate.h"
 
 using namespace shortcuts;
@@ -40,7 +41,7 @@ void EquipBackpack::initListView(int page) {
 }
 
 Widget* EquipBackpack::makeRow(uint32_t equId, int place) {
-    const bag::Piece piece = bag::findPiece(equId);
+    const equip::Piece piece = equip::lookUpPiece(equId);
     if (!piece.res) return nullptr;
 
     ListRow* row = ListRow::create(bag::kRowPicture, place);
@@ -51,7 +52,7 @@ Widget* EquipBackpack::makeRow(uint32_t equId, int place) {
     if (const HeroRes* wearer = kit::lookUpHero(player().getEquHeroId(equId)).res) {
         kit::addLabel(body, "装备于" + wearer->getName(), 16, {x + 179, middle + 14, kAnchorBottomLeft}, color::kOrange);
     }
-    bag::addPieceValues(body, piece, {x - 2, middle - 6, kAnchorTopLeft});
+    bag::addPieceValues(body, piece, {x - 2, middle - 22});
 
     if (piece.res->getEquRace() != EquRes::kRaceMaterial) {
         kit::addGeneralButton(body, 2, "UIButtonLabel/anniuwenzi_dazao.png",

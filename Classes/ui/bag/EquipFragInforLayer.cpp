@@ -4,8 +4,7 @@
 #include "config/equip/EquResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
-#include "ui/common/item/ItemLooks.h"
-#include "ui/common/layout/Builders.h"
+#include "ui/equipment/EquipParts.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -25,21 +24,13 @@ void addHeader(Node* panel, const EquRes& kind) {
     kit::addLabel(panel, format("需求等级: %u", rules.getQualityNeedLv(kind.getQuality())), 24,
                   Place::rightOf(level, 40));
     kit::addLabel(panel, kind.getName(), 30, {x, level->getBoundingBox().getMaxY() + 30, kAnchorBottomLeft},
-                  {255, 201, 46});
+                  equip::kNameColor);
 }
 
 // A rule with a title under it. Returns the top of the section's text.
 float addSection(Node* panel, const std::string& title, float y) {
-    kit::addPicture(panel, "UIEquipRes/fengexian.png", Place::share(0.5, 0).moved(0, y));
-    const Node* label = kit::addLabel(panel, title, 30, {kLeft, y - 20, kAnchorTopLeft}, {210, 125, 46});
-    return label->getBoundingBox().getMinY() - 15;
-}
-
-void addBaseProperty(Node* panel, const EquRes& kind, float top) {
-    const std::string picture = kit::getPropertyPicture(game().getEquResCfg()->getBasePro(kind.getType()));
-    Place place(kLeft, top, kAnchorTopLeft);
-    if (!picture.empty()) place = Place::rightOf(kit::addPicture(panel, picture, place), 15).moved(0, -2);
-    kit::addLabel(panel, std::to_string(kind.getBaseProvalue()), 24, place);
+    equip::addSeparator(panel, y);
+    return equip::addHeading(panel, title, {kLeft, y - 20})->getBoundingBox().getMinY() - 15;
 }
 
 }  // namespace
@@ -51,7 +42,7 @@ bool EquipFragInforLayer::init(uint32_t equResId) {
     kit::addTouchBlocker(getContentNode());
     Node* panel = kit::addCutImage(getContentNode(), CutImage::kEquipInfoPanel, kit::kDesignCenter);
     addHeader(panel, *kind);
-    addBaseProperty(panel, *kind, addSection(panel, "基础属性", 520));
+    equip::addProperty(panel, game().getEquResCfg()->getBasePro(kind->getType()), std::to_string(kind->getBaseProvalue()), {kLeft, addSection(panel, "基础属性", 520)});
     kit::addParagraph(panel, kind->getDescription(), 24, 0.8f * panel->getContentSize().width,
                       {75, addSection(panel, "装备描述", 360), kAnchorTopLeft});
 

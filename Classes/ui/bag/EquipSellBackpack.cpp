@@ -10,6 +10,7 @@
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/common/panel/RZPannelFrame.h"
+#include "ui/equipment/EquipParts.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -62,7 +63,7 @@ void EquipSellBackpack::showSummary() {
 void EquipSellBackpack::refresh() {
     m_sellable.clear();
     for (int i = 0; const uint32_t equId = player().getEquId(i); ++i) {
-        const Equipment* piece = bag::findPiece(equId).equ;
+        const Equipment* piece = equip::lookUpPiece(equId).item;
         if (piece && !piece->isProtected() && player().getEquHeroId(equId) == 0) m_sellable.push_back(equId);
     }
     std::erase_if(m_selection, [this](uint32_t equId) { return std::ranges::count(m_sellable, equId) == 0; });
@@ -84,7 +85,7 @@ void EquipSellBackpack::initListView(int page) {
 }
 
 Widget* EquipSellBackpack::makeRow(uint32_t equId, int place) {
-    const bag::Piece piece = bag::findPiece(equId);
+    const equip::Piece piece = equip::lookUpPiece(equId);
     if (!piece.res) return nullptr;
 
     ListRow* row = ListRow::create(bag::kRowPicture, "UIGeneral/tongyonglang_S.png", place, {});
@@ -93,7 +94,7 @@ Widget* EquipSellBackpack::makeRow(uint32_t equId, int place) {
     const float middle = body->getContentSize().height / 2;
     kit::addLabel(body, piece.res->getName(), 20, {x, middle + 25, kAnchorMiddleLeft}, bag::kNameColor);
     addPrice(body, priceOf(equId), {x + 280, middle + 25, kAnchorMiddleLeft});
-    bag::addPieceValues(body, piece, {x - 2, middle - 40, kAnchorBottomLeft});
+    bag::addPieceValues(body, piece, {x - 2, middle - 24});
 
     CheckBox* box = kit::addTickBox(body, m_selection.contains(equId), Place::inside(kAnchorMiddleRight).moved(-30, 0),
                                     [this, equId](bool ticked) { selectedEvent(equId, ticked); });

@@ -114,11 +114,11 @@ Node* addPieceButton(Node* body, const EquRes& res, const char* frame, kit::TapH
     return button;
 }
 
-void addRowValues(Node* body, const Piece& piece, uint32_t value, Vec2 left, float needLeft) {
+RZPannelFrame* addRowValues(Node* body, const Piece& piece, uint32_t value, Vec2 left, float needLeft) {
     const EquResCfg& rules = *game().getEquResCfg();
     kit::addValuePanel(body, kit::getShortPropertyPicture(rules.getBasePro(piece.res->getType())),
                        std::to_string(value), {left, kAnchorMiddleLeft}, kValuePlate);
-    kit::addValuePanel(body, "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_dengjiyaoqiu.png",
+    return kit::addValuePanel(body, "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_dengjiyaoqiu.png",
                        std::to_string(rules.getQualityNeedLv(piece.item->getQuality())),
                        {needLeft, left.y, kAnchorMiddleLeft}, kValuePlate);
 }

@@ -10,6 +10,7 @@
 
 class EquRes;
 class Equipment;
+class RZPannelFrame;
 class SancRes;
 class Sanctity;
 
@@ -63,9 +64,9 @@ void setAvailable(stage::Widget* button, bool available);
 void playBlockingEffect(stage::Node* pane, SimpleEff::Kind kind, stage::Vec2 position, float scale,
                         std::function<void()> onEnd = {});
 
-// Rows: the piece's picture as a button, and its base value beside the level that it needs.
+// Rows: the piece's picture as a button, and its base value beside the level that it needs, which is returned.
 stage::Node* addPieceButton(stage::Node* body, const EquRes& res, const char* frame, kit::TapHandler onTap);
-void addRowValues(stage::Node* body, const Piece& piece, uint32_t value, stage::Vec2 left, float needLeft);
+RZPannelFrame* addRowValues(stage::Node* body, const Piece& piece, uint32_t value, stage::Vec2 left, float needLeft);
 
 // Popups, each placed by its top left corner or its height.
 stage::Node* addHeading(stage::Node* panel, const std::string& text, stage::Vec2 topLeft);

@@ -1,4 +1,6 @@
+#include "config/drop/ConsumeRes.h"
 #include "config/drop/GifBagRes.h"
+#include "config/equip/EquRes.h"
 #include "config/hero/HeroRes.h"
 #include "config/hero/HeroResCfg.h"
 #include "config/shop/MallRes.h"
@@ -168,6 +170,49 @@ TEST_F(Replies, EquipmentMovesFromItsOldWearerAndUnknownPiecesArePassedOver) {
     EXPECT_EQ(answer(2032, "0" + pieceRecord(23, kUnknownKind)), 1);
 }
 
+TEST_F(Replies, NewPiecesJoinTheBagAndReRolledOnesReplaceTheirOldSelves) {
+    loadPlayer();
+    const uint32_t needed = ResPool::getEquPool()->getRes(kClothes)->getSynthCount();
+    answer(2031, "0 1  17001000 1 " + std::to_string(needed + 2));
+    M::postEquSynth(kClothes, 1);
+    answer(2032, "0" + pieceRecord(23));
+    answer(10003, "0" + pieceRecord(24));
+    M::testDeleteEquInfo(22);
+    answer(10004, "0");
+    EXPECT_EQ(EquFragPool::getFragPool()->getFragment(0)->getCount(), 2u);
+    EXPECT_TRUE(player().ownsEqu(23) && piece(23) && player().ownsEqu(24) && piece(24));
+    EXPECT_FALSE(player().ownsEqu(22) || piece(22));
+
+    answer(2013, "0 17  17001000 h21 4 130 6 8  0 55 0 0 0 0 0 0 0 0");
+    const Equipment& rolled = *piece(21);
+    EXPECT_THAT((std::vector<int64_t>{player().getBaptizeStone(), rolled.getAptitude(), rolled.getBaseValue(),
+                                      rolled.getExp(), rolled.getLv(), rolled.getProValue(kHeroAtk)}),
+                ElementsAre(17, 4, 130, 6, 8, 55));
+    EXPECT_EQ(player().getEquHeroId(21), 3u);
+
+    EXPECT_EQ(answer(2004, "0 3" + pieceRecord(30) + pieceRecord(31, kUnknownKind) + pieceRecord(32)), 1);
+    EXPECT_TRUE(piece(30) && !piece(32));
+}
+
+TEST_F(Replies, SmallRepliesSetWhatTheyName) {
+    loadPlayer();
+    M::postPickName("picked");
+    answer(3003, "0");
+    answer(2030, "0 9");
+    answer(10001, "0" + heroRecord(8));
+    answer(2052, "0 2  60 1  60 5");
+    hero(4)->protect();
+    M::postHeroProtect(4, false);
+    answer(2034, "0");
+    EXPECT_EQ(player().getName(), "picked");
+    EXPECT_EQ(player().getCaptain(), 9u);
+    EXPECT_EQ(player().getAllHeroCount(), 7);
+    EXPECT_EQ(WelfareInformation::getInstance()->getRechargeInfor().at(60), 1u);
+    EXPECT_FALSE(hero(4)->isProtected());
+    EXPECT_EQ(dataOf<uint32_t>(3000, "0 1"), 1u);
+    EXPECT_EQ(dataOf<uint32_t>(3000, "7 1"), 0u);
+}
+
 TEST_F(Replies, WeaponsAndSkillsTakeTheirNewLevelsOnlyWithinRange) {
     loadPlayer();
     M::postSancUpgrade(7, 3);
@@ -246,6 +291,24 @@ TEST_F(Replies, GainedItemsAreStoredAndEqualOnesShowOnce) {
     const auto won = dataOf<RotaryItemMap>(6027, "0 0  1 13001000 2 4  0 0 0");
     EXPECT_EQ(won, (RotaryItemMap{{knight->getName() + "碎片", 4}}));
     EXPECT_EQ(dataOf<NewItemIdLists>(6023, "0 1 h4  2 h5 h6"), (NewItemIdLists{{{4}, {5, 6}}}));
+    EXPECT_EQ(dataOf<NewItemIdLists>(6025, "0 0 0"), (NewItemIdLists{{NewItemIdList{}, NewItemIdList{}}}));
+    EXPECT_EQ(dataOf<NewItemIdList>(6022, "0 2 h9 h8"), (NewItemIdList{9, 8}));
+    EXPECT_EQ(dataOf<GainedItemMap>(2036, "0 0 0 1" + pieceRecord(5) + "0").begin()->second, kGainedEquipment);
+}
+
+TEST_F(Replies, TheWheelStoresEveryKindOfPrizeAndKeepsTheFirstAmountOfAName) {
+    const auto won = dataOf<RotaryItemMap>(6027, "0 1" + heroRecord(1) + "1 13999000 4 5  1" + pieceRecord(2) +
+                                                     "3  41000015 2  41000015 3  42000001 1   1 17001000 1 4");
+    const std::string clothes = ResPool::getEquPool()->getRes(kClothes)->getName();
+    EXPECT_EQ(won, (RotaryItemMap{{ResPool::getHeroPool()->getRes(kKnight)->getName(), 1},
+                                  {ResPool::getHeroPool()->getRes(13999000)->getName(), 5},
+                                  {clothes, 1},
+                                  {ResPool::getConsumeResPool()->getRes(41000015)->getName(), 2},
+                                  {clothes + "碎片", 4}}));
+    EXPECT_TRUE(hero(1) && player().ownsEqu(2) && player().findProps(41000015));
+    EXPECT_THAT((std::vector{countOf(41000015), countOf(42000001)}), ElementsAre(5, 1));
+    EXPECT_EQ(fragments().getUniversalFragCount(), 5u);
+    EXPECT_EQ(EquFragPool::getFragPool()->getFragment(0)->getCount(), 4u);
 }
 
 TEST_F(Replies, ASummonListsEachFragmentUnitButNoUniversalOne) {
@@ -274,6 +337,9 @@ TEST_F(Replies, AWonBattleGrantsItsDropsAndThenSetsTheTotals) {
     EXPECT_THAT((std::vector{countOf(41000015), countOf(42000001), countOf(kPropsDiamond), countOf(kPropsCoin)}),
                 ElementsAre(2, 1, 7, 1234));
     EXPECT_EQ(EquFragPool::getFragPool()->getFragmentCount(), 1);
+
+    answer(4017, "0" + kStatus + "0 0 0  1 41000001 6  0   1 41000002 30");
+    EXPECT_THAT((std::vector{countOf(kPropsCoin), countOf(kPropsDiamond)}), ElementsAre(1240, 30));
 }
 
 TEST_F(Replies, StoriesAndFormationsKeepTheirState) {
@@ -377,11 +443,25 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
     EXPECT_EQ(card->getFightPower(), 4000u);
     EXPECT_NE(card->getMasterHero(0), hero(7));
     EXPECT_EQ(player().getIsInvited(), 1u);
+
+    answer(5002, "0  5 'guild 1 2 3 'motto 4100  0  1" + wearingOwnIds);
+    card = FriendInfoPool::getPool()->getFriendInfo(5);
+    EXPECT_EQ(card->getUnionName() + card->getSign(), "guildmotto");
+    EXPECT_THAT((Ids{card->getUnionOffical(), card->getOffical(), card->getPrestige(), card->getFightPower()}),
+                ElementsAre(1, 2, 3, 4100));
+    EXPECT_THAT(card->getSlaveHero(0)->getEquIds(), testing::Each(0u));
+
+    answer(5005, "0 1  6 9 'a" + wearingOwnIds + "0");
+    answer(5007, "0 2  6 9 'a" + wearingOwnIds + "0  8 12 'b" + wearingOwnIds + "0");
+    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 2);
+    EXPECT_EQ(FriendManage::getManage()->getFriendById(8)->getLv(), 12u);
 }
 
 TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {
     MissionManage& missions = *MissionManage::getManage();
     answer(6051, "0 2  51000001 0 0  51000001 1 1");
+    answer(6052, "0 1  51003001 0 0");
+    EXPECT_EQ(missions.getMissionCount(MissionRes::kMissionNormal), 1) << "whatever type its record names";
     answer(6053, "0 2  51003001 10 0  999 0 0");
     answer(6055, "0 51003001 40 1");
     EXPECT_EQ(missions.getMissionCount(MissionRes::kMissionDaily), 1);

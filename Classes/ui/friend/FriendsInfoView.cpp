@@ -50,11 +50,15 @@ int FriendsInfoView::updateNotify(int code, int result, const void*) {
         }
         case kCmdDeleteFriend:
             if (result != 0) return result == kErrFailed;
-            closeTouchEvent();
-            GameControl::getControl()->updateForForm(kTagFriendsInfo, 0, kFormRefresh);
+            closeOnFormerFriend();
             return 1;
         default: return 0;
     }
+}
+
+void FriendsInfoView::closeOnFormerFriend() {
+    closeTouchEvent();
+    GameControl::getControl()->updateForForm(kTagFriendsInfo, 0, kFormRefresh);
 }
 
 int FriendsInfoView::onCardArrived(int result) {
@@ -72,7 +76,12 @@ int FriendsInfoView::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t 
     if (tag != kFormMsgBoxAnswer || type != MsgNotify::kAnswerOk) return 0;
     // The confirmation's id is the friend's, which can be any number: only its data tells it from other boxes.
     if (data == this) {
-        GameControl::getControl()->postDeleteFriend(value);
+        // He may have ended the friendship himself while the card was open.
+        if (FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, value)) {
+            GameControl::getControl()->postDeleteFriend(value);
+        } else {
+            closeOnFormerFriend();
+        }
         return 1;
     }
     if (value != kMsgFriendCardFailed) return 0;

@@ -43,6 +43,7 @@ private:
 
     void ExBTNTouchEvent();
     void closeTouchEvent();
+    void closeOnFormerFriend();
     int onCardArrived(int result);
     void setRemindLabel(const std::string& text);
 

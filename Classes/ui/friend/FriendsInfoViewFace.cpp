@@ -58,7 +58,9 @@ void FriendsInfoView::setFriendsInfoView(FriendListInfo* entry) {
 
 float FriendsInfoView::addIdentity(const FriendInfo& card) {
     const float middle = m_panel->getContentSize().width / 2;
-    const Node* avatar = friends::addAvatar(m_panel, m_entry, {70, kIdentityTop, kAnchorTopLeft});
+    Button* avatar = friends::addAvatar(m_panel, m_entry, {70, kIdentityTop, kAnchorTopLeft});
+    // A swipe may begin on it.
+    avatar->setTouchEnabled(false);
     const char* word = m_type == FriendInfo::kFriendTypeFriend ? "UIFriendsRes/anniuxiaowenzi_shanchu.png"
                                                                : "UIFriendsRes/anniuxiaowenzi_tianjia.png";
     kit::addGeneralButton(m_panel, 8, word, {middle + 140, kIdentityTop, kAnchorTopLeft}, [this] {

@@ -14,6 +14,12 @@
 using namespace stage;
 using kit::Place;
 
+namespace {
+
+constexpr int kCoverZOrder = 3;
+
+}  // namespace
+
 CandidateRow* CandidateRow::create(uint32_t heroId, int place, std::function<void()> onTap) {
     Button* body = Button::create("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png");
     body->onTap(std::move(onTap));
@@ -31,7 +37,7 @@ CandidateRow::CandidateRow(Widget* body, uint32_t heroId, int place) : ListRow(b
 
     m_box = kit::addTickBox(body, false, Place::inside(kAnchorMiddleRight).moved(-30, 0));
     m_lock = kit::addPicture(m_box, "UIHeroRes/yingxiongjiemian_chushouyingxiongjiemian_suo.png");
-    m_cover = kit::addTapArea(body, body->getContentSize(), Place().z(3), {});
+    m_cover = kit::addTapArea(body, body->getContentSize(), Place().z(kCoverZOrder), {});
     kit::addPicture(m_cover, "UICommonFile/tongyonglanzhelan.png");
 }
 
@@ -53,6 +59,8 @@ void CandidateRow::addValues(uint32_t heroId, float left) {
 void CandidateRow::setLook(const Look& look) {
     const Place markPlace{0, 0, kAnchorBottomLeft};
     m_mark->removeAllChildren();
+    // Red words cannot be read through the cover.
+    m_mark->setLocalZOrder(look.leadWarning ? kCoverZOrder + 1 : 0);
     if (look.leadWarning) {
         kit::addLabel(m_mark, "领导力不足", 20, markPlace, color::kRed);
     } else {

@@ -1,0 +1,160 @@
+#include "ui/altar/AltarSummonLayer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "control/game/Shortcuts.h"
+#include "login/screen/HeroSelectNode.h"
+#include "model/progress/GuideManage.h"
+#include "ui/altar/AltarParts.h"
+#include "ui/altar/TimeNode.h"
+#include "ui/common/guide/GuideOverlay.h"
+#include "ui/common/layout/Builders.h"
+
+using namespace stage;
+using namespace shortcuts;
+using kit::Place;
+
+namespace {
+
+enum ZOrder { kZFloor = 1, kZTitle = 2, kZCarousel = 3, kZButtons = 5 };
+enum SubStep : int { kExplain = 2, kPointAtButton = 3 };
+
+constexpr float kFontSize = 22;
+constexpr const char* kSummonWord = "UIButtonLabel/anniuweizi_zhaohuan.png";
+constexpr const char* kFreeWord = "UIButtonLabel/anniuwenzi_mianfeizhaohuan.png";
+
+struct PedestalLook {
+    const char* picture;
+    const char* name;
+    uint32_t summonTag;
+};
+
+// By tag.
+constexpr std::array<PedestalLook, 3> kPedestals{{
+    {"UIAltar/youqingzhaohuan.png", "friend", kTagSummonFriend},
+    {"UIAltar/xiyouzhaohuan.png", "rare", kTagSummonRare},
+    {"UIAltar/qidaozhaohuan.png", "pray", kTagSummonPray},
+}};
+
+// A pedestal's origin is the middle of its picture.
+Place statusLineOf(const Node* pedestal) {
+    return {0, 65 - pedestal->getContentSize().height / 2};
+}
+
+void addFriendshipLabels(Node* pedestal) {
+    const uint32_t points = player().getFriPoint();
+    kit::addLabel(pedestal, std::to_string(points), kFontSize,
+                  {30, 98 - pedestal->getContentSize().height / 2, kAnchorMiddleLeft});
+    const uint32_t summons = points / SummonOrder{kTagSummonFriend}.getPrice();
+    kit::addLabel(pedestal, summons ? format("当前可召唤%u次", summons) : "友情点不足，无法召唤", kFontSize,
+                  statusLineOf(pedestal), color::kYellow);
+}
+
+TimeNode* addCountdown(Node* pedestal, uint32_t seconds, uint32_t freeCount) {
+    return kit::add(pedestal, TimeNode::create(seconds, freeCount), statusLineOf(pedestal));
+}
+
+}  // namespace
+
+bool AltarSummonLayer::init() {
+    if (!RZDrawLayer::init()) return false;
+    setTag(kTagAltarSummon);
+    return true;
+}
+
+int AltarSummonLayer::sentMessage() {
+    return game().getRemainTime();
+}
+
+void AltarSummonLayer::createLayer() {
+    Node* content = getContentNode();
+    kit::addPicture(content, "UIAltar/zhaohuan.png", Place(kit::kDesignWidth / 2, 995).z(kZTitle));
+    Node* floor = altar::addBackdrop(content, "UIAltar/jitanjiemian_ditu", 4, kZFloor);
+    m_carousel = kit::addGroup(content, Place(0, altar::kBottom).z(kZCarousel), floor->getContentSize());
+    addPedestals();
+    setUpCarousel();
+    addButtons(floor);
+    setGuide();
+}
+
+void AltarSummonLayer::addPedestals() {
+    for (const PedestalLook& look : kPedestals) {
+        HeroSelectNode* pedestal = HeroSelectNode::create(look.picture);
+        pedestal->setName(look.name);
+        m_carousel->addChild(pedestal, 0, static_cast<int>(m_pedestals.size()));
+        m_pedestals.push_back(pedestal);
+    }
+    addFriendshipLabels(m_pedestals[kFriend]);
+    m_rareTimer = addCountdown(m_pedestals[kRare], m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
+    m_prayTimer = addCountdown(m_pedestals[kPray], m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
+    // The second of the list starts in front.
+    if (m_openMode != 0) std::rotate(m_pedestals.begin(), m_pedestals.begin() + kPray, m_pedestals.end());
+}
+
+void AltarSummonLayer::addButtons(Node* floor) {
+    const Place middle = Place::share(0.5, 0).moved(0, 130).z(kZButtons);
+    m_oneButton =
+        kit::addGeneralButton(floor, 1, kSummonWord, middle.moved(-100, 0), [this] { SummonOneTouchEvent(); });
+    m_tenButton = kit::addGeneralButton(floor, 1, "UIButtonLabel/anniuwenzi_zhaohuanshici.png", middle.moved(100, 0),
+                                        [this] { SummonTenTouchEvent(); });
+    trackFront();
+}
+
+bool AltarSummonLayer::isFree(int pedestal) const {
+    return (pedestal == kRare && m_rareTimer->getIsFree()) || (pedestal == kPray && m_prayTimer->getIsFree());
+}
+
+void AltarSummonLayer::showFreeWord(bool free) {
+    for (Node* child : m_oneButton->getChildren()) {
+        if (auto* word = dynamic_cast<Sprite*>(child)) kit::setPicture(word, free ? kFreeWord : kSummonWord);
+    }
+}
+
+void AltarSummonLayer::SummonOneTouchEvent() {
+    const int pedestal = m_oneButton->getTag();
+    m_flow.order({.summonTag = kPedestals.at(pedestal).summonTag, .isFree = isFree(pedestal)});
+}
+
+void AltarSummonLayer::SummonTenTouchEvent() {
+    m_flow.order({.summonTag = kPedestals.at(m_tenButton->getTag()).summonTag, .isTen = true});
+}
+
+// At any other point of the tutorial the screen works as usual.
+void AltarSummonLayer::setGuide() {
+    if (game().getCurStep() != GuideManage::kGuideSummon) return;
+    if (game().getSubStep() == kExplain) {
+        showFreeWord(true);
+        const char* text =
+            "    召唤英雄有三种模式:稀有召唤、祈祷召唤与友情召唤,分别需要消耗钻石、金币及友情点数.\n"
+            "    让我们来进行一次稀有召唤吧,这一次可是免费的哦.";
+        GuideOverlay::showDialogue(getContentNode(), text, [this] {
+            game().nextSubStep();
+            setGuide();
+        });
+    } else if (game().getSubStep() == kPointAtButton) {
+        showFreeWord(true);
+        const GuideHole hole{.stencil = "UIGeneral/tongyonganniu1_N.png", .target = m_oneButton, .hitSize = {135, 50}};
+        GuideOverlay::showHole(getContentNode(), hole, [this] {
+            game().nextSubStep();
+            SummonOneTouchEvent();
+        });
+    }
+}
+
+int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
+    switch (code) {
+        case kCmdRemainTime:
+            if (result != kErrNone || !data || m_carousel) return 1;
+            m_callInfo = *static_cast<const CallRefrerInfo*>(data);
+            createLayer();
+            return 1;
+        case kCmdAltarSummon: m_flow.handleSummoned(result, data, m_callInfo.getMustDropFive()); return 1;
+        case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
+        default: return 0;
+    }
+}
+
+int AltarSummonLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
+    return m_flow.handleForm(tag, type, value);
+}

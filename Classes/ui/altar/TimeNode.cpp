@@ -1,0 +1,39 @@
+#include "ui/altar/TimeNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/common/layout/Builders.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float kFontSize = 22;
+
+}  // namespace
+
+bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
+    if (!Node::init()) return false;
+    m_totalSeconds = seconds;
+    m_freeCount = freeCount;
+    setCascadeOpacityEnabled(true);
+    m_timeLabel = kit::addLabel(this, " ", kFontSize, {-105, 0, kAnchorMiddleLeft}, color::kYellow);
+    m_noteLabel = kit::addLabel(this, "后可免费召唤", kFontSize, {50, 0}, color::kYellow);
+    m_noteLabel->setVisible(false);
+    return true;
+}
+
+void TimeNode::update(float dt) {
+    m_noteLabel->setVisible(true);
+    if (getIsFree()) {
+        m_timeLabel->setVisible(false);
+        m_noteLabel->setString(format("可免费召唤%u次", m_freeCount));
+        m_noteLabel->setPosition(0, 0);
+        unscheduleUpdate();
+        return;
+    }
+    m_elapsed += dt;
+    const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(m_elapsed), 0.0));
+    m_timeLabel->setString(format("%02u:%02u:%02u", left / 3600, left % 3600 / 60, left % 60));
+}

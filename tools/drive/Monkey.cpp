@@ -7,9 +7,11 @@
 #include "control/game/ServerErrorCode.h"
 #include "control/protocol/CommandCode.h"
 #include "stage/app/Director.h"
+#include "stage/base/Clock.h"
 #include "stage/base/Log.h"
 #include "stage/input/TextInput.h"
 #include "stage/input/TouchDispatcher.h"
+#include "stage/render/Image.h"
 #include "stage/widget/Widget.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Session.h"
@@ -21,8 +23,8 @@ using namespace stage;
 
 namespace {
 
-// Of this many spots, the one touched least is taken.
-constexpr int kSpotsCompared = 3;
+// Of up to this many spots, the one touched least is taken.
+constexpr int kSpotsCompared = 8;
 constexpr int kMostDraws = 40;
 
 const std::string kTexts[] = {"猴子",
@@ -98,15 +100,23 @@ void Monkey::act() {
         bool isServers = false;
     };
     static constexpr Deed kDeeds[] = {
-        {&Monkey::tap, 700},      {&Monkey::tapTwice, 40},      {&Monkey::tapAnywhere, 80},
-        {&Monkey::drag, 90},      {&Monkey::type, 60},          {&Monkey::idle, 15},
-        {&Monkey::push, 5, true}, {&Monkey::dropLink, 2, true}, {&Monkey::refuseRequest, 8, true},
+        {&Monkey::tap, 700},
+        {&Monkey::tapTwice, 40},
+        {&Monkey::tapAnywhere, 80},
+        {&Monkey::drag, 90},
+        {&Monkey::type, 60},
+        {&Monkey::idle, 15},
+        {&Monkey::draw, 10},
+        {&Monkey::push, 5, true},
+        {&Monkey::sleep, 1, true},
+        {&Monkey::dropLink, 2, true},
+        {&Monkey::refuseRequest, 8, true},
     };
     int total = 0;
     for (const Deed& deed : kDeeds) total += deed.weight;
-    int draw = roll(0, total - 1);
+    int lot = roll(0, total - 1);
     const Deed* deed = kDeeds;
-    while ((draw -= deed->weight) >= 0) ++deed;
+    while ((lot -= deed->weight) >= 0) ++deed;
 
     // A lost link offers a way out of any screen, and would hide a dead end.
     if (deed->isServers && (!GameControl::getControl() || m_watch.isStale(frameNow()))) return;
@@ -127,7 +137,8 @@ Vec2 Monkey::chooseSpot() {
 
     const Node* best = nullptr;
     int* bestCount = nullptr;
-    for (int draws = 0, found = 0; draws < kMostDraws && found < kSpotsCompared; ++draws) {
+    const int wanted = roll(1, kSpotsCompared);
+    for (int draws = 0, found = 0; draws < kMostDraws && found < wanted; ++draws) {
         const size_t index = m_random() % nodes.size();
         if (isCovered(nodes, index)) continue;
         ++found;
@@ -193,6 +204,10 @@ void Monkey::idle() {
     m_session.step(roll(30, 180));
 }
 
+void Monkey::draw() {
+    if (!Director::getInstance()->captureFrame()) throw Failure("cannot draw");
+}
+
 // Right after a tap, so that a reply is sometimes lost with the link.
 void Monkey::dropLink() {
     const Vec2 spot = chooseSpot();
@@ -207,6 +222,16 @@ void Monkey::refuseRequest() {
     const int code = roll(first, last);
     const std::string line = format("refuse %d %d", code, roll(0, 1) ? kErrFailed : roll(kErrNoHero, kErrGiftKindUsed));
     note(line);
+    m_tellServer(line);
+}
+
+// Long enough for timers to run out and for the day to change.
+void Monkey::sleep() {
+    constexpr int kSecondsOfADay = 86400;
+    const int seconds = roll(1, kSecondsOfADay);
+    const std::string line = format("advance %d", seconds);
+    note(line);
+    Clock::advance(seconds);
     m_tellServer(line);
 }
 

@@ -32,8 +32,10 @@ private:
     void drag();
     void type();
     void idle();
+    void draw();
     void dropLink();
     void refuseRequest();
+    void sleep();
     void push();
 
     void act();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "config/database/ResManage.h"
+#include "config/device/DeviceInfo.h"
 #include "config/device/LaunchSettings.h"
 #include "config/player/ResCfg.h"
 #include "stage/base/Clock.h"
@@ -28,6 +29,14 @@ constexpr size_t kLogLinesOnFailure = 12;
 
 bool endsLife(const Step& step) {
     return step.verb() == "restart" || step.verb() == "kill";
+}
+
+bool tellsSecret(const std::string& log) {
+    const DeviceInfo* device = DeviceInfo::getDeviceInfo();
+    const auto tells = [&](const std::string& secret) {
+        return !secret.empty() && log.find(secret) != std::string::npos;
+    };
+    return device && (tells(device->getClientID()) || tells(device->getPassword()));
 }
 
 void report(const Step& step, const Failure& failure, const Session& session, const std::string& shotFolder) {
@@ -93,8 +102,7 @@ void Playthrough::offerConfiguration(uint32_t version) {
 
 bool Playthrough::run(std::span<const Step> steps) {
     steps = configure(steps);
-    const std::string serverLog = m_options.shotFolder + "server.log";
-    m_server = std::make_unique<LocalServer>(m_serverOptions, serverLog);
+    m_server = std::make_unique<LocalServer>(m_serverOptions, serverLog());
 
     bool passed = true;
     for (auto begin = steps.begin(); passed;) {
@@ -105,7 +113,7 @@ bool Playthrough::run(std::span<const Step> steps) {
         begin = end + 1;
     }
     if (m_server->stop()) return passed;
-    std::printf("FAILED: the server ended with an error:\n%s", Files::read(serverLog).value_or("").c_str());
+    std::printf("FAILED: the server ended with an error:\n%s", Files::read(serverLog()).value_or("").c_str());
     return false;
 }
 
@@ -139,6 +147,11 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
             player.saveEvidence();
             return false;
         }
+    }
+
+    if (std::ranges::any_of(session.log(), tellsSecret) || tellsSecret(Files::read(serverLog()).value_or(""))) {
+        std::printf("FAILED: a log holds the player's token or password\n");
+        return false;
     }
 
     Files::write(memory + "clock", std::to_string(stage::Clock::nowSeconds()));

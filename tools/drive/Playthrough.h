@@ -36,6 +36,7 @@ private:
     // Puts a copy of a package file among the server's downloads, and returns its path.
     std::string offerFile(const std::string& name, const std::string& packageFile);
     void offerConfiguration(uint32_t version);
+    std::string serverLog() const { return m_options.shotFolder + "server.log"; }
     // `ending` is the restart or kill step that follows; null for the last life.
     bool runLife(std::span<const Step> steps, const Step* ending);
     bool live(std::span<const Step> steps, const Step* ending);

@@ -92,8 +92,11 @@ void SummonSuccessLayer::closeTouchEvent() {
     game().switchToAltarSummonLayer(0);
 }
 
+void SummonSuccessLayer::GuideShowCallBack() {
+    if (game().getCurStep() == GuideManage::kGuideSummon) setGuide();
+}
+
 void SummonSuccessLayer::setGuide() {
-    if (game().getCurStep() != GuideManage::kGuideSummon) return;
     if (game().getSubStep() == kHeroSpeaks) {
         const auto goOn = [this] {
             game().nextSubStep();

@@ -41,6 +41,7 @@ private:
     void oneTouchEvent();
     void tenTouchEvent();
     static void closeTouchEvent();
+    void GuideShowCallBack();
     void setGuide();
 
     // SummonSuccessLayerCards.cpp

@@ -132,7 +132,7 @@ void SummonSuccessLayer::revealOne() {
 }
 
 void SummonSuccessLayer::finishFlip() {
-    setGuide();
+    GuideShowCallBack();
     oneCardEffect(m_singleCard, std::exchange(m_flippingHero, nullptr));
 }
 

@@ -18,9 +18,9 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
     m_totalSeconds = seconds;
     m_freeCount = freeCount;
     setCascadeOpacityEnabled(true);
-    m_timeLabel = kit::addLabel(this, " ", kFontSize, {-105, 0, kAnchorMiddleLeft}, color::kYellow);
     m_noteLabel = kit::addLabel(this, "后可免费召唤", kFontSize, {50, 0}, color::kYellow);
     m_noteLabel->setVisible(false);
+    m_timeLabel = kit::addLabel(this, " ", kFontSize, kit::Place::leftOf(m_noteLabel, 2), color::kYellow);
     return true;
 }
 

@@ -61,6 +61,7 @@ void openLogin(Arguments&) {
 
 const std::map<std::string, std::function<void(Arguments&)>> kOpeners = {
     {"account", openAccountScreen},
+    {"arena", [](Arguments&) { requireGame().switchToPVPLayer(); }},
     {"equipment-kind", openEquipmentKind},
     {"login", openLogin},
     {"self-tests", runSelfTests},

@@ -1,14 +1,20 @@
 // The arena.
 #include "control/GameControl.h"
+#include "ui/arena/PVPBattleEndLayer.h"
+#include "ui/arena/PVPLayer.h"
+#include "ui/arena/WeekRewardLayer.h"
 
 void GameControl::switchToPVPLayer() {
-    screenNotBuilt(__func__);
+    beginHome();
+    slideInScreen(PVPLayer::create());
 }
 
 void GameControl::switchToWeekRewardLayer() {
-    screenNotBuilt(__func__);
+    beginHome();
+    slideInScreen(WeekRewardLayer::create());
 }
 
 void GameControl::switchToPVPBattleEndLayer() {
-    screenNotBuilt(__func__);
+    for (int left = getLayerCount(); left > 0; --left) removeLastLayer(false);
+    showScreen(PVPBattleEndLayer::create());
 }

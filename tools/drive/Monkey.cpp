@@ -6,6 +6,7 @@
 #include "control/GameControl.h"
 #include "control/game/ServerErrorCode.h"
 #include "control/protocol/CommandCode.h"
+#include "model/progress/GuideManage.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
@@ -16,6 +17,7 @@
 #include "tools/drive/Failure.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
+#include "ui/common/guide/GuideOverlay.h"
 
 namespace drive {
 
@@ -132,6 +134,10 @@ Vec2 Monkey::anyPoint() {
 
 Vec2 Monkey::chooseSpot() {
     std::vector<Node*> nodes = nodesOfRunningScene();
+    for (const Node* node : nodes) {
+        const auto* guide = dynamic_cast<const GuideOverlay*>(node);
+        if (guide && roll(0, 1)) return guide->getTapPoint();
+    }
     std::erase_if(nodes, [](const Node* node) { return !isLive(*node); });
     if (nodes.empty()) return anyPoint();
 
@@ -154,7 +160,10 @@ Vec2 Monkey::chooseSpot() {
 
 void Monkey::note(const std::string& deed) {
     m_digest = m_digest * 31 + std::hash<std::string>()(deed);
-    log("monkey, frame %lu: %s", frameNow(), deed.c_str());
+    const GuideManage* guide = GuideManage::getManage();
+    const bool isLearning = guide && guide->getCurStep() < GuideManage::kGuideDone;
+    const std::string lesson = isLearning ? format(" in lesson %u.%u", guide->getCurStep(), guide->getSubStep()) : "";
+    log("monkey, frame %lu: %s on %s%s", frameNow(), deed.c_str(), m_watch.top().c_str(), lesson.c_str());
 }
 
 void Monkey::tap() {

@@ -41,7 +41,8 @@ void ScreenWatch::look(uint64_t frame) {
     // The bars stay from screen to screen, so only the topmost layer is held to this.
     const RZSceneControl* control = RZSceneControl::getRunning();
     const RZDrawLayer* top = control ? control->lastLayer() : nullptr;
-    const auto since = top ? m_shownSince.find(classOf(*top)) : m_shownSince.end();
+    m_top = top ? classOf(*top) : "nothing";
+    const auto since = m_shownSince.find(m_top);
     if (since != m_shownSince.end() && frame - since->second > kLongestStay) {
         throw Failure("every way leads back to " + since->first);
     }

@@ -36,6 +36,9 @@ bool SummonSuccessLayer::init() {
         createItem(kit::addPicture(m_backdrop, "UIAltar/zhaomuchenggongjiemian_zhezhao.png"));
     } else {
         revealOne();
+        if (m_flippingHero && game().getCurStep() == GuideManage::kGuideSummon) {
+            m_guideHold = GuideOverlay::holdTouches(getContentNode());
+        }
     }
     playSummonSound(m_isTen);
     return true;
@@ -93,7 +96,9 @@ void SummonSuccessLayer::closeTouchEvent() {
 }
 
 void SummonSuccessLayer::GuideShowCallBack() {
-    if (game().getCurStep() == GuideManage::kGuideSummon) setGuide();
+    if (!m_guideHold) return;
+    std::exchange(m_guideHold, nullptr)->removeFromParent();
+    setGuide();
 }
 
 void SummonSuccessLayer::setGuide() {

@@ -62,6 +62,8 @@ private:
     stage::Node* m_backdrop = nullptr;
 
     stage::Node* m_singleCard = nullptr;
+    // Keeps the tutorial's player on this screen until the flip has ended.
+    stage::Node* m_guideHold = nullptr;
     // The hero's card inside the single card, until its flip has ended.
     stage::Node* m_flippingHero = nullptr;
     std::vector<GridCard> m_grid;

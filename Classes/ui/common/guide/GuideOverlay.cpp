@@ -42,6 +42,10 @@ GuideOverlay* GuideOverlay::showHole(Node* owner, const GuideHole& hole, DoneCal
     return kit::add(owner, overlay, Place(0, 0).z(kZOrder));
 }
 
+GuideOverlay* GuideOverlay::holdTouches(Node* owner) {
+    return kit::add(owner, autoreleased(new GuideOverlay(true, {})), Place(0, 0).z(kZOrder));
+}
+
 GuideOverlay* GuideOverlay::showLockDialogue(Node* owner, const std::string& text, DoneCallback onDone) {
     GuideOverlay* overlay = autoreleased(new GuideOverlay(false, std::move(onDone)));
     overlay->buildDialogue(text, kNarrator);
@@ -130,7 +134,7 @@ void GuideOverlay::placeHole() {
 }
 
 bool GuideOverlay::isHit(const Vec2& worldPoint) const {
-    if (!m_stencil) return true;
+    if (!m_stencil) return m_box != nullptr;
     const Rect area = Rect::centeredAt(m_stencil->getPosition() + m_hole.hitOffset, m_hole.hitSize);
     return area.containsPoint(convertToNodeSpace(worldPoint));
 }

@@ -43,6 +43,9 @@ public:
     static GuideOverlay* showDialogue(stage::Node* owner, const std::string& text, DoneCallback onDone,
                                       const std::string& portrait = kNarrator);
     static GuideOverlay* showHole(stage::Node* owner, const GuideHole& hole, DoneCallback onDone);
+    // For an animation between two steps, during which a tap on a bar would leave the tutorial behind. It shows
+    // nothing, and stays until it is removed.
+    static GuideOverlay* holdTouches(stage::Node* owner);
     // The lessons of newly opened features block only what is drawn beneath them, and the hole wants a whole tap.
     static GuideOverlay* showLockDialogue(stage::Node* owner, const std::string& text, DoneCallback onDone);
     static GuideOverlay* showLockHole(stage::Node* owner, const GuideHole& hole, DoneCallback onDone);

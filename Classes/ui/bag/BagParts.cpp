@@ -65,17 +65,6 @@ void addCarryPlate(Node* pane) {
                                     BagFlow::getCapacity(BagFlow::kItemBag)));
 }
 
-Node* addStrips(Node* parent, const char* stem, int count, const Place& place) {
-    Node* picture = kit::addGroup(parent, place);
-    for (int number = 1; number <= count; ++number) {
-        Node* strip = kit::addPicture(picture, format("%s_%02d.png", stem, number), {0, 0, kAnchorBottomLeft});
-        const Size size = strip->getContentSize();
-        strip->setPositionY(size.height * static_cast<float>(count - number));
-        picture->setContentSize({size.width, size.height * static_cast<float>(count)});
-    }
-    return picture;
-}
-
 void fitWidth(Node* label, float width) {
     if (label->getContentSize().width > width) label->setScale(width / label->getContentSize().width);
 }

@@ -40,8 +40,6 @@ void addPieceValues(stage::Node* row, const equip::Piece& piece, stage::Vec2 lef
 // How full the item bag is, in a pane's bottom right corner.
 void addCarryPlate(stage::Node* pane);
 
-// One tall picture from strips of equal size, `stem`_01.png at the top.
-stage::Node* addStrips(stage::Node* parent, const char* stem, int count, const kit::Place& place);
 // Shrinks a label that would run into its neighbour.
 void fitWidth(stage::Node* label, float width);
 

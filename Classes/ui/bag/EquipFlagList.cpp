@@ -9,6 +9,7 @@
 #include "ui/bag/BagParts.h"
 #include "ui/common/item/BagFlow.h"
 #include "ui/common/item/ItemLooks.h"
+#include "ui/common/layout/Strips.h"
 #include "ui/common/list/ListParts.h"
 
 using namespace shortcuts;
@@ -58,7 +59,7 @@ void addSlot(Node* row, float x, uint32_t index, const EquFrag& fragment, const 
 bool EquipFlagList::init() {
     if (!Node::init()) return false;
     setTag(kMsgExchanged);
-    const Size size = bag::addStrips(this, "UIProps/zhuangbeisuipiandiceng", 4, {0, 0})->getContentSize();
+    const Size size = kit::addStrips(this, "UIProps/zhuangbeisuipiandiceng", 4, {0, 0})->getContentSize();
     ListView* list = kit::addList(this, {0, 10, size.width, size.height - 20});
 
     const Size rowSize{size.width, kit::makePicture(bag::kItemFrame)->getContentSize().height + kRoomUnderFrame};

@@ -12,6 +12,7 @@
 #include "stage/widget/Button.h"
 #include "ui/common/item/ItemLooks.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/common/layout/Strips.h"
 #include "ui/mail/MailParts.h"
 
 using namespace stage;
@@ -23,17 +24,6 @@ constexpr int kFrameSlices = 6;
 
 GameControl& game() {
     return *GameControl::getControl();
-}
-
-Node* addFrame(Node* parent) {
-    Node* frame = kit::addGroup(parent, {kit::kDesignCenter, kAnchorMiddle});
-    for (int i = 1; i <= kFrameSlices; ++i) {
-        Node* slice = kit::addPicture(frame, format("UIEmail/youjiantanchuang_%02d.png", i), {0, 0, kAnchorBottomLeft});
-        const Size size = slice->getContentSize();
-        slice->setPositionY(size.height * static_cast<float>(kFrameSlices - i));
-        frame->setContentSize({size.width, size.height * kFrameSlices});
-    }
-    return frame;
 }
 
 // The bag in which a drop takes a place, if any.
@@ -58,7 +48,8 @@ bool EmailInforLayer::init(uint32_t mailId) {
     m_mail = SystemMailManage::getManage()->getMailById(mailId);
     if (!m_mail || !RZDrawLayer::init()) return false;
     kit::addTouchBlocker(getContentNode());
-    Node* frame = addFrame(getContentNode());
+    Node* frame =
+        kit::addStrips(getContentNode(), "UIEmail/youjiantanchuang", kFrameSlices, {kit::kDesignCenter, kAnchorMiddle});
     addAttachment(frame, addLetter(frame));
     addButtons(frame);
     if (!m_mail->hasUnclaimedAttachment()) showAttachmentGone();

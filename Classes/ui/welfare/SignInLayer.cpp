@@ -5,9 +5,9 @@
 #include "control/game/Shortcuts.h"
 #include "model/battle/DropItemInfor.h"
 #include "model/welfare/WelfareInformation.h"
-#include "ui/bag/BagParts.h"
 #include "ui/common/item/BagFlow.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/common/layout/Strips.h"
 #include "ui/welfare/WelfareParts.h"
 
 using namespace stage;
@@ -47,7 +47,7 @@ uint32_t getMissedDays() {
 }
 
 Node* addBoard(Node* parent) {
-    Node* board = bag::addStrips(parent, "UITaskRes/qiandaojianglijiemianditu", kBoardSlices,
+    Node* board = kit::addStrips(parent, "UITaskRes/qiandaojianglijiemianditu", kBoardSlices,
                                  {kit::kDesignCenter, kAnchorMiddle});
     kit::addLabel(board, "签到", 30, Place::share(0.5, 1).moved(-5, -67))->enableOutline({color::kBlack, 180}, 3);
     return board;
@@ -148,7 +148,7 @@ void SignInLayer::createReceiveItem() {
             kit::addPicture(m_rewardPanel, "UITaskRes/tongyongxiaokuang3.png", Place::share(0, 0.5).moved(x, 0));
         welfare::addRewardPicture(frame, reward, 0.75f);
         kit::addLabel(frame, std::to_string(reward.getCount()), 15, Place::share(0.5, 0).moved(0, 10))
-            ->enableOutline({color::kBlack, 180});
+            ->enableOutline({color::kBlack, 255}, 2);
         x += 95;
     }
 

@@ -9,6 +9,7 @@
 #include "stage/widget/PageView.h"
 #include "ui/bag/BagParts.h"
 #include "ui/common/effect/Loops.h"
+#include "ui/common/layout/Strips.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -48,14 +49,15 @@ void addPrivileges(Node* panel, const VIPRes& vip) {
         const bool paired = index < kPairedLines;
         const bool right = paired && index++ % 2 == 1;
         if (!right) top -= step;
-        Node* label = kit::addLabel(panel, privilege, kFontSize, {right ? size.width / 2 : kTextLeft, top, kAnchorTopLeft});
+        Node* label =
+            kit::addLabel(panel, privilege, kFontSize, {right ? size.width / 2 : kTextLeft, top, kAnchorTopLeft});
         if (paired) bag::fitWidth(label, size.width / 2 - kTextLeft - 10);
     }
 }
 
 Widget* makePage(const VIPRes& vip) {
     Layout* page = Layout::create();
-    const Size size = bag::addStrips(page, "UIShop/vipditu", kStrips, {0, 0})->getContentSize();
+    const Size size = kit::addStrips(page, "UIShop/vipditu", kStrips, {0, 0})->getContentSize();
     page->setContentSize(size);
 
     const Place header(size.width / 2, size.height - 70, kAnchorMiddle);
@@ -65,7 +67,7 @@ Widget* makePage(const VIPRes& vip) {
     kit::addPicture(page, reached ? "UIShop/yikaiqi.png" : "UIShop/weikaiqi.png", header.moved(80, 0));
 
     const Place middle(size.width / 2, size.height / 2 - 30, kAnchorMiddle);
-    addPrivileges(bag::addStrips(page, "UIShop/vipzhezhao", kStrips, middle), vip);
+    addPrivileges(kit::addStrips(page, "UIShop/vipzhezhao", kStrips, middle), vip);
     return page;
 }
 
@@ -81,8 +83,9 @@ bool VIPInforPage::init() {
     pages->scrollToPage(std::min<int>(player().getVipLv(), static_cast<int>(pages->getPages().size())) - 1);
 
     for (const bool left : {true, false}) {
-        Sprite* arrow = kit::addPicture(this, "UIShop/zhenrongjiemian_jiantou.png",
-                                        {left ? 0 : size.width, size.height / 2, left ? kAnchorMiddleLeft : kAnchorMiddleRight});
+        Sprite* arrow =
+            kit::addPicture(this, "UIShop/zhenrongjiemian_jiantou.png",
+                            {left ? 0 : size.width, size.height / 2, left ? kAnchorMiddleLeft : kAnchorMiddleRight});
         arrow->setFlippedX(left);
         kit::runLoop(arrow, kit::fadeOutAndIn(1));
     }

@@ -14,7 +14,7 @@ namespace server {
 namespace {
 
 constexpr uint32_t kMakeUpPrice = 50;
-constexpr uint32_t kMaxFreeSpins = 3;
+constexpr uint32_t kMaxFreeSpins = 4;
 constexpr Time kFreeSpinInterval = 5 * kMinute;
 
 struct Tier {

@@ -172,11 +172,11 @@ TEST_F(Welfare, TheWheelIsFreeThenTakesACharmDuringTheWait) {
     EXPECT_EQ(ask(6027).result, 56u);
     const auto wheel = ask(6026).words();
     EXPECT_EQ(ask(6026).words(), wheel);
-    EXPECT_THAT(std::vector(wheel.begin() + 9, wheel.end() - 1), ElementsAre(3, 3, 3, 0));
+    EXPECT_THAT(std::vector(wheel.begin() + 9, wheel.end() - 1), ElementsAre(3, 3, 4, 0));
     EXPECT_EQ(ask(6027).result, 0u);
 
     const auto waiting = ask(6026).words();
-    EXPECT_THAT(std::vector(waiting.begin() + 9, waiting.end() - 1), ElementsAre(3, 2, 3, 300));
+    EXPECT_THAT(std::vector(waiting.begin() + 9, waiting.end() - 1), ElementsAre(3, 2, 4, 300));
     control("set veteran charms 0");
     EXPECT_EQ(ask(6027).result, 56u);
     control("set veteran charms 1");

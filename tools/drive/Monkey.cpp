@@ -102,17 +102,10 @@ void Monkey::act() {
         bool isServers = false;
     };
     static constexpr Deed kDeeds[] = {
-        {&Monkey::tap, 700},
-        {&Monkey::tapTwice, 40},
-        {&Monkey::tapAnywhere, 80},
-        {&Monkey::drag, 90},
-        {&Monkey::type, 60},
-        {&Monkey::idle, 15},
-        {&Monkey::draw, 10},
-        {&Monkey::push, 5, true},
-        {&Monkey::sleep, 1, true},
-        {&Monkey::dropLink, 2, true},
-        {&Monkey::refuseRequest, 8, true},
+        {&Monkey::tap, 700},        {&Monkey::tapTwice, 40},      {&Monkey::tapWhileLagging, 60},
+        {&Monkey::tapAnywhere, 80}, {&Monkey::drag, 90},          {&Monkey::type, 60},
+        {&Monkey::idle, 15},        {&Monkey::draw, 10},          {&Monkey::push, 5, true},
+        {&Monkey::sleep, 1, true},  {&Monkey::dropLink, 2, true}, {&Monkey::refuseRequest, 8, true},
     };
     int total = 0;
     for (const Deed& deed : kDeeds) total += deed.weight;
@@ -181,6 +174,16 @@ void Monkey::tapTwice() {
     m_session.tap(first);
     Director::getInstance()->getTouchDispatcher()->tap(second);
     m_session.step();
+}
+
+// A slow link that is the same in every run: the replies arrive, but the game does not look at them yet.
+void Monkey::tapWhileLagging() {
+    GameControl* game = GameControl::getControl();
+    if (!game || RZSceneControl::getRunning() != game || !game->isListening()) return;
+    note("lag");
+    game->stopListenModelUpdate();
+    for (int taps = roll(2, 5); taps > 0 && RZSceneControl::getRunning() == game; --taps) tap();
+    if (GameControl::getControl() == game && game->getScene()) game->listenModelUpdate();
 }
 
 void Monkey::tapAnywhere() {

@@ -28,6 +28,7 @@ public:
 private:
     void tap();
     void tapTwice();
+    void tapWhileLagging();
     void tapAnywhere();
     void drag();
     void type();

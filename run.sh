@@ -21,10 +21,10 @@ fi
 
 build herohall
 
-# The server takes free ports and ends with its standard input, so it cannot outlive this script.
+# The server takes free ports, and is told to end when this script does, however that happens.
 server_data=${HEROHALL_SERVER_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/herohall-server}
 coproc server {
-    exec "$bin/herohall-server" --control --data-dir "$server_data" \
+    exec setpriv --pdeathsig TERM "$bin/herohall-server" --data-dir "$server_data" \
         --login-port 0 --game-port 0 --resource-port 0 --package-port 0
 }
 if ! read -r -t 60 ready <&"${server[0]}" || [[ ! $ready =~ login=([0-9]+).*package=([0-9]+) ]]; then

@@ -446,7 +446,6 @@ private:
     void addPlayerBar();
     // Does nothing for any other layer.
     static void refreshPlayerBar(RZDrawLayer* layer);
-    static void screenNotBuilt(const char* name);
 
     static constexpr int kWaitZOrder = 1;
     static constexpr int kPromptZOrder = 2;

@@ -66,10 +66,6 @@ void GameControl::removeLayersAbove(int count) {
     for (int excess = getLayerCount() - count; excess > 0; --excess) removeLastLayer(false);
 }
 
-void GameControl::screenNotBuilt(const char* name) {
-    stage::log("%s: this screen is not built yet", name);
-}
-
 void GameControl::switchToLayer(AccessToType dest, uint32_t returnTag, const void* /*data*/) {
     switch (dest) {
         case kAccessRecharge: return switchToRechargeLayer(returnTag);

@@ -50,7 +50,8 @@ Widget* EquipBackpack::makeRow(uint32_t equId, int place) {
     const float middle = body->getContentSize().height / 2;
     kit::addLabel(body, piece.res->getName(), 20, {x, middle + 14, kAnchorBottomLeft}, bag::kNameColor);
     if (const HeroRes* wearer = kit::lookUpHero(player().getEquHeroId(equId)).res) {
-        kit::addLabel(body, "装备于" + wearer->getName(), 16, {x + 179, middle + 14, kAnchorBottomLeft}, color::kOrange);
+        kit::addLabel(body, "装备于" + wearer->getName(), 16, {x + 179, middle + 14, kAnchorBottomLeft},
+                      color::kOrange);
     }
     bag::addPieceValues(body, piece, {x - 2, middle - 22});
 

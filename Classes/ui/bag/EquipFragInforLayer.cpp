@@ -42,7 +42,8 @@ bool EquipFragInforLayer::init(uint32_t equResId) {
     kit::addTouchBlocker(getContentNode());
     Node* panel = kit::addCutImage(getContentNode(), CutImage::kEquipInfoPanel, kit::kDesignCenter);
     addHeader(panel, *kind);
-    equip::addProperty(panel, game().getEquResCfg()->getBasePro(kind->getType()), std::to_string(kind->getBaseProvalue()), {kLeft, addSection(panel, "基础属性", 520)});
+    equip::addProperty(panel, game().getEquResCfg()->getBasePro(kind->getType()),
+                       std::to_string(kind->getBaseProvalue()), {kLeft, addSection(panel, "基础属性", 520)});
     kit::addParagraph(panel, kind->getDescription(), 24, 0.8f * panel->getContentSize().width,
                       {75, addSection(panel, "装备描述", 360), kAnchorTopLeft});
 

@@ -14,7 +14,8 @@ bool EquipSellLayer::init() {
     if (!RZDrawLayer::init()) return false;
     Node* bar = kit::addPicture(getContentNode(), "UIGeneral/tongyongbiaotilan.png", {2, 958, kAnchorBottomLeft});
     kit::addPicture(bar, "UITitleLabel/wenzi_zhuangbeichushou.png", Place().moved(0, 3));
-    kit::addButton(bar, "UIGeneral/tongyongfanhui_N.png", "UIGeneral/tongyongfanhui_S.png", Place::inside(kAnchorTopRight), [] { game().switchToPropsBag(); });
+    kit::addButton(bar, "UIGeneral/tongyongfanhui_N.png", "UIGeneral/tongyongfanhui_S.png",
+                   Place::inside(kAnchorTopRight), [] { game().switchToPropsBag(); });
     m_list = kit::add(getContentNode(), EquipSellBackpack::create(), {0, 139});
     return true;
 }

@@ -119,8 +119,8 @@ RZPannelFrame* addRowValues(Node* body, const Piece& piece, uint32_t value, Vec2
     kit::addValuePanel(body, kit::getShortPropertyPicture(rules.getBasePro(piece.res->getType())),
                        std::to_string(value), {left, kAnchorMiddleLeft}, kValuePlate);
     return kit::addValuePanel(body, "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_dengjiyaoqiu.png",
-                       std::to_string(rules.getQualityNeedLv(piece.item->getQuality())),
-                       {needLeft, left.y, kAnchorMiddleLeft}, kValuePlate);
+                              std::to_string(rules.getQualityNeedLv(piece.item->getQuality())),
+                              {needLeft, left.y, kAnchorMiddleLeft}, kValuePlate);
 }
 
 Node* addHeading(Node* panel, const std::string& text, Vec2 topLeft) {

@@ -59,7 +59,8 @@ bool GifBagInfoLayer::init(uint32_t mallId) {
     const auto closeTouchEvent = [this] { game().closeCoveredPopup(this); };
     GiftBox box(getContentNode(), pack->getName() + "包含以下物品", closeTouchEvent);
     kit::addPicture(box.getNode(), "UITitleLabel/biaotiwenzi_libaoyulan.png", box.getTitlePlace());
-    for (const Entry& entry : getNameAndImage(pack->getDropItemId())) box.addItem(entry.image, entry.name, entry.fragment);
+    for (const Entry& entry : getNameAndImage(pack->getDropItemId()))
+        box.addItem(entry.image, entry.name, entry.fragment);
     kit::addGeneralButton(box.getNode(), 1, "UIButtonLabel/anniuwenzi_guanbi.png", box.getButtonPlace(),
                           closeTouchEvent);
     return true;

@@ -75,9 +75,9 @@ Widget* PropsShopList::makeRow(const MallRes& goods, int place) {
     kit::addParagraph(body, goods.getDescription(), 22, 400,
                       {icon->getContentSize().width + 30, size.height - 60, kAnchorTopLeft});
 
-    const Node* button =
-        kit::addGeneralButton(body, 2, "UIButtonLabel/anniuwenzi_goumai.png",
-                              Place::inside(kAnchorMiddleRight).moved(-20, -10), [this, &goods] { buyTouchEvent(goods); });
+    const Node* button = kit::addGeneralButton(body, 2, "UIButtonLabel/anniuwenzi_goumai.png",
+                                               Place::inside(kAnchorMiddleRight).moved(-20, -10),
+                                               [this, &goods] { buyTouchEvent(goods); });
     addPrice(body, goods.getCurPrice(), {button->getBoundingBox().center().x, size.height / 2 + 30});
     return row;
 }

@@ -45,8 +45,8 @@ bool RechargeLayer::init(uint32_t returnTag) {
     if (!RZDrawLayer::init()) return false;
     m_titleSprite =
         kit::addPicture(getContentNode(), "UIGeneral/tongyongbiaotilan.png", {0, kTitleBottom, kAnchorBottomLeft});
-    kit::addButton(m_titleSprite, "UIGeneral/tongyongfanhui_N.png", "UIGeneral/tongyongfanhui_S.png", Place::inside(kAnchorTopRight).moved(0, 2),
-                       [returnTag] { game().removeRechargeLayer(returnTag); });
+    kit::addButton(m_titleSprite, "UIGeneral/tongyongfanhui_N.png", "UIGeneral/tongyongfanhui_S.png",
+                   Place::inside(kAnchorTopRight).moved(0, 2), [returnTag] { game().removeRechargeLayer(returnTag); });
     addVipPanel();
     LayerStatus::getInstance()->getVIPStat() == LayerStatus::kVIPTabRecharge ? toListView() : toPageView();
     return true;
@@ -75,8 +75,9 @@ void RechargeLayer::addVipPanel() {
                       {kBadgeLeft, y, kAnchorMiddleLeft}, color::kYellow);
     }
     const Place place(bar->getBoundingBox().center().x, y, kAnchorMiddleLeft);
-    m_checkButton = kit::addButton(panel, "UIShop/shangchengzhongzhijiemian_chakantequan_N.png",
-                                   "UIShop/shangchengzhongzhijiemian_chakantequan_S.png", place, [this] { toPageView(); });
+    m_checkButton =
+        kit::addButton(panel, "UIShop/shangchengzhongzhijiemian_chakantequan_N.png",
+                       "UIShop/shangchengzhongzhijiemian_chakantequan_S.png", place, [this] { toPageView(); });
     m_rechargeButton =
         kit::addButton(panel, "UIShop/chongzhi_N.png", "UIShop/chongzhi_S.png", place, [this] { toListView(); });
 }

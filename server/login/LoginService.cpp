@@ -5,6 +5,7 @@
 
 #include "config/player/ResCfg.h"
 #include "server/login/Accounts.h"
+#include "stage/base/Log.h"
 #include "server/net/EventLoop.h"
 #include "server/rules/Configuration.h"
 
@@ -142,7 +143,7 @@ std::string LoginService::bind(const Fields& fields) {
 }
 
 std::string LoginService::welcome(const Fields& fields, const std::string& token) const {
-    const std::string packageHost = std::string("http://") + kLoopbackAddress + ":" + std::to_string(m_ports.package);
+    const std::string packageHost = stage::format("http://%s:%d", kLoopbackAddress, m_ports.package);
     const std::vector<const HeroRes*> starters = startingHeroes();
 
     Json json;

@@ -39,7 +39,7 @@ Widget* SystemEmailList::makeRow(const SystemMail& message, int place) {
     kit::addPicture(frame,
                     message.hasUnclaimedAttachment() ? "UIEmail/youjianfujian_N.png" : "UIEmail/youjianfujian_D.png");
     kit::addLabel(body, message.getTitle(), 30, {frameWidth + 10, middle, kAnchorBottomLeft}, color::kYellow);
-    mail::addNote(body, std::string("发件人: ") + mail::kSystemSender, frameWidth, middle - 30);
+    mail::addNote(body, stage::format("发件人: %s", mail::kSystemSender), frameWidth, middle - 30);
 
     const bool unread = message.getStatus() == SystemMail::kMailUnread;
     const Node* mark = kit::addPicture(body, unread ? "UIEmail/weidu.png" : "UIEmail/yidu.png",

@@ -41,6 +41,14 @@ Color4 vertexColor(const DrawState& state) {
     return color;
 }
 
+// Exact for an upright quad; a turned one is taken to be clipped in the same proportion as its bounds.
+float visibleArea(const Transform& transform, const Rect& area, const Rect& bounds, const Rect& clip) {
+    if (bounds.isEmpty()) return 0;
+    const auto areaOf = [](const Rect& rect) { return rect.size.width * rect.size.height; };
+    const auto& m = transform.m;
+    return std::abs(m[0] * m[5] - m[1] * m[4]) * areaOf(area) * areaOf(bounds.intersection(clip)) / areaOf(bounds);
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -102,7 +110,9 @@ Image Renderer::readFrame() {
 void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* texture, const Rect& source) {
     const Transform& transform = state.transform;
     if (area.isEmpty() || (state.color.a == 0 && !m_drawingMask)) return;
-    if (transform.isFlat() && !transform.mapBounds(area).intersectsRect(m_clips.back().bounds)) return;
+    const Rect bounds = transform.mapBounds(area);
+    if (transform.isFlat() && !bounds.intersectsRect(m_clips.back().bounds)) return;
+    m_statistics.area += visibleArea(transform, area, bounds, m_clips.back().bounds);
 
     if (!texture) texture = m_white;
     if (texture != m_batchTexture || m_batch.size() == kQuadsPerBatch * kCornersPerQuad) {

@@ -20,6 +20,7 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        float area = 0;  // Square points filled; what lies on top of other things counts again.
     };
 
     Renderer();

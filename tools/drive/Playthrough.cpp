@@ -13,6 +13,7 @@
 #include "stage/base/Clock.h"
 #include "stage/base/Files.h"
 #include "tools/drive/Failure.h"
+#include "tools/drive/Gauge.h"
 #include "tools/drive/LocalServer.h"
 #include "tools/drive/Player.h"
 #include "tools/drive/Session.h"
@@ -136,12 +137,12 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
     LaunchSettings::current().account = m_options.account;
     m_server->serveGame();
 
-    Session session(m_options.window, m_options.verbose);
+    Session session(m_options.window, m_options.verbose, m_options.gauge);
     Player player(session, *m_server, m_options.shotFolder, memory);
     for (const Step& step : steps) {
         if (m_options.verbose) std::printf("%s: %s\n", step.place.c_str(), step.line.c_str());
         try {
-            player.play(step);
+            if (!m_options.gauge || !m_options.gauge->play(step, session)) player.play(step);
         } catch (const Failure& failure) {
             report(step, failure, session, m_options.shotFolder);
             player.saveEvidence();
@@ -154,6 +155,7 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
         return false;
     }
 
+    if (m_options.gauge) m_options.gauge->endLife();
     Files::write(memory + "clock", std::to_string(stage::Clock::nowSeconds()));
     if (ending && ending->verb() == "kill") _exit(EXIT_SUCCESS);
     if (!ending && m_options.window.mode == stage::DisplayMode::Window) session.handOver();

@@ -10,6 +10,7 @@
 
 namespace drive {
 
+class Gauge;
 class LocalServer;
 
 struct PlaythroughOptions {
@@ -17,6 +18,8 @@ struct PlaythroughOptions {
     std::string account;
     stage::WindowOptions window{stage::DisplayMode::Offscreen};
     bool verbose = false;
+    // Each life of the game works on a copy of it, in its own process.
+    Gauge* gauge = nullptr;
 };
 
 // A whole run of a script, in a temporary folder and against a server of its own. Each life of the game is a process

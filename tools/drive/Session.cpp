@@ -10,11 +10,11 @@
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
-#include "stage/input/TouchDispatcher.h"
 #include "stage/render/TextureCache.h"
 #include "stage/service/Audio.h"
 #include "stage/service/HttpClient.h"
 #include "tools/drive/Failure.h"
+#include "tools/drive/Gauge.h"
 
 namespace drive {
 
@@ -33,7 +33,7 @@ Director* director() {
 
 }  // namespace
 
-Session::Session(const WindowOptions& window, bool echoLog) : m_draws(window.mode == DisplayMode::Window) {
+Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge) : m_gauge(gauge), m_draws(window.mode == DisplayMode::Window) {
     setLogSink([this, echoLog](const std::string& line) {
         m_log.push_back(line);
         if (echoLog) std::printf("    %s\n", line.c_str());
@@ -67,7 +67,11 @@ void Session::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         awaitServers();
         Clock::advance(Director::kFrameTime);
-        director()->step(Director::kFrameTime, m_draws);
+        if (m_gauge) {
+            m_gauge->runFrame();
+        } else {
+            director()->step(Director::kFrameTime, m_draws);
+        }
         if (!m_missingPicture.empty()) throw Failure("missing picture:" + std::exchange(m_missingPicture, {}));
     }
 }
@@ -95,9 +99,15 @@ void Session::settle() {
     step();
 }
 
+void Session::touch(TouchPhase phase) {
+    const auto dispatch = [&] { director()->getTouchDispatcher()->dispatch(phase, m_finger); };
+    if (m_gauge) return m_gauge->runInput(dispatch);
+    dispatch();
+}
+
 void Session::press(Vec2 point) {
     m_finger = point;
-    director()->getTouchDispatcher()->dispatch(TouchPhase::Began, point);
+    touch(TouchPhase::Began);
     step();
 }
 
@@ -105,13 +115,13 @@ void Session::moveTo(Vec2 point, int frames) {
     const Vec2 start = m_finger;
     for (int frame = 1; frame <= frames; ++frame) {
         m_finger = start + (point - start) * (static_cast<float>(frame) / frames);
-        director()->getTouchDispatcher()->dispatch(TouchPhase::Moved, m_finger);
+        touch(TouchPhase::Moved);
         step();
     }
 }
 
 void Session::release() {
-    director()->getTouchDispatcher()->dispatch(TouchPhase::Ended, m_finger);
+    touch(TouchPhase::Ended);
 }
 
 void Session::tap(Vec2 point) {

@@ -7,14 +7,17 @@
 #include "AppDelegate.h"
 #include "stage/app/WindowOptions.h"
 #include "stage/base/Geometry.h"
+#include "stage/input/TouchDispatcher.h"
 
 namespace drive {
+
+class Gauge;
 
 // One life of the real game, stepped by hand on a set clock. Time stands still while a server owes an answer, so a
 // run does not depend on how fast the machine is.
 class Session {
 public:
-    Session(const stage::WindowOptions& window, bool echoLog);
+    Session(const stage::WindowOptions& window, bool echoLog, Gauge* gauge = nullptr);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session();
@@ -40,10 +43,13 @@ public:
     const std::vector<std::string>& log() const { return m_log; }
 
 private:
+    void touch(stage::TouchPhase phase);
+
     AppDelegate m_application;
     std::vector<std::string> m_log;
     std::string m_missingPicture;
     stage::Vec2 m_finger;
+    Gauge* m_gauge;
     bool m_draws;
     bool m_waitsForReplies = true;
 };

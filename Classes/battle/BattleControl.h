@@ -50,6 +50,8 @@ public:
     void nextSpeed();
     uint32_t getSpeed() const;
     void skipBattle() { m_skipping = true; }
+    // The scripts that are built from then on never play, so their pictures need not be read.
+    bool isSkipping() const { return m_skipping; }
 
     // For the tutorial's dialogue layer.
     void nextGuideStep();

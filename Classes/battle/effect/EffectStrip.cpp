@@ -1,5 +1,6 @@
 #include "battle/effect/EffectStrip.h"
 
+#include "battle/BattleControl.h"
 #include "battle/BattleGeometry.h"
 #include "config/ResPool.h"
 #include "config/media/SubAnimationRes.h"
@@ -18,6 +19,7 @@ Size frameSizeOf(const SubAnimationRes& res) {
 }
 
 int createShowing(const SubAnimationRes& res, float shownHeight) {
+    if (const BattleControl* battle = BattleControl::getControl(); battle && battle->isSkipping()) return kMissing;
     const Size frame = frameSizeOf(res);
     const RZFrameAni* animation = engine::RZEngine::createFrameAni(res.getImageName(), frame.width, frame.height,
                                                                    frame.width, shownHeight, false);

@@ -39,8 +39,9 @@ Vec2 getKnockPoint(Vec2 home, BattleSide side) {
     return home - Vec2(0, kKnockDistance * forwardOf(side));
 }
 
-// -1 when the picture is missing.
+// -1 when the picture is missing, or would not be seen.
 int registerStrip(const std::string& image, Size frameSize) {
+    if (BattleControl::getControl()->isSkipping()) return -1;
     const RZFrameAni* animation =
         RZEngine::createFrameAni(DeviceInit::getWriteFolder() + image, frameSize.width, frameSize.height, false);
     return animation ? animation->getId() : -1;

@@ -204,10 +204,11 @@ void Meter::idle(Arguments& arguments, Session&) {
 
 void Meter::markMemory(Arguments&, Session&) {
     m_markedMegabytes = residentMegabytes();
+    m_markedHeap = heapMegabytes();
 }
 
 void Meter::reportGrowth(Arguments&, Session&) {
-    m_readings.add("growth_mb", residentMegabytes() - m_markedMegabytes, format("from %.1f", m_markedMegabytes));
+    m_readings.add("growth_mb", residentMegabytes() - m_markedMegabytes, format("from %.1f; the heap in use went from %.1f to %.1f", m_markedMegabytes, m_markedHeap, heapMegabytes()));
 }
 
 }  // namespace bench

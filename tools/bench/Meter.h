@@ -43,6 +43,7 @@ private:
     Times m_lastFrame;
     std::optional<std::vector<double>> m_recording;
     double m_markedMegabytes = 0;
+    double m_markedHeap = 0;
 };
 
 }  // namespace bench

@@ -1,5 +1,7 @@
 #include "tools/bench/Usage.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -35,6 +37,11 @@ double residentMegabytes() {
 
 double peakResidentMegabytes() {
     return megabytesInStatus("VmHWM:");
+}
+
+double heapMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 }  // namespace bench

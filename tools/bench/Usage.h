@@ -25,5 +25,7 @@ Times timed(const auto& work) {
 
 double residentMegabytes();
 double peakResidentMegabytes();
+// What is allocated and not yet freed.
+double heapMegabytes();
 
 }  // namespace bench

@@ -25,6 +25,7 @@ namespace {
 
 constexpr auto kServerPatience = 60s;
 constexpr int kFramesOfATap = 3;
+constexpr size_t kLogLinesWhileMeasuring = 1000;
 constexpr float kSettleSeconds = 3;
 
 Director* director() {
@@ -35,6 +36,8 @@ Director* director() {
 
 Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge) : m_gauge(gauge), m_draws(window.mode == DisplayMode::Window) {
     setLogSink([this, echoLog](const std::string& line) {
+        // A log that is kept whole would count as the game's memory.
+        if (m_gauge && m_log.size() == kLogLinesWhileMeasuring) m_log.clear();
         m_log.push_back(line);
         if (echoLog) std::printf("    %s\n", line.c_str());
     });

@@ -5,9 +5,9 @@
 
 #include "config/player/ResCfg.h"
 #include "server/login/Accounts.h"
-#include "stage/base/Log.h"
 #include "server/net/EventLoop.h"
 #include "server/rules/Configuration.h"
+#include "stage/base/Log.h"
 
 namespace server {
 

@@ -30,7 +30,8 @@ void launchIn(const std::string& dataFolder) {
         _exit(EXIT_FAILURE);
     }
     int status = 0;
-    if (waitpid(game, &status, 0) != game || status != 0) throw drive::Failure("the game did not reach its first frame");
+    if (waitpid(game, &status, 0) != game || status != 0)
+        throw drive::Failure("the game did not reach its first frame");
 }
 
 }  // namespace

@@ -208,7 +208,9 @@ void Meter::markMemory(Arguments&, Session&) {
 }
 
 void Meter::reportGrowth(Arguments&, Session&) {
-    m_readings.add("growth_mb", residentMegabytes() - m_markedMegabytes, format("from %.1f; the heap in use went from %.1f to %.1f", m_markedMegabytes, m_markedHeap, heapMegabytes()));
+    m_readings.add(
+        "growth_mb", residentMegabytes() - m_markedMegabytes,
+        format("from %.1f; the heap in use went from %.1f to %.1f", m_markedMegabytes, m_markedHeap, heapMegabytes()));
 }
 
 }  // namespace bench

@@ -18,7 +18,8 @@ double millisecondsOf(clockid_t clock) {
 
 double megabytesInStatus(const std::string& field) {
     std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word && word != field;) {}
+    for (std::string word; status >> word && word != field;) {
+    }
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;

@@ -39,7 +39,8 @@ bool measure(const std::string& run, const bench::Readings& readings, const std:
     }
     bench::Meter meter(readings, run == kTour);
     const auto steps = readRun(HEROHALL_SOURCE_DIR "/tools/bench/scripts/" + run + ".play");
-    return drive::Playthrough({.shotFolder = HEROHALL_SOURCE_DIR "/build/shots/bench-" + run, .gauge = &meter}).run(steps);
+    return drive::Playthrough({.shotFolder = HEROHALL_SOURCE_DIR "/build/shots/bench-" + run, .gauge = &meter})
+        .run(steps);
 } catch (const drive::Failure& failure) {
     std::fprintf(stderr, "%s: %s\n", run.c_str(), failure.what());
     return false;

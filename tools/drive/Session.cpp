@@ -34,7 +34,8 @@ Director* director() {
 
 }  // namespace
 
-Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge) : m_gauge(gauge), m_draws(window.mode == DisplayMode::Window) {
+Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge)
+    : m_gauge(gauge), m_draws(window.mode == DisplayMode::Window) {
     setLogSink([this, echoLog](const std::string& line) {
         // A log that is kept whole would count as the game's memory.
         if (m_gauge && m_log.size() == kLogLinesWhileMeasuring) m_log.clear();

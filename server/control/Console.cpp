@@ -50,6 +50,10 @@ std::string Console::run(const std::string& verb, Words& words) {
         const int64_t time = words.number() + (verb == "advance" ? stage::Clock::nowSeconds() : 0);
         return ifComplete(words, [&] { stage::Clock::set(time); });
     }
+    if (verb == "holding") {
+        if (!words.isComplete()) return kWrongArguments;
+        return m_parts.gameFaults.isHolding() || m_parts.resourceFaults.isHolding() ? "" : "no reply is held";
+    }
     if (verb == "release") {
         return ifComplete(words, [&] {
             m_parts.gameFaults.release();

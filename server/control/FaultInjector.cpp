@@ -1,5 +1,6 @@
 #include "server/control/FaultInjector.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "server/net/EventLoop.h"
@@ -21,6 +22,7 @@ public:
         m_held = held;
         flush();
     }
+    bool isHeld() const { return m_held; }
     void beginDelay() { ++m_delays; }
     void endDelay() {
         --m_delays;
@@ -44,6 +46,10 @@ void FaultInjector::release() {
         std::erase_if(faults, [](const Fault& fault) { return fault.kind == Fault::kHold; });
     }
     for (auto& [connection, gate] : m_gates) gate->setHeld(false);
+}
+
+bool FaultInjector::isHolding() const {
+    return std::ranges::any_of(m_gates, [](const auto& entry) { return entry.second->isHeld(); });
 }
 
 void FaultInjector::onFrame(const ConnectionPtr& connection, const Frame& request) {

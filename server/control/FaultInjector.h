@@ -27,6 +27,8 @@ public:
     void add(uint32_t code, Fault fault) { m_faults[code].push_back(fault); }
     // Lets held replies go, and forgets the holds that no request has met yet.
     void release();
+    // Whether a request has met a hold, and its reply is being kept back.
+    bool isHolding() const;
 
     void onFrame(const ConnectionPtr& connection, const Frame& request) override;
     void onClose(const ConnectionPtr& connection) override;

@@ -51,10 +51,14 @@ void LocalServer::serveGame() const {
     LaunchSettings::current().packageHost = stage::format("127.0.0.1:%d", m_packagePort);
 }
 
-void LocalServer::command(const std::string& line) {
+std::string LocalServer::ask(const std::string& line) {
     const std::string answer = dprintf(m_input, "%s\n", line.c_str()) > 0 ? readLine() : "";
     if (answer.empty()) throw Failure("the server has died");
-    if (answer != "ok") throw Refusal("the server says: " + answer);
+    return answer;
+}
+
+void LocalServer::command(const std::string& line) {
+    if (const std::string answer = ask(line); answer != "ok") throw Refusal("the server says: " + answer);
 }
 
 bool LocalServer::stop() {

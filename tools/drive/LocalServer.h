@@ -20,10 +20,12 @@ public:
     void serveGame() const;
     // One line of the server's control channel; fails unless the server says ok.
     void command(const std::string& line);
+    bool isHolding() { return ask("holding") == "ok"; }
     // False when the server had died, or ends with an error.
     bool stop();
 
 private:
+    std::string ask(const std::string& line);
     std::string readLine();
 
     pid_t m_process = -1;

@@ -296,7 +296,9 @@ void Player::saveEvidence() const {
 void Player::tellServer(const std::string& command) {
     m_server.command(command);
     const std::string verb = command.substr(0, command.find(' '));
-    if (verb == "hold" || verb == "ignore") m_session.setWaitsForReplies(false);
+    // Game time must not run ahead of the request that is to be held, nor of the replies before it.
+    if (verb == "hold") m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding(); });
+    if (verb == "ignore") m_session.setWaitsForReplies(false);
     if (verb == "release" || verb == "drop") m_session.setWaitsForReplies(true);
     // Nothing tells when a push or a hang-up has reached the network thread.
     if (verb == "push" || verb == "drop") std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -55,11 +55,12 @@ Session::~Session() {
     setLogSink({});
 }
 
-void Session::awaitServers() const {
+void Session::awaitServers() {
     const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
     const auto* connections = rzio::RZConnectManager::getManager();
     while (HttpClient::isBusy() || (m_waitsForReplies && connections->isAwaitingReply())) {
         if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
+        if (m_isReplyHeld && m_isReplyHeld()) setWaitsForReplies(false);
         std::this_thread::sleep_for(100us);
         HttpClient::deliverReplies();
     }

@@ -29,9 +29,14 @@ public:
     // Lets replies arrive and layers finish opening or closing.
     void settle();
     // Waits, without a frame, until the answers that are owed have arrived.
-    void awaitServers() const;
+    void awaitServers();
     // For when the server has been told to keep a reply back.
-    void setWaitsForReplies(bool waits) { m_waitsForReplies = waits; }
+    void setWaitsForReplies(bool waits) {
+        m_waitsForReplies = waits;
+        m_isReplyHeld = {};
+    }
+    // Goes on waiting for replies until the test says that the one owed is being kept back.
+    void waitForRepliesUntil(std::function<bool()> isReplyHeld) { m_isReplyHeld = std::move(isReplyHeld); }
 
     void press(stage::Vec2 point);
     void moveTo(stage::Vec2 point, int frames);
@@ -52,6 +57,7 @@ private:
     Gauge* m_gauge;
     bool m_draws;
     bool m_waitsForReplies = true;
+    std::function<bool()> m_isReplyHeld;
 };
 
 }  // namespace drive

@@ -120,13 +120,8 @@ void EquPropertyInfo::replaceTouchEvent() {
     const EquRes* worn = lookUpPiece(m_equId).res;
     if (!hero || !worn) return;
 
-    GameControl::IdList candidates;
-    for (int i = 0; i < player().getEquCount(); ++i) {
-        const uint32_t id = player().getEquId(i);
-        const auto [item, res] = lookUpPiece(id);
-        if (id == m_equId || !res || res->getType() != worn->getType() || !isWearable(*res)) continue;
-        if (game().getEquResCfg()->getQualityNeedLv(item->getQuality()) <= hero->getLv()) candidates.push_back(id);
-    }
+    GameControl::IdList candidates = findWearable(*hero, worn->getType());
+    std::erase(candidates, m_equId);
     if (candidates.empty()) return kit::showHint(getContentNode(), "当前没有可更换装备");
     game().switchToEquipReplaceLayer(m_heroId, candidates);
 }

@@ -41,6 +41,17 @@ Piece lookUpPiece(uint32_t equId) {
     return res ? Piece{item, res} : Piece{};
 }
 
+std::vector<uint32_t> findWearable(const Hero& hero, EquipPos slot) {
+    std::vector<uint32_t> pieces;
+    for (int i = 0; i < player().getEquCount(); ++i) {
+        const uint32_t id = player().getEquId(i);
+        const auto [item, res] = lookUpPiece(id);
+        if (!res || res->getType() != slot || res->getEquRace() != EquRes::kRaceWearable) continue;
+        if (game().getEquResCfg()->getQualityNeedLv(item->getQuality()) <= hero.getLv()) pieces.push_back(id);
+    }
+    return pieces;
+}
+
 Weapon lookUpWeapon(uint32_t heroId) {
     const Hero* hero = game().getHero(heroId);
     const Sanctity* item = hero ? hero->getSanctity() : nullptr;

@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "config/GameEnums.h"
 #include "ui/common/effect/SimpleEff.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/panel/RZLabelPannel.h"
 
 class EquRes;
+class Hero;
 class Equipment;
 class RZPannelFrame;
 class SancRes;
@@ -37,6 +40,8 @@ struct Weapon {
     const SancRes* res = nullptr;
 };
 Piece lookUpPiece(uint32_t equId);
+// The player's pieces that fit a hero's slot and level, whoever wears them now.
+std::vector<uint32_t> findWearable(const Hero& hero, EquipPos slot);
 Weapon lookUpWeapon(uint32_t heroId);
 
 const std::string& getPropertyName(uint32_t property);

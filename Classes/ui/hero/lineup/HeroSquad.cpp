@@ -10,6 +10,7 @@
 #include "stage/text/Label.h"
 #include "stage/widget/Button.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/equipment/EquipParts.h"
 #include "ui/hero/lineup/MemberPanel.h"
 #include "ui/hero/lineup/Squad.h"
 
@@ -137,7 +138,7 @@ void HeroSquad::tapEquipment(EquipPos slot) {
     if (const uint32_t worn = hero->getEquId(slot)) return game().switchToEquPropertyInfo(m_heroId, worn, true, false);
 
     player().resetEquSort();
-    const squad::IdList candidates = squad::findWearable(*hero, slot);
+    const squad::IdList candidates = equip::findWearable(*hero, slot);
     if (candidates.empty()) return game().loadMsgNotify(MsgNotify::kOk, "当前没有可更换装备");
     game().switchToEquipReplaceLayer(m_heroId, candidates);
 }

@@ -15,6 +15,7 @@
 #include "ui/common/hero/HeroSimpleCar.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/widget/TouchSprite.h"
+#include "ui/equipment/EquipParts.h"
 #include "ui/hero/lineup/Squad.h"
 
 using namespace stage;
@@ -139,7 +140,7 @@ void MemberPanel::drawSlot(const Hero& hero, EquipPos slot) {
     kit::addPicture(frame, kSlotLooks[slot].silhouette);
     Node* plus =
         kit::addPicture(frame, "UIHeroRes/zhenrongjiemian_jiahao.png", Place::inside(kAnchorTopRight).moved(-10, -10));
-    if (!squad::findWearable(hero, slot).empty()) kit::runLoop(plus, kit::fadeOutAndIn(0.5f));
+    if (!equip::findWearable(hero, slot).empty()) kit::runLoop(plus, kit::fadeOutAndIn(0.5f));
 }
 
 void MemberPanel::updateWeapon() {

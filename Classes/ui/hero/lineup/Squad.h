@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/GameEnums.h"
-
 class Hero;
 
 namespace squad {
@@ -18,8 +16,6 @@ IdList getMembers();
 IdList getOutsiders();
 // 0 for an id that names no hero.
 int getLeadNeed(uint32_t heroId);
-// The pieces that fit a hero's slot and level, whoever wears them now.
-IdList findWearable(const Hero& hero, EquipPos slot);
 bool hasWeapon(const Hero* hero);
 
 }  // namespace squad

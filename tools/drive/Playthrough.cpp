@@ -27,9 +27,21 @@ namespace {
 // Noon UTC on Wednesday 18 June 2025: well inside a day, a week and a month.
 constexpr int64_t kStartTime = 1750248000;
 constexpr size_t kLogLinesOnFailure = 12;
+constexpr int kKilledOnCue = 3;
+// Each round of a repeated cue gets further, so only a fault keeps it going this long.
+constexpr int kMostCueRounds = 500;
 
 bool endsLife(const Step& step) {
     return step.verb() == "restart" || step.verb() == "kill";
+}
+
+// "kill at [each] TEXT ..."
+bool isCue(const Step& step) {
+    return step.verb() == "kill" && step.words.size() > 2 && step.words[1].text == "at" && !step.words[1].quoted;
+}
+
+bool isRepeatedCue(const Step& step) {
+    return isCue(step) && step.words[2].text == "each" && !step.words[2].quoted;
 }
 
 bool tellsSecret(const std::string& log) {
@@ -108,7 +120,14 @@ bool Playthrough::run(std::span<const Step> steps) {
     bool passed = true;
     for (auto begin = steps.begin(); passed;) {
         const auto end = std::find_if(begin, steps.end(), endsLife);
-        passed = runLife({begin, end}, end == steps.end() ? nullptr : &*end);
+        if (end != steps.end() && isCue(*end)) {
+            // The cue belongs to the life that it ends, and so does the step that it is to interrupt.
+            const auto last = end + std::min<std::ptrdiff_t>(2, steps.end() - end);
+            passed = runCuedLife({begin, last}, *end);
+            begin = last;
+            continue;
+        }
+        passed = runLife({begin, end}, end == steps.end() ? nullptr : &*end) == EXIT_SUCCESS;
         if (end == steps.end()) break;
         if (Arguments arguments(*end); !arguments.atEnd()) m_options.account = arguments.take().text;
         begin = end + 1;
@@ -118,15 +137,54 @@ bool Playthrough::run(std::span<const Step> steps) {
     return false;
 }
 
-bool Playthrough::runLife(std::span<const Step> steps, const Step* ending) {
+int Playthrough::runLife(std::span<const Step> steps, const Step* ending) {
     std::fflush(stdout);
     const pid_t life = fork();
     // exit() rather than a return, which would stop the server; and rather than _exit(), which skips the leak check.
     if (life == 0) std::exit(live(steps, ending) ? EXIT_SUCCESS : EXIT_FAILURE);
     int status = 0;
     waitpid(life, &status, 0);
-    if (WIFSIGNALED(status)) std::printf("FAILED: the game died of signal %d\n", WTERMSIG(status));
-    return status == 0;
+    if (WIFSIGNALED(status)) {
+        std::printf("FAILED: the game died of signal %d\n", WTERMSIG(status));
+        return EXIT_FAILURE;
+    }
+    return WEXITSTATUS(status);
+}
+
+bool Playthrough::runCuedLife(std::span<const Step> steps, const Step& cue) {
+    if (!isRepeatedCue(cue)) return runLife(steps, &cue) == kKilledOnCue;
+    for (m_cueRound = 1; m_cueRound <= kMostCueRounds; ++m_cueRound) {
+        const int status = runLife(steps, &cue);
+        if (status != kKilledOnCue) {
+            if (m_options.verbose) std::printf("%s: killed %d times\n", cue.place.c_str(), m_cueRound - 1);
+            return status == EXIT_SUCCESS;
+        }
+    }
+    std::printf("%s: %s\n  FAILED: still killed after %d rounds\n", cue.place.c_str(), cue.line.c_str(),
+                kMostCueRounds);
+    return false;
+}
+
+void Playthrough::armCue(Session& session, const Step& cue) const {
+    Arguments arguments(cue);
+    arguments.take();
+    const bool repeats = arguments.accept("each");
+    const std::string text = arguments.take().text;
+    // A repeated cue comes later in each round, unless its count is fixed: for work that a killed round keeps.
+    int nth = repeats ? m_cueRound : 1;
+    if (arguments.accept("nth")) {
+        nth = static_cast<int>(arguments.takeNumber());
+    } else if (repeats && arguments.accept("every")) {
+        nth *= static_cast<int>(arguments.takeNumber());
+    }
+    if (!arguments.atEnd()) throw Failure("cannot make sense of: " + arguments.takeRest());
+    if (nth < 1) throw Failure("a cue counts from 1");
+
+    session.killOnCue(text, nth, [clock = m_folder + "memory/clock"] {
+        Files::write(clock, std::to_string(stage::Clock::nowSeconds()));
+        std::fflush(stdout);
+        _exit(kKilledOnCue);
+    });
 }
 
 bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
@@ -142,12 +200,22 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
     for (const Step& step : steps) {
         if (m_options.verbose) std::printf("%s: %s\n", step.place.c_str(), step.line.c_str());
         try {
-            if (!m_options.gauge || !m_options.gauge->play(step, session)) player.play(step);
+            if (isCue(step)) {
+                armCue(session, step);
+            } else if (!m_options.gauge || !m_options.gauge->play(step, session)) {
+                player.play(step);
+            }
         } catch (const Failure& failure) {
             report(step, failure, session, m_options.shotFolder);
             player.saveEvidence();
             return false;
         }
+    }
+
+    // A repeated cue that has not come is the round that got through.
+    if (ending && isCue(*ending) && !isRepeatedCue(*ending) && session.isKillOnCueArmed()) {
+        std::printf("%s: %s\n  FAILED: the game never got there\n", ending->place.c_str(), ending->line.c_str());
+        return false;
     }
 
     if (std::ranges::any_of(session.log(), tellsSecret) || tellsSecret(Files::read(serverLog()).value_or(""))) {

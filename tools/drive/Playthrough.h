@@ -12,6 +12,7 @@ namespace drive {
 
 class Gauge;
 class LocalServer;
+class Session;
 
 struct PlaythroughOptions {
     std::string shotFolder;
@@ -40,14 +41,19 @@ private:
     std::string offerFile(const std::string& name, const std::string& packageFile);
     void offerConfiguration(uint32_t version);
     std::string serverLog() const { return m_options.shotFolder + "server.log"; }
-    // `ending` is the restart or kill step that follows; null for the last life.
-    bool runLife(std::span<const Step> steps, const Step* ending);
+    // `ending` is the restart or kill step that follows; null for the last life. Gives the life's exit status.
+    int runLife(std::span<const Step> steps, const Step* ending);
+    // A life that is to be killed on a cue, during the step after it; or killed again and again, ever later.
+    bool runCuedLife(std::span<const Step> steps, const Step& cue);
     bool live(std::span<const Step> steps, const Step* ending);
+    void armCue(Session& session, const Step& cue) const;
 
     PlaythroughOptions m_options;
     std::string m_folder;
     std::vector<std::string> m_serverOptions;
     std::unique_ptr<LocalServer> m_server;
+    // Which of the lives of a repeated cue this is, from 1.
+    int m_cueRound = 1;
 };
 
 }  // namespace drive

@@ -1,5 +1,9 @@
 #include "tools/drive/Probes.h"
 
+#include <sqlite3.h>
+
+#include <filesystem>
+
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
 #include "config/device/DeviceInit.h"
@@ -84,6 +88,67 @@ int64_t storedConfigVersion() {
     return ResManage(stage::Files::writableFolder() + DeviceInit::getResDBName()).getResCfg()->getResVersion();
 }
 
+// The rows of every table, in an order of their own; two databases of the same content give the same figure.
+int64_t digestOfDatabase(const std::string& path) {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(database);
+        throw Failure("cannot open " + path);
+    }
+    const auto select = [&](const std::string& sql) {
+        Lines rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                row += (text ? std::string(text, sqlite3_column_bytes(statement, column)) : "NULL") + '\x1f';
+            }
+            rows.insert(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    };
+    std::string all;
+    for (const std::string& table : select("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+        const std::string name = table.substr(0, table.size() - 1);
+        all += name + '\n';
+        for (const std::string& row : select("SELECT * FROM \"" + name + '"')) all += row + '\n';
+    }
+    sqlite3_close(database);
+    return static_cast<int64_t>(std::hash<std::string>()(all) >> 1);
+}
+
+// The playthrough keeps what its server offers beside the game's folder.
+std::string offeredFolder() {
+    return stage::Files::writableFolder() + "../update/";
+}
+
+int64_t configDigest() {
+    return digestOfDatabase(stage::Files::writableFolder() + DeviceInit::getResDBName());
+}
+
+int64_t offeredConfigDigest() {
+    return digestOfDatabase(offeredFolder() + DeviceInit::getResDBName());
+}
+
+// Offered files that the game does not hold as they are offered; a bundle's files count one by one.
+int64_t downloadsDiffering() {
+    namespace fs = std::filesystem;
+    int64_t differing = 0;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(offeredFolder(), error)) {
+        if (!entry.is_regular_file()) continue;
+        fs::path name = entry.path().lexically_relative(offeredFolder());
+        if (name == DeviceInit::getResDBName()) continue;
+        if (name.begin()->string().starts_with("pack")) name = name.lexically_relative(*name.begin());
+        const auto held = stage::Files::read(stage::Files::writableFolder() + name.string());
+        if (held != stage::Files::read(entry.path())) ++differing;
+    }
+    return differing;
+}
+
 int64_t loadingPercent() {
     for (const stage::Node* node : nodesOfRunningScene()) {
         if (const auto* bar = dynamic_cast<const ResProgressBar*>(node)) return bar->getPercent();
@@ -94,6 +159,9 @@ int64_t loadingPercent() {
 // These need no player.
 const std::map<std::string, int64_t (*)()> kDeviceProbes = {
     {"config-version", storedConfigVersion},
+    {"config-digest", configDigest},
+    {"offered-config-digest", offeredConfigDigest},
+    {"downloads-differing", downloadsDiffering},
     {"loading", loadingPercent},
 };
 

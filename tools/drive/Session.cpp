@@ -1,5 +1,7 @@
 #include "tools/drive/Session.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -32,6 +34,32 @@ Director* director() {
     return Director::getInstance();
 }
 
+struct Cue {
+    std::string text;
+    int remaining = 0;
+    std::function<void()> kill;
+};
+
+std::optional<Cue> armedCue;
+
+void checkCue(std::string_view line) {
+    if (!armedCue || line.find(armedCue->text) == std::string_view::npos || --armedCue->remaining > 0) return;
+    const auto kill = std::move(armedCue->kill);
+    armedCue.reset();
+    kill();
+}
+
+int traceStatement(unsigned, void*, void*, void* sql) {
+    checkCue(static_cast<const char*>(sql));
+    return 0;
+}
+
+// Every connection that the game opens from now on reports each statement as it begins.
+int traceConnection(sqlite3* connection, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, traceStatement, nullptr);
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge)
@@ -41,15 +69,21 @@ Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge)
         if (m_gauge && m_log.size() == kLogLinesWhileMeasuring) m_log.clear();
         m_log.push_back(line);
         if (echoLog) std::printf("    %s\n", line.c_str());
+        checkCue(line);
     });
     director()->getTextureCache()->setMissingHandler([this](const std::string& file) {
         if (!m_missingPicture.ends_with(file)) m_missingPicture += " " + file;
     });
     Audio::setDeviceEnabled(m_draws);
+    // Before the launch, which opens the device's settings for good.
+    if (sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection)) != SQLITE_OK) {
+        throw Failure("cannot follow the game's database statements");
+    }
     if (!m_application.launch(window)) throw Failure("the game did not start: " + (m_log.empty() ? "" : m_log.back()));
 }
 
 Session::~Session() {
+    armedCue.reset();
     m_application.terminate();
     director()->getTextureCache()->setMissingHandler({});
     setLogSink({});
@@ -133,6 +167,14 @@ void Session::tap(Vec2 point) {
     press(point);
     step(kFramesOfATap - 1);
     release();
+}
+
+void Session::killOnCue(std::string text, int nth, std::function<void()> kill) {
+    armedCue = Cue{std::move(text), nth, std::move(kill)};
+}
+
+bool Session::isKillOnCueArmed() const {
+    return armedCue.has_value();
 }
 
 void Session::handOver() {

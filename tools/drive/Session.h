@@ -43,6 +43,11 @@ public:
     void release();
     void tap(stage::Vec2 point);
 
+    // Calls `kill`, which is not to return, the nth time from now that the game begins a database statement or logs a
+    // line that holds `text`: in the middle of whatever the game is doing.
+    void killOnCue(std::string text, int nth, std::function<void()> kill);
+    bool isKillOnCueArmed() const;
+
     // Lets a person carry on in real time.
     void handOver();
     const std::vector<std::string>& log() const { return m_log; }

@@ -3,6 +3,8 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <span>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -29,7 +31,43 @@ int watchStopSignals() {
     return signalfd(-1, &signals, SFD_CLOEXEC);
 }
 
-void serve(server::Server& server, int stopSignals, bool isControlled) {
+// The words of the command line, with the ports that were picked and the time that the clock shows.
+std::vector<std::string> restartWords(std::span<char*> argv, const server::Ports& ports) {
+    const std::vector<std::pair<std::string, int64_t>> settings = {
+        {"--login-port", ports.login},          {"--game-port", ports.game},
+        {"--resource-port", ports.resource},    {"--package-port", ports.package},
+        {"--time", stage::Clock::nowSeconds()},
+    };
+    std::vector<std::string> words;
+    for (size_t i = 0; i < argv.size(); ++i) {
+        const std::string_view word = argv[i];
+        const auto isSetting = [&](const auto& setting) { return word.starts_with(setting.first); };
+        if (i == 0 || std::ranges::none_of(settings, isSetting)) {
+            words.emplace_back(word);
+        } else if (word.find('=') == std::string_view::npos) {
+            ++i;
+        }
+    }
+    for (const auto& [name, value] : settings) {
+        if (name != "--time" || stage::Clock::isSet()) words.insert(words.end(), {name, std::to_string(value)});
+    }
+    return words;
+}
+
+// As if killed: nothing is closed in order and nothing more is written. The same process starts again, so that
+// whoever holds its input and output can go on talking to it.
+[[noreturn]] void crash(std::span<char*> argv, const server::Ports& ports) {
+    std::vector<std::string> words = restartWords(argv, ports);
+    std::vector<char*> restart;
+    for (std::string& word : words) restart.push_back(word.data());
+    restart.push_back(nullptr);
+    // The sockets must go, or the ports would still be taken.
+    close_range(STDERR_FILENO + 1, ~0U, 0);
+    execv("/proc/self/exe", restart.data());
+    _exit(EXIT_FAILURE);
+}
+
+void serve(server::Server& server, int stopSignals, bool isControlled, std::span<char*> argv) {
     pollfd sources[] = {{stopSignals, POLLIN}, {isControlled ? STDIN_FILENO : -1, POLLIN}};
     std::string input;
     while (true) {
@@ -41,6 +79,7 @@ void serve(server::Server& server, int stopSignals, bool isControlled) {
         if (size <= 0) return;
         input.append(chunk.data(), size);
         for (size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1)) {
+            if (input.compare(0, end, "crash") == 0) crash(argv, server.ports());
             say(server.control(input.substr(0, end)));
         }
     }
@@ -85,5 +124,5 @@ int main(int argc, char** argv) {
     const server::Ports& ports = server->ports();
     say(stage::format("ready login=%u game=%u resource=%u package=%u", ports.login, ports.game, ports.resource,
                       ports.package));
-    serve(*server, stopSignals, options.isControlled);
+    serve(*server, stopSignals, options.isControlled, {argv, static_cast<size_t>(argc)});
 }

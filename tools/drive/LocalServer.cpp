@@ -58,7 +58,11 @@ std::string LocalServer::ask(const std::string& line) {
 }
 
 void LocalServer::command(const std::string& line) {
-    if (const std::string answer = ask(line); answer != "ok") throw Refusal("the server says: " + answer);
+    // A crash is answered by the server that takes its place.
+    const std::string expected = line == "crash" ? "ready " : "ok";
+    if (const std::string answer = ask(line); !answer.starts_with(expected)) {
+        throw Refusal("the server says: " + answer);
+    }
 }
 
 bool LocalServer::stop() {

@@ -299,9 +299,10 @@ void Player::tellServer(const std::string& command) {
     // Game time must not run ahead of the request that is to be held, nor of the replies before it.
     if (verb == "hold") m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding(); });
     if (verb == "ignore") m_session.setWaitsForReplies(false);
-    if (verb == "release" || verb == "drop") m_session.setWaitsForReplies(true);
+    const bool hangsUp = verb == "drop" || verb == "crash";
+    if (verb == "release" || hangsUp) m_session.setWaitsForReplies(true);
     // Nothing tells when a push or a hang-up has reached the network thread.
-    if (verb == "push" || verb == "drop") std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (verb == "push" || hangsUp) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     m_session.settle();
 }
 

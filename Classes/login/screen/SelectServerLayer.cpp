@@ -23,7 +23,7 @@ using namespace login;
 
 namespace {
 
-enum Tag : int { kTagNoticeShade = 98, kTagPartButton = 99, kTagStartButton = 100 };
+enum Tag : int { kTagBulletin = 96, kTagNoticeShade = 98, kTagPartButton = 99, kTagStartButton = 100 };
 enum ZOrder : int {
     kZGlow = -1,
     kZBackdrop = 20,
@@ -129,7 +129,7 @@ void SelectServerLayer::showTableAround() {
 void SelectServerLayer::addBulletin() {
     m_noticeHolder = addGroup(getContentNode(), {kDesignCenter, kAnchorMiddle});
     BulletinList* bulletin = BulletinList::create();
-    m_noticeHolder->addChild(bulletin);
+    m_noticeHolder->addChild(bulletin, 0, kTagBulletin);
     m_noticeHolder->setContentSize(bulletin->getContentSize());
     m_noticeHolder->setVisible(false);
     m_noticeHolder->setScale(kStartScale);

@@ -61,8 +61,8 @@ bool hasEvolutionLeft(const Hero& hero) {
 
 bool canWear(const Hero& hero, const Equipment& piece, const EquRes& kind) {
     const uint32_t wearer = player().getEquHeroId(piece.getItemId());
-    return (wearer == 0 || wearer == hero.getItemId()) && kind.getEquRace() == EquRes::kRaceWearable &&
-           hero.getLv() >= ResPool::getEquResCfg()->getQualityNeedLv(piece.getQuality());
+    return (wearer == 0 || wearer == hero.getItemId()) &&
+           ResPool::getEquResCfg()->isWearableAt(kind, piece.getQuality(), hero.getLv());
 }
 
 bool outranks(const Equipment& piece, const Equipment* other) {

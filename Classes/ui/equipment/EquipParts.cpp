@@ -46,8 +46,8 @@ std::vector<uint32_t> findWearable(const Hero& hero, EquipPos slot) {
     for (int i = 0; i < player().getEquCount(); ++i) {
         const uint32_t id = player().getEquId(i);
         const auto [item, res] = lookUpPiece(id);
-        if (!res || res->getType() != slot || res->getEquRace() != EquRes::kRaceWearable) continue;
-        if (game().getEquResCfg()->getQualityNeedLv(item->getQuality()) <= hero.getLv()) pieces.push_back(id);
+        if (!res || res->getType() != slot) continue;
+        if (game().getEquResCfg()->isWearableAt(*res, item->getQuality(), hero.getLv())) pieces.push_back(id);
     }
     return pieces;
 }

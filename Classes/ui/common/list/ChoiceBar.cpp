@@ -9,11 +9,12 @@ namespace {
 
 constexpr unsigned kButtonStyle = 8;
 constexpr int kTotalGap = 10;
+constexpr const char* kConfirmWord = "UIGeneral/anniuwenzi_queding2.png";
 
 }  // namespace
 
-ChoiceBar* ChoiceBar::addTo(Node* parent) {
-    return kit::add(parent, stage::create<ChoiceBar>(), {0, 0});
+ChoiceBar* ChoiceBar::addTo(Node* parent, const kit::Place& place) {
+    return kit::add(parent, stage::create<ChoiceBar>(), place);
 }
 
 bool ChoiceBar::init() {
@@ -35,11 +36,19 @@ void ChoiceBar::setTotal(RZLabelPannel* total, int value) {
 }
 
 Button* ChoiceBar::addButton(const std::string& word, float centerX, std::function<void()> onTap) {
-    Button* button = kit::addGeneralButton(this, kButtonStyle, word, {centerX, getHeight() / 2}, std::move(onTap));
+    return addButton(word, {centerX, getHeight() / 2}, std::move(onTap));
+}
+
+Button* ChoiceBar::addButton(const std::string& word, const kit::Place& place, std::function<void()> onTap) {
+    Button* button = kit::addGeneralButton(this, kButtonStyle, word, place, std::move(onTap));
     button->setPressedActionEnabled(true);
     return button;
 }
 
 Button* ChoiceBar::addConfirmButton(float centerX, std::function<void()> onTap) {
-    return addButton("UIGeneral/anniuwenzi_queding2.png", centerX, std::move(onTap));
+    return addConfirmButton({centerX, getHeight() / 2}, std::move(onTap));
+}
+
+Button* ChoiceBar::addConfirmButton(const kit::Place& place, std::function<void()> onTap) {
+    return addButton(kConfirmWord, place, std::move(onTap));
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "stage/widget/CheckBox.h"
+#include "ui/common/layout/Place.h"
 #include "ui/common/list/ListRow.h"
 
 namespace kit {
@@ -15,7 +17,8 @@ struct TickRow {
     stage::CheckBox* box;
 };
 
+// Without a place, the box lies at the row's end, as `addRowTickBox` puts it.
 TickRow makeTickRow(const std::string& normal, const std::string& pressed, int place, bool ticked,
-                    std::function<void(bool ticked)> onChange);
+                    std::function<void(bool ticked)> onChange, const std::optional<Place>& boxPlace = {});
 
 }  // namespace kit

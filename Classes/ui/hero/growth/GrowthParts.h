@@ -7,6 +7,7 @@
 
 #include "ui/common/layout/Builders.h"
 #include "ui/common/list/ListRow.h"
+#include "ui/common/list/TickRow.h"
 
 class Hero;
 class HeroEvolveCfg;
@@ -44,9 +45,11 @@ struct RowValue {
 // Head, name, life, attack and one more value. The head takes its own taps, with or without a handler.
 ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
                      kit::TapHandler onHeadTap = {});
+// The same on a row that a tap ticks.
+kit::TickRow makeHeroTickRow(uint32_t heroId, int place, const RowValue& lastValue, bool ticked,
+                             std::function<void(bool ticked)> onChange, kit::TapHandler onHeadTap = {});
 // A remark beside the name, over the last value.
 stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::Color3& color);
-kit::Place getTickBoxPlace();
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
 

@@ -32,7 +32,7 @@ Widget* WaitEvoluBackpack::makeRow(int index) const {
     ListRow* row = growth::makeHeroRow(heroId, getPlaceOnPage(index), level, [heroId] { cellTouchEvent(heroId); });
     const bool isReady = hero->getLv() >= cap;
     growth::addRowRemark(row, isReady ? "可进化" : "等级不足", isReady ? color::kGreen : color::kRed);
-    kit::addTickBox(row->getBody(), false, growth::getTickBoxPlace());
+    kit::addRowTickBox(row->getBody(), false);
     return row;
 }
 

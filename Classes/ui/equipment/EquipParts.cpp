@@ -29,7 +29,6 @@ constexpr std::array<const char*, kAptitudeCount> kAptitudeBadges{
 constexpr const char* kValuePlate = "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_shuzhikuang.png";
 constexpr Color3 kHeadingColor{210, 125, 46};
 constexpr Color3 kUnavailableColor{130, 130, 130};
-constexpr int kSubScreenLayers = 3;
 constexpr int kPaneZOrder = 10;
 constexpr int kEffectZOrder = 20;
 
@@ -82,10 +81,6 @@ Node* addPaneHolder(Node* content) {
 void addTitleBar(Node* content, const std::string& picture, kit::TapHandler onBack) {
     Node* title = kit::addPicture(content, picture, {20, 956, kAnchorBottomLeft});
     kit::addBackButton(title, Place::inside(kAnchorMiddleRight).moved(-20, 0), std::move(onBack));
-}
-
-void removeSubScreen() {
-    for (int i = 0; i < kSubScreenLayers; ++i) game().removeLastLayer(false);
 }
 
 void addPaneBackdrop(Node* pane) {

@@ -17,7 +17,6 @@ constexpr float kFirstValueLeft = kHeadWidth + 15;
 constexpr float kValueSpacing = 140;
 constexpr float kNameHeight = 36;
 constexpr int kCoverZOrder = 10000;
-constexpr int kLayersPerScreen = 3;
 constexpr const char* kRowPicture = "UICommonFile/tongyonglang_N.png";
 constexpr const char* kRowPressedPicture = "UICommonFile/tongyonglang_S.png";
 
@@ -89,10 +88,6 @@ Widget* addRowCover(ListRow* row, const std::string& picture) {
     Widget* cover = kit::addTapArea(row->getBody(), row->getContentSize(), Place().z(kCoverZOrder), {});
     kit::addPicture(cover, picture);
     return cover;
-}
-
-void closeTopScreen() {
-    for (int i = 0; i < kLayersPerScreen; ++i) GameControl::getControl()->removeLastLayer(false);
 }
 
 }  // namespace growth

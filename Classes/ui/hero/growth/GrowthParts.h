@@ -53,7 +53,4 @@ stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::C
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
 
-// Takes the top screen off the stack, together with the hall's two bars beneath it.
-void closeTopScreen();
-
 }  // namespace growth

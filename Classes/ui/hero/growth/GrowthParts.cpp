@@ -1,7 +1,5 @@
 #include "ui/hero/growth/GrowthParts.h"
 
-#include "config/hero/HeroEvolveCfg.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "control/GameControl.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/hero/HeroParts.h"
@@ -21,15 +19,6 @@ constexpr const char* kRowPicture = "UICommonFile/tongyonglang_N.png";
 constexpr const char* kRowPressedPicture = "UICommonFile/tongyonglang_S.png";
 
 }  // namespace
-
-const HeroEvolveCfg* getEvolutionStep(const Hero& hero) {
-    return ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
-}
-
-uint32_t getLevelCap(const Hero& hero) {
-    const HeroEvolveCfg* step = getEvolutionStep(hero);
-    return step ? step->getMaxLv() : hero.getLv();
-}
 
 std::string formatFraction(size_t part, size_t whole) {
     return std::to_string(part) + "/" + std::to_string(whole);

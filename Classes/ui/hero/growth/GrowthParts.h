@@ -9,9 +9,6 @@
 #include "ui/common/list/ListRow.h"
 #include "ui/common/list/TickRow.h"
 
-class Hero;
-class HeroEvolveCfg;
-
 namespace growth {
 
 inline constexpr const char* kLifeMark = "UIHeroRes/shengjijiemian_shengmin.png";
@@ -29,10 +26,6 @@ inline constexpr float kConfirmButtonX = 653;
 inline constexpr stage::Size kButtonHitSize{135, 50};
 inline constexpr const char* kButtonStencil = "UIGeneral/tongyonganniu1_N.png";
 
-// Null when the configuration has no step for the hero's rank.
-const HeroEvolveCfg* getEvolutionStep(const Hero& hero);
-// A hero without a step counts as being at its cap.
-uint32_t getLevelCap(const Hero& hero);
 // Such as "2/3".
 std::string formatFraction(size_t part, size_t whole);
 // The sub-step that the tutorial has reached in this step, or -1 while it is at another one.

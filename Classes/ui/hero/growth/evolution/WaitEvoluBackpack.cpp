@@ -27,7 +27,7 @@ Widget* WaitEvoluBackpack::makeRow(int index) const {
     const Hero* hero = kit::lookUpHero(heroId).hero;
     if (!hero) return nullptr;
 
-    const uint32_t cap = growth::getLevelCap(*hero);
+    const uint32_t cap = hero->getLevelCap();
     const growth::RowValue level{growth::kLevelMark, growth::formatFraction(hero->getLv(), cap)};
     ListRow* row = growth::makeHeroRow(heroId, getPlaceOnPage(index), level, [heroId] { cellTouchEvent(heroId); });
     const bool isReady = hero->getLv() >= cap;

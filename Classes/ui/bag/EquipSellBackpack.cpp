@@ -99,11 +99,7 @@ Widget* EquipSellBackpack::makeRow(uint32_t equId, int place) {
 }
 
 void EquipSellBackpack::selectedEvent(uint32_t equId, bool selected) {
-    if (selected) {
-        m_selection.insert(equId);
-    } else {
-        m_selection.erase(equId);
-    }
+    kit::setTicked(m_selection, equId, selected);
     showSummary();
 }
 

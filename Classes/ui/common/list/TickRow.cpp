@@ -13,3 +13,11 @@ kit::TickRow kit::makeTickRow(const std::string& normal, const std::string& pres
     body->onTap([box] { box->toggle(); });
     return {row, body, box};
 }
+
+void kit::setTicked(std::set<uint32_t>& ticked, uint32_t id, bool isTicked) {
+    if (isTicked) {
+        ticked.insert(id);
+    } else {
+        ticked.erase(id);
+    }
+}

@@ -112,11 +112,7 @@ void EquipMaterialBackpack::flushItem() {
 }
 
 void EquipMaterialBackpack::selectedEvent(uint32_t equId, bool ticked) {
-    if (ticked) {
-        m_ticked.insert(equId);
-    } else {
-        m_ticked.erase(equId);
-    }
+    kit::setTicked(m_ticked, equId, ticked);
     flushItem();
 }
 

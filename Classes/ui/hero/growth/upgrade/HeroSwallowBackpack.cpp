@@ -79,11 +79,7 @@ Widget* HeroSwallowBackpack::makeRow(int index) {
 }
 
 void HeroSwallowBackpack::selectedEvent(uint32_t heroId, bool ticked) {
-    if (ticked) {
-        m_chosen.insert(heroId);
-    } else {
-        m_chosen.erase(heroId);
-    }
+    kit::setTicked(m_chosen, heroId, ticked);
     freshItem();
 }
 

@@ -36,19 +36,15 @@ void ChoiceBar::setTotal(RZLabelPannel* total, int value) {
 }
 
 Button* ChoiceBar::addButton(const std::string& word, float centerX, std::function<void()> onTap) {
-    return addButton(word, {centerX, getHeight() / 2}, std::move(onTap));
-}
-
-Button* ChoiceBar::addButton(const std::string& word, const kit::Place& place, std::function<void()> onTap) {
-    Button* button = kit::addGeneralButton(this, kButtonStyle, word, place, std::move(onTap));
+    Button* button = kit::addGeneralButton(this, kButtonStyle, word, {centerX, getHeight() / 2}, std::move(onTap));
     button->setPressedActionEnabled(true);
     return button;
 }
 
 Button* ChoiceBar::addConfirmButton(float centerX, std::function<void()> onTap) {
-    return addConfirmButton({centerX, getHeight() / 2}, std::move(onTap));
+    return addButton(kConfirmWord, centerX, std::move(onTap));
 }
 
 Button* ChoiceBar::addConfirmButton(const kit::Place& place, std::function<void()> onTap) {
-    return addButton(kConfirmWord, place, std::move(onTap));
+    return kit::addGeneralButton(this, kButtonStyle, kConfirmWord, place, std::move(onTap));
 }

@@ -26,9 +26,9 @@ public:
     RZLabelPannel* addTotal(const std::string& caption, float left, float fontSize);
     static void setTotal(RZLabelPannel* total, int value);
 
-    // On the bar's middle line, or at a place on the bar.
+    // On the bar's middle line; these zoom while pressed.
     stage::Button* addButton(const std::string& word, float centerX, std::function<void()> onTap);
-    stage::Button* addButton(const std::string& word, const kit::Place& place, std::function<void()> onTap);
     stage::Button* addConfirmButton(float centerX, std::function<void()> onTap);
+    // At a place on the bar; it keeps still while pressed.
     stage::Button* addConfirmButton(const kit::Place& place, std::function<void()> onTap);
 };

@@ -153,6 +153,8 @@ public:
     // Shrinks a popup away, wherever it lies in the stack. The second form also takes the cover beneath it.
     void closePopup(RZDrawLayer* popup);
     void closeCoveredPopup(RZDrawLayer* popup);
+    // Takes off the top sub-screen together with the hall's two bars beneath it.
+    void closeSubScreen();
     void loadBlackConver();
     void loadMsgNotify(MsgNotify::MsgType type, const std::string& text, uint32_t msgId = kMsgNone,
                        const void* data = nullptr);

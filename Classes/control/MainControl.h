@@ -68,7 +68,6 @@ public:
     static void switchToLoginScene();
     static void switchToResScene();
     static void switchToGameScene();
-    static RZSceneControl* getCurSceneControl() { return sm_curSceneControl; }
 
     // The battle scene: battle/MainControlBattle.cpp
     static void loadBattleScene();

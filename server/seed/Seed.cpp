@@ -78,8 +78,8 @@ OwnedHero strongestAffordable(const Player& player, size_t heroCount) {
 void dress(Player& player, OwnedHero& hero, Random& random) {
     std::map<EquipPos, const EquRes*> best;
     for (const EquRes* kind : ResPool::getEquPool()->getAll()) {
-        bool fits = ResPool::getEquResCfg()->getQualityNeedLv(kind->getQuality()) <= hero.level;
-        if (!fits || kind->getEquRace() != EquRes::kRaceWearable || kind->getType() >= kEquipPosCount) continue;
+        const bool fits = ResPool::getEquResCfg()->isWearableAt(*kind, kind->getQuality(), hero.level);
+        if (!fits || kind->getType() >= kEquipPosCount) continue;
         const EquRes*& chosen = best[kind->getType()];
         if (!chosen || kind->getQuality() > chosen->getQuality()) chosen = kind;
     }

@@ -95,7 +95,6 @@ public:
         for (T* item : std::exchange(m_items, {})) drop(item);
     }
 
-    void swapElements(size_t first, size_t second) { std::swap(m_items[first], m_items[second]); }
     void reverse() { std::reverse(m_items.begin(), m_items.end()); }
     // Stable.
     template <class Less>

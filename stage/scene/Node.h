@@ -106,10 +106,6 @@ public:
     int getTag() const { return m_tag; }
     void setName(const std::string& name) { m_name = name; }
     const std::string& getName() const { return m_name; }
-    void setUserObject(Ref* object) { m_userObject = object; }
-    Ref* getUserObject() const { return m_userObject; }
-    void setUserData(void* data) { m_userData = data; }
-    void* getUserData() const { return m_userData; }
     // The file name of the picture, and the text, that this very node draws; empty when it draws none.
     virtual std::string getShownPicture() const { return {}; }
     virtual std::string getShownText() const { return {}; }
@@ -140,7 +136,6 @@ public:
     virtual void removeChild(Node* child, bool cleanUp = true);
     virtual void removeAllChildren(bool cleanUp = true);
     void removeChildByTag(int tag, bool cleanUp = true) { removeChild(getChildByTag(tag), cleanUp); }
-    void removeChildByName(const std::string& name, bool cleanUp = true) { removeChild(getChildByName(name), cleanUp); }
     void removeFromParent(bool cleanUp = true);
     void cleanup();
 
@@ -247,8 +242,6 @@ private:
 
     int m_tag = kNoTag;
     std::string m_name;
-    RefPtr<Ref> m_userObject;
-    void* m_userData = nullptr;
 
     Node* m_parent = nullptr;
     Node* m_childHost = nullptr;

@@ -69,8 +69,6 @@ void ListView::interceptTouchEvent(TouchPhase phase, Widget* sender, const Touch
     const Widget* item = sender;
     while (item && item->getParent() != getInnerContainer()) item = item->getWidgetParent();
     m_selectedIndex = getIndex(item);
-    if (m_selectedIndex < 0) return;
-    if (const ItemCallback callback = m_itemCallback) callback(this, phase);
 }
 
 void ListView::updateLayout() {

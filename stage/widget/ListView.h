@@ -2,7 +2,6 @@
 // that changes its size is noticed at the end of the frame, or at once by forceDoLayout.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "stage/widget/ScrollView.h"
@@ -12,8 +11,6 @@ namespace stage {
 class ListView : public ScrollView {
 public:
     enum class Gravity { Left = 0, Right = 1, CenterHorizontal = 2 };
-    // The Began and the end of a touch on an item; getCurSelectedIndex says on which.
-    using ItemCallback = std::function<void(ListView* sender, TouchPhase phase)>;
 
     static ListView* create();
     ListView();
@@ -35,8 +32,8 @@ public:
     Widget* getItem(int index) const { return m_items.at(static_cast<size_t>(index)); }
     int getIndex(const Widget* item) const { return m_items.indexOf(item); }
 
+    // The item that the last touch began or ended on, or -1.
     int getCurSelectedIndex() const { return m_selectedIndex; }
-    void addItemListener(ItemCallback callback) { m_itemCallback = std::move(callback); }
 
     void forceDoLayout();
 
@@ -56,7 +53,6 @@ private:
     Gravity m_gravity = Gravity::Left;
     float m_margin = 0;
     int m_selectedIndex = -1;
-    ItemCallback m_itemCallback;
 };
 
 }  // namespace stage

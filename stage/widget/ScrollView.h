@@ -37,11 +37,9 @@ public:
 
     // 0 % is the top or the left end. Jumps fire no event and stop any movement.
     void jumpToPercent(float percent);
-    void jumpToTop() { jumpToPercent(0); }
     void jumpToBottom() { jumpToPercent(100); }
     // Glides there, starting with the next frame in the running scene; with 0 seconds it arrives in that frame.
     void scrollToPercent(float percent, float seconds);
-    void scrollToBottom(float seconds) { scrollToPercent(100, seconds); }
     // Whether the container moves on its own.
     bool isAutoScrolling() const;
     void stopAutoScroll();

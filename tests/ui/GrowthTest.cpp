@@ -23,7 +23,7 @@ protected:
 TEST_F(Growth, PreviewStopsAtTheLevelCapButShowsAllTheExperience) {
     const HeroResCfg& rules = *control().getHeroResCfg();
     Hero& hero = *control().getHero(kCaptain);
-    const uint32_t cap = growth::getLevelCap(hero);
+    const uint32_t cap = hero.getLevelCap();
     const int cardExp = rules.getHeroAbsorbExp(&addHero(2, kQualityPurple, 1, HeroResCfg::getExpHeroResId()[0]));
 
     growth::UpgradePreview preview = growth::previewUpgrade(hero, {2});

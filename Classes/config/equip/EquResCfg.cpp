@@ -11,6 +11,10 @@ const IdList& EquResCfg::getExpEquResId() {
     return kExpPieces;
 }
 
+bool EquResCfg::isWearableAt(const EquRes& kind, uint32_t quality, uint32_t heroLv) const {
+    return kind.getEquRace() == EquRes::kRaceWearable && getQualityNeedLv(quality) <= heroLv;
+}
+
 uint32_t EquResCfg::getUpgradeExp(uint32_t lv, uint32_t quality) const {
     const double exp = percent(lv * lv * m_row.expParam1) + percent(lv * m_row.expParam2) + real(m_row.expParam3);
     return floored<uint32_t>(percent(getQualityExpParam(quality)) * exp);

@@ -4,6 +4,7 @@
 
 #include "config/pool/BaseRes.h"
 
+class EquRes;
 class Equipment;
 
 class EquResCfg : public BaseRes {
@@ -66,6 +67,9 @@ public:
 
     // The experience pieces that the strengthening screen offers.
     static const IdList& getExpEquResId();
+
+    // Whether a hero of that level can put on a piece of this kind and quality.
+    bool isWearableAt(const EquRes& kind, uint32_t quality, uint32_t heroLv) const;
 
     // The experience from level lv to the next.
     uint32_t getUpgradeExp(uint32_t lv, uint32_t quality) const;

@@ -7,7 +7,6 @@
 #include "config/equip/EquRes.h"
 #include "config/equip/EquResCfg.h"
 #include "config/hero/HeroEvolveCfg.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroRes.h"
 #include "config/hero/HeroResCfg.h"
 #include "config/player/PlayerResCfg.h"
@@ -48,21 +47,17 @@ bool isKept(const Hero& hero) {
            lists::contains(player().getSlaveHeroList(), hero.getItemId());
 }
 
-const HeroEvolveCfg* evolutionStepOf(const Hero& hero) {
-    return ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
-}
-
 bool hasEvolutionLeft(const Hero& hero) {
     const HeroRes* kind = ResPool::getHeroPool()->getRes(hero.getResId());
-    if (!kind || kind->getHeroEvolveType() == HeroRes::kNotEvolvable || !evolutionStepOf(hero)) return false;
+    if (!kind || kind->getHeroEvolveType() == HeroRes::kNotEvolvable || !hero.getEvolveStep()) return false;
     return hero.getQuality() < kQualityPurple ||
            hero.getExceedLv() < ResPool::getHeroResCfg()->getMaxExceedLv(hero.getQuality());
 }
 
 bool canWear(const Hero& hero, const Equipment& piece, const EquRes& kind) {
     const uint32_t wearer = player().getEquHeroId(piece.getItemId());
-    return (wearer == 0 || wearer == hero.getItemId()) && kind.getEquRace() == EquRes::kRaceWearable &&
-           hero.getLv() >= ResPool::getEquResCfg()->getQualityNeedLv(piece.getQuality());
+    return (wearer == 0 || wearer == hero.getItemId()) &&
+           ResPool::getEquResCfg()->isWearableAt(kind, piece.getQuality(), hero.getLv());
 }
 
 bool outranks(const Equipment& piece, const Equipment* other) {
@@ -133,7 +128,7 @@ int GameControl::getEvolveHeroMaterial(uint32_t heroId, IdList& same, IdList& un
     same.clear();
     universal.clear();
     const Hero* hero = getHero(heroId);
-    const HeroEvolveCfg* step = hero ? evolutionStepOf(*hero) : nullptr;
+    const HeroEvolveCfg* step = hero ? hero->getEvolveStep() : nullptr;
     HeroQuality quality{};
     uint32_t wantedKind = 0;
     uint32_t count = 0;
@@ -155,7 +150,7 @@ void GameControl::getHeroEvoluList(IdList& out) const {
     out = ownHeroesWhere(hasEvolutionLeft);
     std::ranges::stable_partition(out, [this](uint32_t id) {
         const Hero& hero = *getHero(id);
-        return hero.getLv() >= evolutionStepOf(hero)->getMaxLv();
+        return hero.getLv() >= hero.getLevelCap();
     });
 }
 

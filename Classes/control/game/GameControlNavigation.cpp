@@ -9,6 +9,13 @@
 
 using namespace shortcuts;
 
+namespace {
+
+// A sub-screen with both bars: the screen, the player bar and the bottom bar.
+constexpr int kSubScreenLayers = 3;
+
+}  // namespace
+
 void GameControl::beginHome(Bars bars) {
     removeAllLayers();
     beginSubScreen(bars);
@@ -60,6 +67,10 @@ void GameControl::closeCoveredPopup(RZDrawLayer* popup) {
         removeLayer(cover, false);
         return;
     }
+}
+
+void GameControl::closeSubScreen() {
+    for (int i = 0; i < kSubScreenLayers; ++i) removeLastLayer(false);
 }
 
 void GameControl::removeLayersAbove(int count) {

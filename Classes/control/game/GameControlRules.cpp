@@ -6,7 +6,6 @@
 #include "config/ResPool.h"
 #include "config/equip/SancResCfg.h"
 #include "config/hero/HeroEvolveCfg.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "config/skill/SkillResCfg.h"
 #include "control/game/Shortcuts.h"
 
@@ -23,7 +22,7 @@ constexpr uint32_t kConsumeImpossible = 1;
 int GameControl::isEnableHeroEvolve(uint32_t heroId) const {
     const Hero* hero = getHero(heroId);
     if (!hero) return kErrNoHero;
-    const HeroEvolveCfg* step = ResPool::getHeroEvolvePool()->getRes(hero->getQuality(), hero->getExceedLv());
+    const HeroEvolveCfg* step = hero->getEvolveStep();
     if (!step) return kErrFailed;
     if (hero->getLv() < step->getMaxLv()) return kErrHeroLevelLow;
     if (step->getType() == kConsumeImpossible) return kErrWrongCardKind;

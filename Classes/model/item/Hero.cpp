@@ -4,11 +4,21 @@
 
 #include "config/ResPool.h"
 #include "config/equip/EquRes.h"
+#include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroResCfg.h"
 #include "model/item/Equipment.h"
 #include "model/item/Skill.h"
 #include "model/pool/EquPool.h"
 #include "stage/base/Log.h"
+
+const HeroEvolveCfg* Hero::getEvolveStep() const {
+    return ResPool::getHeroEvolvePool()->getRes(m_quality, m_exceedLv);
+}
+
+uint32_t Hero::getLevelCap() const {
+    const HeroEvolveCfg* step = getEvolveStep();
+    return step ? step->getMaxLv() : m_lv;
+}
 
 void Hero::setEqu(Equipment::EquipPos slot, uint32_t equId) {
     if (slot < m_equId.size()) m_equId[slot] = equId;

@@ -13,6 +13,8 @@
 #include "model/item/Sanctity.h"
 #include "model/item/Skill.h"
 
+class HeroEvolveCfg;
+
 class Hero : public GameItem {
 public:
     using HeroQuality = ::HeroQuality;
@@ -28,6 +30,10 @@ public:
     uint32_t getLv() const { return m_lv; }
     void setMaxLv(uint32_t value) { m_maxLv = value; }
     uint32_t getMaxLv() const { return m_maxLv; }
+    // The evolution step that the hero stands on; null when the configuration has none for his rank.
+    const HeroEvolveCfg* getEvolveStep() const;
+    // The top level of that step. A hero without a step counts as being at his cap.
+    uint32_t getLevelCap() const;
     void setLvMaxExp(uint32_t value) { m_lvMaxExp = value; }
     uint32_t getLvMaxExp() const { return m_lvMaxExp; }
     void setLvCurExp(uint32_t value) { m_lvCurExp = value; }

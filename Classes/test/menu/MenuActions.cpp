@@ -5,7 +5,7 @@
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
 #include "config/equip/EquRes.h"
-#include "config/hero/HeroEvolvePool.h"
+#include "config/hero/HeroEvolveCfg.h"
 #include "config/hero/HeroResCfg.h"
 #include "config/player/ResCfg.h"
 #include "config/pool/ResIdCfgPool.h"
@@ -90,7 +90,7 @@ void evolveHero() {
     const Hero* hero = game().getHero(heroId);
     if (!hero) return;
     if (const int refusal = game().isEnableHeroEvolve(heroId)) return log("isEnableHeroEvolve ret:%d\n", refusal);
-    const HeroEvolveCfg* step = ResPool::getHeroEvolvePool()->getRes(hero->getQuality(), hero->getExceedLv());
+    const HeroEvolveCfg* step = hero->getEvolveStep();
     if (!step) return logError(__LINE__);
 
     HeroQuality quality{};

@@ -7,8 +7,8 @@
 #include "control/game/Shortcuts.h"
 #include "model/pool/EquPool.h"
 #include "ui/bag/BagParts.h"
-#include "ui/common/list/ListParts.h"
-#include "ui/common/list/ListRow.h"
+#include "ui/common/list/ChoiceBar.h"
+#include "ui/common/list/TickRow.h"
 #include "ui/common/panel/RZPannelFrame.h"
 #include "ui/equipment/EquipParts.h"
 
@@ -47,12 +47,11 @@ bool EquipSellBackpack::init() {
 }
 
 void EquipSellBackpack::addSummary() {
-    Node* strip = kit::addPicture(this, "UIGeneral/tongyongbiaotixialan.png", {2, 0, kAnchorBottomLeft});
-    addPagePlate(strip->getContentSize().height);
-    m_countLabel = kit::addLabel(strip, "已选择数量: 0", 24, Place::inside(kAnchorMiddleLeft).moved(30, -2));
-    m_goldLabel = kit::addLabel(strip, "", 24, Place::rightOf(m_countLabel, 60));
-    kit::addGeneralButton(strip, 8, "UIGeneral/anniuwenzi_queding2.png",
-                          Place::inside(kAnchorMiddleRight).moved(-22, 0), [this] { sellTouchEvent(); });
+    ChoiceBar* bar = ChoiceBar::addTo(this, {2, 0});
+    addPagePlate(bar->getHeight());
+    m_countLabel = kit::addLabel(bar, "已选择数量: 0", 24, Place::inside(kAnchorMiddleLeft).moved(30, -2));
+    m_goldLabel = kit::addLabel(bar, "", 24, Place::rightOf(m_countLabel, 60));
+    bar->addConfirmButton(Place::inside(kAnchorMiddleRight).moved(-22, 0), [this] { sellTouchEvent(); });
 }
 
 void EquipSellBackpack::showSummary() {
@@ -88,29 +87,19 @@ Widget* EquipSellBackpack::makeRow(uint32_t equId, int place) {
     const equip::Piece piece = equip::lookUpPiece(equId);
     if (!piece.res) return nullptr;
 
-    ListRow* row = ListRow::create(bag::kRowPicture, "UIGeneral/tongyonglang_S.png", place, {});
-    Widget* body = row->getBody();
+    const auto [row, body, box] = kit::makeTickRow(
+        bag::kRowPicture, "UIGeneral/tongyonglang_S.png", place, m_selection.contains(equId),
+        [this, equId](bool ticked) { selectedEvent(equId, ticked); }, Place::inside(kAnchorMiddleRight).moved(-30, 0));
     const float x = bag::addPieceIcon(body, piece, 16)->getContentSize().width + 20;
     const float middle = body->getContentSize().height / 2;
     kit::addLabel(body, piece.res->getName(), 20, {x, middle + 25, kAnchorMiddleLeft}, bag::kNameColor);
     addPrice(body, priceOf(equId), {x + 280, middle + 25, kAnchorMiddleLeft});
     bag::addPieceValues(body, piece, {x - 2, middle - 24});
-
-    CheckBox* box = kit::addTickBox(body, m_selection.contains(equId), Place::inside(kAnchorMiddleRight).moved(-30, 0),
-                                    [this, equId](bool ticked) { selectedEvent(equId, ticked); });
-    body->onTap([this, box, equId] {
-        box->setSelected(!box->isSelected());
-        selectedEvent(equId, box->isSelected());
-    });
     return row;
 }
 
 void EquipSellBackpack::selectedEvent(uint32_t equId, bool selected) {
-    if (selected) {
-        m_selection.insert(equId);
-    } else {
-        m_selection.erase(equId);
-    }
+    kit::setTicked(m_selection, equId, selected);
     showSummary();
 }
 

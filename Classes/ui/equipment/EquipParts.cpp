@@ -29,7 +29,6 @@ constexpr std::array<const char*, kAptitudeCount> kAptitudeBadges{
 constexpr const char* kValuePlate = "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei_shuzhikuang.png";
 constexpr Color3 kHeadingColor{210, 125, 46};
 constexpr Color3 kUnavailableColor{130, 130, 130};
-constexpr int kSubScreenLayers = 3;
 constexpr int kPaneZOrder = 10;
 constexpr int kEffectZOrder = 20;
 
@@ -46,8 +45,8 @@ std::vector<uint32_t> findWearable(const Hero& hero, EquipPos slot) {
     for (int i = 0; i < player().getEquCount(); ++i) {
         const uint32_t id = player().getEquId(i);
         const auto [item, res] = lookUpPiece(id);
-        if (!res || res->getType() != slot || res->getEquRace() != EquRes::kRaceWearable) continue;
-        if (game().getEquResCfg()->getQualityNeedLv(item->getQuality()) <= hero.getLv()) pieces.push_back(id);
+        if (!res || res->getType() != slot) continue;
+        if (game().getEquResCfg()->isWearableAt(*res, item->getQuality(), hero.getLv())) pieces.push_back(id);
     }
     return pieces;
 }
@@ -82,10 +81,6 @@ Node* addPaneHolder(Node* content) {
 void addTitleBar(Node* content, const std::string& picture, kit::TapHandler onBack) {
     Node* title = kit::addPicture(content, picture, {20, 956, kAnchorBottomLeft});
     kit::addBackButton(title, Place::inside(kAnchorMiddleRight).moved(-20, 0), std::move(onBack));
-}
-
-void removeSubScreen() {
-    for (int i = 0; i < kSubScreenLayers; ++i) game().removeLastLayer(false);
 }
 
 void addPaneBackdrop(Node* pane) {

@@ -55,8 +55,6 @@ uint32_t getWeaponAttribute(const SancRes& res, uint32_t slot, uint32_t lv, uint
 // Screens: the node that holds the shown pane, above the tab bar so that an effect's blocker covers that too.
 stage::Node* addPaneHolder(stage::Node* content);
 void addTitleBar(stage::Node* content, const std::string& picture, kit::TapHandler onBack);
-// Takes a screen and its two bars off the stack.
-void removeSubScreen();
 
 // Panes. The backdrop gives the pane its size.
 void addPaneBackdrop(stage::Node* pane);

@@ -9,11 +9,12 @@ namespace {
 
 constexpr unsigned kButtonStyle = 8;
 constexpr int kTotalGap = 10;
+constexpr const char* kConfirmWord = "UIGeneral/anniuwenzi_queding2.png";
 
 }  // namespace
 
-ChoiceBar* ChoiceBar::addTo(Node* parent) {
-    return kit::add(parent, stage::create<ChoiceBar>(), {0, 0});
+ChoiceBar* ChoiceBar::addTo(Node* parent, const kit::Place& place) {
+    return kit::add(parent, stage::create<ChoiceBar>(), place);
 }
 
 bool ChoiceBar::init() {
@@ -41,5 +42,9 @@ Button* ChoiceBar::addButton(const std::string& word, float centerX, std::functi
 }
 
 Button* ChoiceBar::addConfirmButton(float centerX, std::function<void()> onTap) {
-    return addButton("UIGeneral/anniuwenzi_queding2.png", centerX, std::move(onTap));
+    return addButton(kConfirmWord, centerX, std::move(onTap));
+}
+
+Button* ChoiceBar::addConfirmButton(const kit::Place& place, std::function<void()> onTap) {
+    return kit::addGeneralButton(this, kButtonStyle, kConfirmWord, place, std::move(onTap));
 }

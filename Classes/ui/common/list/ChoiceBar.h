@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stage/scene/Node.h"
+#include "ui/common/layout/Place.h"
 
 class RZLabelPannel;
 
@@ -14,8 +15,8 @@ class Button;
 
 class ChoiceBar : public stage::Node {
 public:
-    // The bar lies at its parent's origin.
-    static ChoiceBar* addTo(stage::Node* parent);
+    // By default the bar lies at its parent's origin.
+    static ChoiceBar* addTo(stage::Node* parent, const kit::Place& place = {0, 0});
 
     bool init() override;
 
@@ -25,6 +26,9 @@ public:
     RZLabelPannel* addTotal(const std::string& caption, float left, float fontSize);
     static void setTotal(RZLabelPannel* total, int value);
 
+    // On the bar's middle line; these zoom while pressed.
     stage::Button* addButton(const std::string& word, float centerX, std::function<void()> onTap);
     stage::Button* addConfirmButton(float centerX, std::function<void()> onTap);
+    // At a place on the bar; it keeps still while pressed.
+    stage::Button* addConfirmButton(const kit::Place& place, std::function<void()> onTap);
 };

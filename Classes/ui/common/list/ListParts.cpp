@@ -49,4 +49,10 @@ CheckBox* addTickBox(Node* parent, bool ticked, const Place& place, std::functio
     return add(parent, box, place);
 }
 
+CheckBox* addRowTickBox(Node* row, bool ticked, std::function<void(bool ticked)> onChange) {
+    CheckBox* box = addTickBox(row, ticked, Place::share(1, 0.5).moved(-30, 0), std::move(onChange));
+    box->setPositionX(box->getPositionX() - box->getContentSize().width);
+    return box;
+}
+
 }  // namespace kit

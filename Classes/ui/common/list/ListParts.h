@@ -21,5 +21,7 @@ stage::Label* addCountPlate(stage::Node* parent, const std::string& text, float 
 // The tick box of a row that can be chosen. Without a handler it only shows a state and lets touches through.
 stage::CheckBox* addTickBox(stage::Node* parent, bool ticked, const Place& place,
                             std::function<void(bool ticked)> onChange = {});
+// The same at a row's end: centred 30 points and a box's width in from the row's right edge.
+stage::CheckBox* addRowTickBox(stage::Node* row, bool ticked, std::function<void(bool ticked)> onChange = {});
 
 }  // namespace kit

@@ -34,7 +34,6 @@ public:
     // A tap only reports: the owner calls `setCurrent` when it shows the tab.
     void onSelect(std::function<void(int tab)> handler) { m_onSelect = std::move(handler); }
     void setCurrent(int tab);
-    int getCurrent() const { return m_current; }
     // A locked tab shows its disabled picture but still reports its taps, so that the owner can say why.
     void setLocked(int tab, bool locked);
     // Null for a number that is no tab.

@@ -75,10 +75,9 @@ void EquipMaterialBackpack::initListView(int page) {
 Widget* EquipMaterialBackpack::makeRow(uint32_t equId, int place) {
     const Piece piece = lookUpPiece(equId);
     if (!piece.res) return nullptr;
-    const auto [row, body, box] =
-        kit::makeTickRow("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place,
-                         m_ticked.contains(equId), [this, equId](bool ticked) { selectedEvent(equId, ticked); });
-    box->setPositionX(body->getContentSize().width - 30 - box->getContentSize().width / 2);
+    const auto [row, body, box] = kit::makeTickRow(
+        "UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place, m_ticked.contains(equId),
+        [this, equId](bool ticked) { selectedEvent(equId, ticked); }, Place::inside(kAnchorMiddleRight).moved(-30, 0));
 
     Node* head = addPieceButton(body, *piece.res, kItemFrame, [equId] { headTouchEvent(equId); });
     kit::addLabel(head, format("LV:%d", piece.item->getLv()), kRowTextSize,
@@ -113,11 +112,7 @@ void EquipMaterialBackpack::flushItem() {
 }
 
 void EquipMaterialBackpack::selectedEvent(uint32_t equId, bool ticked) {
-    if (ticked) {
-        m_ticked.insert(equId);
-    } else {
-        m_ticked.erase(equId);
-    }
+    kit::setTicked(m_ticked, equId, ticked);
     flushItem();
 }
 

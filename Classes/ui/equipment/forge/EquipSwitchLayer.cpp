@@ -45,14 +45,14 @@ void EquipSwitchLayer::toBaptizeLayer() {
 }
 
 void EquipSwitchLayer::closeChooser() {
-    equip::removeSubScreen();
+    game().closeSubScreen();
     toStrengthLayer();
     if (m_strengthLayer) m_strengthLayer->setMaterialList(m_materials);
 }
 
 void EquipSwitchLayer::backTouchEvent() const {
     const bool overCover = m_callerTag == kTagEquipSwitch;
-    equip::removeSubScreen();
+    game().closeSubScreen();
     if (overCover) game().removeLastLayer(false);
     game().updateForForm(kTagEquipSwitch, 0, kFormClosed);
 }

@@ -17,7 +17,7 @@ bool EquipReplaceLayer::init(uint32_t heroId, const std::vector<uint32_t>& candi
 }
 
 void EquipReplaceLayer::closeWith(uint32_t formType, uint32_t equId) {
-    equip::removeSubScreen();
+    game().closeSubScreen();
     game().updateForForm(kTagEquipReplace, 0, formType, equId);
 }
 

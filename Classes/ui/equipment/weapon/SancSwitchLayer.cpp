@@ -44,7 +44,7 @@ void SancSwitchLayer::toEvolutionLayer() {
 }
 
 void SancSwitchLayer::backTouchEvent() {
-    equip::removeSubScreen();
+    game().closeSubScreen();
     game().removeLastLayer(false);
     game().updateForForm(kTagSancSwitch, 0, kFormClosed);
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "config/hero/HeroEvolveCfg.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
@@ -30,9 +28,8 @@ std::string describeProperty(const Hero& hero, HeroProperty property) {
 
 // Material cards never grow, so they stand at their cap.
 std::string describeLevel(const Hero& hero, const HeroRes& res) {
-    const HeroEvolveCfg* step = ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
-    const bool grows = step && res.getHeroType() == HeroRes::kHeroFighter;
-    return format("%d/%d", hero.getLv(), grows ? step->getMaxLv() : hero.getLv());
+    const bool grows = res.getHeroType() == HeroRes::kHeroFighter;
+    return format("%d/%d", hero.getLv(), grows ? hero.getLevelCap() : hero.getLv());
 }
 
 void addStars(Node* strip, uint32_t count) {

@@ -99,11 +99,7 @@ Widget* HeroSellBackpack::makeRow(int index) {
 }
 
 void HeroSellBackpack::setTicked(uint32_t heroId, bool ticked) {
-    if (ticked) {
-        m_ticked.insert(heroId);
-    } else {
-        m_ticked.erase(heroId);
-    }
+    kit::setTicked(m_ticked, heroId, ticked);
     freshInfo();
 }
 

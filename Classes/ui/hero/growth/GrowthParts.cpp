@@ -1,7 +1,5 @@
 #include "ui/hero/growth/GrowthParts.h"
 
-#include "config/hero/HeroEvolveCfg.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "control/GameControl.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/hero/HeroParts.h"
@@ -17,18 +15,10 @@ constexpr float kFirstValueLeft = kHeadWidth + 15;
 constexpr float kValueSpacing = 140;
 constexpr float kNameHeight = 36;
 constexpr int kCoverZOrder = 10000;
-constexpr int kLayersPerScreen = 3;
+constexpr const char* kRowPicture = "UICommonFile/tongyonglang_N.png";
+constexpr const char* kRowPressedPicture = "UICommonFile/tongyonglang_S.png";
 
 }  // namespace
-
-const HeroEvolveCfg* getEvolutionStep(const Hero& hero) {
-    return ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
-}
-
-uint32_t getLevelCap(const Hero& hero) {
-    const HeroEvolveCfg* step = getEvolutionStep(hero);
-    return step ? step->getMaxLv() : hero.getLv();
-}
 
 std::string formatFraction(size_t part, size_t whole) {
     return std::to_string(part) + "/" + std::to_string(whole);
@@ -39,17 +29,15 @@ int getLessonSubStep(uint32_t guideStep) {
     return game->getCurStep() == static_cast<int>(guideStep) ? game->getSubStep() : -1;
 }
 
-ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
-                     kit::TapHandler onHeadTap) {
-    ListRow* row =
-        ListRow::create("UICommonFile/tongyonglang_N.png", "UICommonFile/tongyonglang_S.png", place, std::move(onTap));
-    Node* body = row->getBody();
+namespace {
+
+void addHeroParts(Widget* body, uint32_t heroId, const RowValue& lastValue, kit::TapHandler onHeadTap) {
     const float height = body->getContentSize().height;
     kit::addHeroHead(body, heroId, Place::inside(kAnchorMiddleLeft).z(2), std::move(onHeadTap));
     kit::addNamePlate(body, kit::getHeroTitle(heroId), {kHeadWidth - 5, height / 2, kAnchorBottomLeft});
 
     const Hero* hero = kit::lookUpHero(heroId).hero;
-    if (!hero) return row;
+    if (!hero) return;
     const RowValue values[] = {
         {kLifeMark, std::to_string(hero->getProTotalValue(kHeroHp))},
         {kAttackMark, std::to_string(hero->getProTotalValue(kHeroAtk))},
@@ -60,6 +48,21 @@ ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit:
         kit::addValuePanel(body, value.mark, value.text, {left, height * 3 / 20}, "");
         left += kValueSpacing;
     }
+}
+
+}  // namespace
+
+ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
+                     kit::TapHandler onHeadTap) {
+    ListRow* row = ListRow::create(kRowPicture, kRowPressedPicture, place, std::move(onTap));
+    addHeroParts(row->getBody(), heroId, lastValue, std::move(onHeadTap));
+    return row;
+}
+
+kit::TickRow makeHeroTickRow(uint32_t heroId, int place, const RowValue& lastValue, bool ticked,
+                             std::function<void(bool ticked)> onChange, kit::TapHandler onHeadTap) {
+    const kit::TickRow row = kit::makeTickRow(kRowPicture, kRowPressedPicture, place, ticked, std::move(onChange));
+    addHeroParts(row.body, heroId, lastValue, std::move(onHeadTap));
     return row;
 }
 
@@ -70,18 +73,10 @@ Label* addRowRemark(ListRow* row, const std::string& text, const Color3& color) 
     return remark;
 }
 
-Place getTickBoxPlace() {
-    return Place::share(1, 0.5, kAnchorMiddle).moved(-84, 0);
-}
-
 Widget* addRowCover(ListRow* row, const std::string& picture) {
     Widget* cover = kit::addTapArea(row->getBody(), row->getContentSize(), Place().z(kCoverZOrder), {});
     kit::addPicture(cover, picture);
     return cover;
-}
-
-void closeTopScreen() {
-    for (int i = 0; i < kLayersPerScreen; ++i) GameControl::getControl()->removeLastLayer(false);
 }
 
 }  // namespace growth

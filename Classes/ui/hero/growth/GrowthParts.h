@@ -7,9 +7,7 @@
 
 #include "ui/common/layout/Builders.h"
 #include "ui/common/list/ListRow.h"
-
-class Hero;
-class HeroEvolveCfg;
+#include "ui/common/list/TickRow.h"
 
 namespace growth {
 
@@ -28,10 +26,6 @@ inline constexpr float kConfirmButtonX = 653;
 inline constexpr stage::Size kButtonHitSize{135, 50};
 inline constexpr const char* kButtonStencil = "UIGeneral/tongyonganniu1_N.png";
 
-// Null when the configuration has no step for the hero's rank.
-const HeroEvolveCfg* getEvolutionStep(const Hero& hero);
-// A hero without a step counts as being at its cap.
-uint32_t getLevelCap(const Hero& hero);
 // Such as "2/3".
 std::string formatFraction(size_t part, size_t whole);
 // The sub-step that the tutorial has reached in this step, or -1 while it is at another one.
@@ -44,13 +38,12 @@ struct RowValue {
 // Head, name, life, attack and one more value. The head takes its own taps, with or without a handler.
 ListRow* makeHeroRow(uint32_t heroId, int place, const RowValue& lastValue, kit::TapHandler onTap,
                      kit::TapHandler onHeadTap = {});
+// The same on a row that a tap ticks.
+kit::TickRow makeHeroTickRow(uint32_t heroId, int place, const RowValue& lastValue, bool ticked,
+                             std::function<void(bool ticked)> onChange, kit::TapHandler onHeadTap = {});
 // A remark beside the name, over the last value.
 stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::Color3& color);
-kit::Place getTickBoxPlace();
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
-
-// Takes the top screen off the stack, together with the hall's two bars beneath it.
-void closeTopScreen();
 
 }  // namespace growth

@@ -1,7 +1,7 @@
 #include "ui/hero/growth/UESwitchLayer.h"
 
 #include "control/GameControl.h"
-#include "ui/hero/growth/GrowthParts.h"
+#include "ui/common/layout/Builders.h"
 #include "ui/hero/growth/UEBottonBar.h"
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
 #include "ui/hero/growth/upgrade/HeroUpGradeLayer.h"
@@ -49,7 +49,7 @@ void UESwitchLayer::toEvolutionLayer() {
 void UESwitchLayer::backButtonTouchEvent() {
     GameControl* game = GameControl::getControl();
     if (m_callerTag != kTagUESwitch) return game->switchToHallLayer();
-    growth::closeTopScreen();
+    GameControl::getControl()->closeSubScreen();
     game->updateForForm(kTagUESwitch, 0, kFormClosed);
 }
 
@@ -69,7 +69,7 @@ int UESwitchLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, c
         case kTagHeroMaterial:
             if (type != kFormResult) return 0;
             if (m_evolutionPane) m_evolutionPane->setMaterialList(static_cast<const GameControl::Selection*>(data));
-            growth::closeTopScreen();
+            GameControl::getControl()->closeSubScreen();
             return 0;
         case kTagHeroUpGrade:
             if (type != kFormShowEvolution) return 0;

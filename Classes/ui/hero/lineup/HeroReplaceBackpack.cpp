@@ -10,6 +10,7 @@
 #include "stage/widget/Button.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/common/list/ChoiceBar.h"
 #include "ui/hero/lineup/Squad.h"
 
 using namespace stage;
@@ -62,12 +63,11 @@ void HeroReplaceBackpack::listHeroes() {
 }
 
 void HeroReplaceBackpack::addBottomBar() {
-    Node* bar = kit::addPicture(this, "UIGeneral/tongyongbiaotixialan.png", {kit::kDesignWidth / 2, 170});
+    ChoiceBar* bar = ChoiceBar::addTo(this, {kit::kDesignWidth / 2, 170, kAnchorMiddle});
     addPagePlate(bar->getBoundingBox().getMaxY(), 16);
     m_selectLabel = addCounter(bar, 20, m_isMaster ? " 已选择主力: " : " 已选择替补: ");
     m_leadLabel = addCounter(bar, 320, "领导力: ");
-    m_confirmButton = kit::addGeneralButton(bar, 8, "UIGeneral/anniuwenzi_queding2.png",
-                                            Place::inside(kAnchorMiddleRight).moved(-24, 0), comfirmTouchEvent);
+    m_confirmButton = bar->addConfirmButton(Place::inside(kAnchorMiddleRight).moved(-24, 0), comfirmTouchEvent);
 }
 
 void HeroReplaceBackpack::initListView(int page) {

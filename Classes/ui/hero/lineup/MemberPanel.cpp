@@ -1,7 +1,6 @@
 #include "ui/hero/lineup/MemberPanel.h"
 
 #include "config/equip/EquRes.h"
-#include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "model/item/Equipment.h"
@@ -109,10 +108,8 @@ void MemberPanel::addValues(const Hero& hero) {
         return plate;
     };
 
-    const HeroEvolveCfg* rank = ResPool::getHeroEvolvePool()->getRes(hero.getQuality(), hero.getExceedLv());
     const uint32_t lead = ResPool::getHeroResCfg()->getQualityExceedLead(hero.getQuality(), hero.getExceedLv());
-    addPlate("UIHeroRes/chakanshuxingjiemian_dengji.png", 7, 0, 0,
-             format("%u/%u", hero.getLv(), rank ? rank->getMaxLv() : hero.getLv()));
+    addPlate("UIHeroRes/chakanshuxingjiemian_dengji.png", 7, 0, 0, format("%u/%u", hero.getLv(), hero.getLevelCap()));
     m_atkPannel = addPlate("UIHeroRes/shengjijiemian_gongji.png", 7, 1, 0, {});
     m_hpPannel = addPlate("UIHeroRes/shengjijiemian_shengmin.png", 9, 0, 1, {});
     addPlate("UIHeroRes/jinhuajiemian_xuanzeyingxiong_lingdaoli.png", 7, 1, 1, std::to_string(lead));

@@ -54,7 +54,7 @@ void HeroEvolutionLayer::setMaterialList(const Selection* materials) {
 
 std::string HeroEvolutionLayer::findObstacle() const {
     const Hero& hero = *kit::lookUpHero(m_heroId).hero;
-    const HeroEvolveCfg& step = *growth::getEvolutionStep(hero);
+    const HeroEvolveCfg& step = *hero.getEvolveStep();
     const GMPlayer& player = *Model::getModel()->getPlayer();
     if (hero.getLv() < step.getMaxLv()) return "英雄等级未满";
     if (getChosenMaterials().size() != m_neededCount) return "消耗卡牌数量不足";

@@ -41,7 +41,7 @@ void HeroEvolutionLayer::initLayer(const Hero& hero, const HeroRes& kind) {
     uint32_t nextExceedLv = 0;
     const bool isAtTop = ResPool::getHeroResCfg()->getNextQualityExceedLv(hero.getQuality(), hero.getExceedLv(),
                                                                           nextQuality, nextExceedLv) != 0;
-    const HeroEvolveCfg* step = growth::getEvolutionStep(hero);
+    const HeroEvolveCfg* step = hero.getEvolveStep();
     const HeroEvolveCfg* next = ResPool::getHeroEvolvePool()->getRes(nextQuality, nextExceedLv);
     if (kind.getHeroEvolveType() != HeroRes::kEvolvable) return addRefusal("不可进化");
     if (isAtTop) return addRefusal("已达最高品质");
@@ -60,7 +60,7 @@ void HeroEvolutionLayer::addPresentForm(const Hero& hero, const HeroRes& kind) {
     kit::addPicture(this, "UIHeroRes/kapaiyinying.png", Place(m_beforeBase->getPosition() + kShadowOffset).z(-1));
     m_beforeCard = addCard(m_beforeBase, true, hero.getQuality());
 
-    const Form form{hero.getQuality(), hero.getExceedLv(), hero.getLv(), growth::getLevelCap(hero)};
+    const Form form{hero.getQuality(), hero.getExceedLv(), hero.getLv(), hero.getLevelCap()};
     m_beforeValues = addValueColumn(kBeforeX - 15, kind, form);
     if (form.level < form.levelCap) m_beforeValues.back()->setLabelStringColor(color::kRed);
 }

@@ -6,7 +6,6 @@
 #include "control/GameControl.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/list/ChoiceBar.h"
-#include "ui/common/list/ListParts.h"
 #include "ui/common/panel/RZLabelPannel.h"
 #include "ui/hero/growth/GrowthParts.h"
 
@@ -44,12 +43,11 @@ Widget* HeroMaterialBackpack::makeRow(int index) {
     if (!hero) return nullptr;
 
     const uint32_t lead = ResPool::getHeroResCfg()->getQualityExceedLead(hero->getQuality(), hero->getExceedLv());
-    ListRow* row = growth::makeHeroRow(heroId, getPlaceOnPage(index), {growth::kLeadMark, std::to_string(lead)},
-                                       [this, cell = m_cells.size()] { m_cells[cell].tickBox->toggle(); });
-    CheckBox* tickBox = kit::addTickBox(row->getBody(), m_selection[heroId], growth::getTickBoxPlace(),
-                                        [this, heroId](bool ticked) { selectedEvent(heroId, ticked); });
-    m_cells.push_back({heroId, tickBox, growth::addRowCover(row, "UIHeroRes/tongyongzhezhao1.png")});
-    return row;
+    const kit::TickRow row =
+        growth::makeHeroTickRow(heroId, getPlaceOnPage(index), {growth::kLeadMark, std::to_string(lead)},
+                                m_selection[heroId], [this, heroId](bool ticked) { selectedEvent(heroId, ticked); });
+    m_cells.push_back({heroId, row.box, growth::addRowCover(row.row, "UIHeroRes/tongyongzhezhao1.png")});
+    return row.row;
 }
 
 void HeroMaterialBackpack::selectedEvent(uint32_t heroId, bool ticked) {

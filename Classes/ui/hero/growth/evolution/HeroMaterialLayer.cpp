@@ -15,7 +15,7 @@ bool HeroMaterialLayer::init(uint32_t neededCount, const Selection& selection) {
 }
 
 void HeroMaterialLayer::backButtonTouchEvent() {
-    growth::closeTopScreen();
+    GameControl::getControl()->closeSubScreen();
     GameControl::getControl()->updateForForm(kTagHeroMaterial, 0, kFormClosed);
 }
 

@@ -27,12 +27,12 @@ Widget* WaitEvoluBackpack::makeRow(int index) const {
     const Hero* hero = kit::lookUpHero(heroId).hero;
     if (!hero) return nullptr;
 
-    const uint32_t cap = growth::getLevelCap(*hero);
+    const uint32_t cap = hero->getLevelCap();
     const growth::RowValue level{growth::kLevelMark, growth::formatFraction(hero->getLv(), cap)};
     ListRow* row = growth::makeHeroRow(heroId, getPlaceOnPage(index), level, [heroId] { cellTouchEvent(heroId); });
     const bool isReady = hero->getLv() >= cap;
     growth::addRowRemark(row, isReady ? "可进化" : "等级不足", isReady ? color::kGreen : color::kRed);
-    kit::addTickBox(row->getBody(), false, growth::getTickBoxPlace());
+    kit::addRowTickBox(row->getBody(), false);
     return row;
 }
 

@@ -18,7 +18,7 @@ bool WaitEvolutionLayer::init() {
 }
 
 void WaitEvolutionLayer::backTouchEvent() {
-    growth::closeTopScreen();
+    GameControl::getControl()->closeSubScreen();
     GameControl::getControl()->updateForForm(kTagWaitEvolution, 0, kFormClosed);
 }
 
@@ -26,7 +26,7 @@ int WaitEvolutionLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32
     if (tag != kTagWaitEvoluBackpack) return 0;
     if (type == kFormResult) {
         GameControl::getControl()->updateForForm(kTagWaitEvolution, 0, kFormResult, 0, data);
-        growth::closeTopScreen();
+        GameControl::getControl()->closeSubScreen();
     }
     return 1;
 }

@@ -7,7 +7,6 @@
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/list/ChoiceBar.h"
-#include "ui/common/list/ListParts.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/upgrade/UpgradeRules.h"
 
@@ -65,27 +64,22 @@ Widget* HeroSwallowBackpack::makeRow(int index) {
     const uint32_t heroId = m_heroList[static_cast<size_t>(index)];
     const growth::RowValue exp{"UIHeroRes/shengjijiemian_xuanzetunshiyingxiong_jingyan.png",
                                std::to_string(growth::sumAbsorbExp({heroId}))};
-    ListRow* row = growth::makeHeroRow(
-        heroId, getPlaceOnPage(index), exp, [this, cell = m_cells.size()] { m_cells[cell].tickBox->toggle(); },
+    const auto [row, body, tickBox] = growth::makeHeroTickRow(
+        heroId, getPlaceOnPage(index), exp, m_chosen.contains(heroId),
+        [this, heroId](bool ticked) { selectedEvent(heroId, ticked); },
         [heroId] { GameControl::getControl()->switchToHeroProperty(heroId); });
 
-    CheckBox* tickBox = kit::addTickBox(row->getBody(), m_chosen.contains(heroId), growth::getTickBoxPlace(),
-                                        [this, heroId](bool ticked) { selectedEvent(heroId, ticked); });
     Node* cover = growth::addRowCover(row, "UICommonFile/tongyonglanzhelan.png");
     Node* remark = growth::addRowRemark(row, "经验已满", color::kRed);
     remark->setLocalZOrder(cover->getLocalZOrder() + 1);
-    Node* padlock = kit::addPicture(row->getBody(), "UIHeroRes/yingxiongjiemian_chushouyingxiongjiemian_suo.png",
-                                    growth::getTickBoxPlace().z(remark->getLocalZOrder()));
+    Node* padlock = kit::addPicture(body, "UIHeroRes/yingxiongjiemian_chushouyingxiongjiemian_suo.png",
+                                    kit::Place(tickBox->getPosition()).z(remark->getLocalZOrder()));
     m_cells.push_back({heroId, tickBox, {cover, remark, padlock}});
     return row;
 }
 
 void HeroSwallowBackpack::selectedEvent(uint32_t heroId, bool ticked) {
-    if (ticked) {
-        m_chosen.insert(heroId);
-    } else {
-        m_chosen.erase(heroId);
-    }
+    kit::setTicked(m_chosen, heroId, ticked);
     freshItem();
 }
 

@@ -24,7 +24,7 @@ void HeroSwallowLayer::showList() {
 
 void HeroSwallowLayer::close(uint32_t formType, const void* data) {
     GameControl::getControl()->updateForForm(kTagHeroSwallow, 0, formType, 0, data);
-    growth::closeTopScreen();
+    GameControl::getControl()->closeSubScreen();
 }
 
 int HeroSwallowLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {

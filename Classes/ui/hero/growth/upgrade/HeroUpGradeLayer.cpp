@@ -163,7 +163,7 @@ void HeroUpGradeLayer::upgradeTouchEvent() {
 
 bool HeroUpGradeLayer::checkBelowCap() const {
     const Hero& hero = *kit::lookUpHero(m_heroId).hero;
-    if (hero.getLv() < growth::getLevelCap(hero)) return true;
+    if (hero.getLv() < hero.getLevelCap()) return true;
     GameControl::getControl()->loadMsgNotify(MsgNotify::kOk, "英雄等级已达上限");
     return false;
 }

@@ -40,7 +40,7 @@ UpgradePreview previewUpgrade(const Hero& hero, const IdList& materials) {
     const HeroResCfg& rules = *ResPool::getHeroResCfg();
     const uint32_t level = hero.getLv();
     const uint32_t exp = hero.getLvCurExp();
-    const uint32_t cap = getLevelCap(hero);
+    const uint32_t cap = hero.getLevelCap();
 
     UpgradePreview preview;
     preview.absorbExp = sumAbsorbExp(materials);

@@ -13,8 +13,16 @@ Texture* Texture::create(Image image, std::string name) {
     return autoreleased(new Texture(std::move(image), std::move(name)));
 }
 
+Texture* Texture::create(DecodingImage image, std::string name) {
+    return autoreleased(new Texture(std::move(image), std::move(name)));
+}
+
 Texture* Texture::createWithData(const void* bytes, size_t size, std::string name) {
-    std::optional<Image> image = Image::decode(bytes, size);
+    return createWithData(std::string(static_cast<const char*>(bytes), size), std::move(name));
+}
+
+Texture* Texture::createWithData(std::string bytes, std::string name) {
+    std::optional<DecodingImage> image = ImageDecoder::start(std::move(bytes));
     return image ? create(std::move(*image), std::move(name)) : nullptr;
 }
 
@@ -25,6 +33,9 @@ Texture* Texture::load(const std::string& file) {
 Texture::Texture(Image image, std::string name)
     : m_name(std::move(name)), m_width(image.getWidth()), m_height(image.getHeight()), m_pending(std::move(image)) {}
 
+Texture::Texture(DecodingImage image, std::string name)
+    : m_name(std::move(name)), m_width(image.width), m_height(image.height), m_decoding(std::move(image.pixels)) {}
+
 Texture::~Texture() {
     if (m_context == sm_context) glDeleteTextures(1, &m_handle);
 }
@@ -34,17 +45,29 @@ bool Texture::bind() {
         glBindTexture(GL_TEXTURE_2D, m_handle);
         return true;
     }
-    if (m_pending.isEmpty()) return false;
+    return upload();
+}
 
-    Image pixels = std::exchange(m_pending, {});
-    pixels.premultiplyAlpha();
+bool Texture::upload() {
+    Image straight = std::exchange(m_pending, {});
+    const std::shared_future<std::optional<Image>> decoding = std::exchange(m_decoding, {});
+    const Image* pixels = nullptr;
+    if (!straight.isEmpty()) {
+        straight.premultiplyAlpha();
+        pixels = &straight;
+    } else if (decoding.valid()) {
+        pixels = decoding.get() ? &*decoding.get() : nullptr;
+        if (!pixels) Director::getInstance()->getTextureCache()->reportMissing(m_name);
+    }
+    if (!pixels) return false;
+
     m_context = sm_context;
     glGenTextures(1, &m_handle);
     glBindTexture(GL_TEXTURE_2D, m_handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
     return true;
 }
 

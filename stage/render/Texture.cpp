@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "stage/app/Director.h"
@@ -36,6 +38,8 @@ Texture::Texture(Image image, std::string name)
 Texture::Texture(DecodingImage image, std::string name)
     : m_name(std::move(name)), m_width(image.width), m_height(image.height), m_decoding(std::move(image.pixels)) {}
 
+Texture::Texture(int width, int height) : m_width(width), m_height(height), m_blank(true) {}
+
 Texture::~Texture() {
     if (m_context == sm_context) glDeleteTextures(1, &m_handle);
 }
@@ -51,12 +55,15 @@ bool Texture::bind() {
 bool Texture::upload() {
     Image straight = std::exchange(m_pending, {});
     const std::shared_future<std::optional<Image>> decoding = std::exchange(m_decoding, {});
-    const Image* pixels = nullptr;
+    // Memory from calloc is clear without being written, so a blank page costs no pass of its own over it.
+    const std::unique_ptr<void, decltype(&std::free)> zeros(
+        std::exchange(m_blank, false) ? std::calloc(static_cast<size_t>(m_width) * m_height, 4) : nullptr, std::free);
+    const void* pixels = zeros.get();
     if (!straight.isEmpty()) {
         straight.premultiplyAlpha();
-        pixels = &straight;
+        pixels = straight.data();
     } else if (decoding.valid()) {
-        pixels = decoding.get() ? &*decoding.get() : nullptr;
+        pixels = decoding.get() ? decoding.get()->data() : nullptr;
         if (!pixels) Director::getInstance()->getTextureCache()->reportMissing(m_name);
     }
     if (!pixels) return false;
@@ -67,7 +74,7 @@ bool Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
 
     Texture(Image image, std::string name);
     Texture(DecodingImage image, std::string name);
+    // Clear, for replaceRegion() to fill. No pixels of it are kept or made ready in memory.
+    Texture(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -50,6 +52,7 @@ private:
     int m_height;
     Image m_pending;
     std::shared_future<std::optional<Image>> m_decoding;
+    bool m_blank = false;
     unsigned m_handle = 0;
     unsigned m_context = 0;
 

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "stage/app/Director.h"
@@ -13,8 +15,16 @@ Texture* Texture::create(Image image, std::string name) {
     return autoreleased(new Texture(std::move(image), std::move(name)));
 }
 
+Texture* Texture::create(DecodingImage image, std::string name) {
+    return autoreleased(new Texture(std::move(image), std::move(name)));
+}
+
 Texture* Texture::createWithData(const void* bytes, size_t size, std::string name) {
-    std::optional<Image> image = Image::decode(bytes, size);
+    return createWithData(std::string(static_cast<const char*>(bytes), size), std::move(name));
+}
+
+Texture* Texture::createWithData(std::string bytes, std::string name) {
+    std::optional<DecodingImage> image = ImageDecoder::start(std::move(bytes));
     return image ? create(std::move(*image), std::move(name)) : nullptr;
 }
 
@@ -25,6 +35,11 @@ Texture* Texture::load(const std::string& file) {
 Texture::Texture(Image image, std::string name)
     : m_name(std::move(name)), m_width(image.getWidth()), m_height(image.getHeight()), m_pending(std::move(image)) {}
 
+Texture::Texture(DecodingImage image, std::string name)
+    : m_name(std::move(name)), m_width(image.width), m_height(image.height), m_decoding(std::move(image.pixels)) {}
+
+Texture::Texture(int width, int height) : m_width(width), m_height(height), m_blank(true) {}
+
 Texture::~Texture() {
     if (m_context == sm_context) glDeleteTextures(1, &m_handle);
 }
@@ -34,17 +49,32 @@ bool Texture::bind() {
         glBindTexture(GL_TEXTURE_2D, m_handle);
         return true;
     }
-    if (m_pending.isEmpty()) return false;
+    return upload();
+}
 
-    Image pixels = std::exchange(m_pending, {});
-    pixels.premultiplyAlpha();
+bool Texture::upload() {
+    Image straight = std::exchange(m_pending, {});
+    const std::shared_future<std::optional<Image>> decoding = std::exchange(m_decoding, {});
+    // Memory from calloc is clear without being written, so a blank page costs no pass of its own over it.
+    const std::unique_ptr<void, decltype(&std::free)> zeros(
+        std::exchange(m_blank, false) ? std::calloc(static_cast<size_t>(m_width) * m_height, 4) : nullptr, std::free);
+    const void* pixels = zeros.get();
+    if (!straight.isEmpty()) {
+        straight.premultiplyAlpha();
+        pixels = straight.data();
+    } else if (decoding.valid()) {
+        pixels = decoding.get() ? decoding.get()->data() : nullptr;
+        if (!pixels) Director::getInstance()->getTextureCache()->reportMissing(m_name);
+    }
+    if (!pixels) return false;
+
     m_context = sm_context;
     glGenTextures(1, &m_handle);
     glBindTexture(GL_TEXTURE_2D, m_handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return true;
 }
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
+#include <optional>
 #include <string>
 
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
 #include "stage/render/Image.h"
+#include "stage/render/ImageDecoder.h"
 
 namespace stage {
 
@@ -14,12 +17,18 @@ class Texture : public Ref {
 public:
     // The name is the picture's file name, by which a node showing it can be found.
     static Texture* create(Image image, std::string name = {});
-    // From the bytes of a PNG or JPEG file; null when they do not decode.
+    // Drawing it waits for the pixels. When they do not decode after all, it draws nothing and is reported missing.
+    static Texture* create(DecodingImage image, std::string name = {});
+    // From the bytes of a PNG or JPEG file, decoded in the background; null when they are no picture.
     static Texture* createWithData(const void* bytes, size_t size, std::string name = {});
+    static Texture* createWithData(std::string bytes, std::string name = {});
     // Through the director's texture cache; null when the file is missing.
     static Texture* load(const std::string& file);
 
     Texture(Image image, std::string name);
+    Texture(DecodingImage image, std::string name);
+    // Clear, for replaceRegion() to fill. No pixels of it are kept or made ready in memory.
+    Texture(int width, int height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -36,10 +45,14 @@ public:
     static void forgetContext();
 
 private:
+    bool upload();
+
     std::string m_name;
     int m_width;
     int m_height;
     Image m_pending;
+    std::shared_future<std::optional<Image>> m_decoding;
+    bool m_blank = false;
     unsigned m_handle = 0;
     unsigned m_context = 0;
 

@@ -11,8 +11,8 @@ Texture* TextureCache::load(const std::string& file) {
     if (Texture* texture = m_added.at(file)) return texture;
     if (Texture* texture = m_loaded.at(file)) return texture;
 
-    const std::optional<std::string> bytes = Files::read(Files::findUpdatable(file));
-    Texture* texture = bytes ? Texture::createWithData(bytes->data(), bytes->size(), file) : nullptr;
+    std::optional<std::string> bytes = Files::read(Files::findUpdatable(file));
+    Texture* texture = bytes ? Texture::createWithData(std::move(*bytes), file) : nullptr;
     if (texture) {
         m_loaded.insert(file, texture);
     } else {

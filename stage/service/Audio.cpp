@@ -29,13 +29,13 @@ using Effect = std::unique_ptr<Mix_Chunk, Freer<Mix_FreeChunk>>;
 bool deviceEnabled = true;
 Audio* instance = nullptr;
 
-bool openDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
-            Mix_AllocateChannels(kEffectChannels);
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+// Without a device the subsystem stays up until the instance goes: shutting it down waits for the sound library's
+// device watch to wake, which would hold up the first frame by a tenth of a second.
+bool openDevice(bool& subsystemUp) {
+    subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystemUp && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
+        Mix_AllocateChannels(kEffectChannels);
+        return true;
     }
     log("No sound device; playing silently");
     return false;
@@ -54,6 +54,7 @@ int mixerVolume(float volume) {
 }  // namespace
 
 struct Audio::State {
+    bool subsystemUp = false;
     bool hasDevice = false;
 
     Music music;
@@ -114,17 +115,20 @@ void Audio::setDeviceEnabled(bool enabled) {
 }
 
 Audio::Audio() : m_state(std::make_unique<State>()) {
-    m_state->hasDevice = deviceEnabled && openDevice();
+    m_state->hasDevice = deviceEnabled && openDevice(m_state->subsystemUp);
     setBackgroundMusicVolume(1);
     setEffectsVolume(1);
 }
 
 Audio::~Audio() {
-    if (!m_state->hasDevice) return;
+    const bool hadDevice = m_state->hasDevice;
+    const bool subsystemUp = m_state->subsystemUp;
     m_state.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (hadDevice) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void Audio::preloadBackgroundMusic(const std::string& file) {

@@ -1,8 +1,13 @@
 #include "stage/text/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -68,17 +73,55 @@ GlyphBitmap cropToInk(const SDL_Surface& line, int penX, int baseline) {
     return bitmap;
 }
 
+// The font file in memory, read only as far as its characters are needed. Read through the file instead, each
+// character's shape costs the library several system calls.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (file >= 0 && fstat(file, &status) == 0 && status.st_size > 0) {
+            void* bytes = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (bytes != MAP_FAILED) {
+                m_bytes = bytes;
+                m_size = static_cast<size_t>(status.st_size);
+            }
+        }
+        if (file >= 0) ::close(file);
+    }
+    ~MappedFile() {
+        if (m_bytes) munmap(m_bytes, m_size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    SDL_RWops* open() const {
+        return m_bytes && m_size <= INT_MAX ? SDL_RWFromConstMem(m_bytes, static_cast<int>(m_size)) : nullptr;
+    }
+
+private:
+    void* m_bytes = nullptr;
+    size_t m_size = 0;
+};
+
 }  // namespace
 
 struct Font::Faces {
     using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-    static Face open(const std::string& path, int hinting) {
-        Face face(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
+    explicit Faces(const std::string& path)
+        : file(path), measuring(open(path, TTF_HINTING_NONE)), drawing(open(path, TTF_HINTING_LIGHT)) {}
+
+    Face open(const std::string& path, int hinting) const {
+        SDL_RWops* bytes = file.open();
+        Face face(bytes ? TTF_OpenFontRW(bytes, SDL_TRUE, kMeasuringSize) : TTF_OpenFont(path.c_str(), kMeasuringSize),
+                  TTF_CloseFont);
         if (face) TTF_SetFontHinting(face.get(), hinting);
         return face;
     }
 
+    // Outlives the faces that read it.
+    MappedFile file;
     // Both are null when the file is no font; its text then has no size.
     Face measuring;
     Face drawing;
@@ -108,8 +151,7 @@ void Font::clearCache() {
 
 Font::Font(const std::string& fullPath) : m_id(++catalogue().lastId) {
     TTF_Init();
-    m_faces =
-        std::make_unique<Faces>(Faces::open(fullPath, TTF_HINTING_NONE), Faces::open(fullPath, TTF_HINTING_LIGHT));
+    m_faces = std::make_unique<Faces>(fullPath);
     if (!m_faces->measuring) log("Cannot read the font %s: %s", fullPath.c_str(), TTF_GetError());
 }
 

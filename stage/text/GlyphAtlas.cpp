@@ -71,7 +71,7 @@ GlyphAtlas::Glyph GlyphAtlas::store(const GlyphBitmap& bitmap) {
         m_penX = m_rowHeight = 0;
     }
     if (m_pages.empty() || m_rowTop + height > kPageSize) {
-        m_pages.push_back(makeRef<Texture>(Image(kPageSize, kPageSize), ""));
+        m_pages.push_back(makeRef<Texture>(kPageSize, kPageSize));
         m_penX = m_rowTop = m_rowHeight = 0;
     }
     const Glyph glyph{

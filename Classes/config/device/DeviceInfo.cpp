@@ -61,10 +61,13 @@ DeviceInfo::DeviceInfo()
 DeviceInfo::~DeviceInfo() = default;
 
 void DeviceInfo::createTable() {
+    // In one transaction, so that the first start waits for the disk once rather than once for each table.
+    m_database->run("BEGIN;");
     m_database->run(
         "CREATE TABLE IF NOT EXISTS LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageInfo(ID integer PRIMARY KEY, imageVersion int);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageVersion(name text, version int);");
+    m_database->run("COMMIT;");
 }
 
 void DeviceInfo::deleteTable() {

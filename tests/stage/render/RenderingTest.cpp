@@ -1,4 +1,6 @@
+#include "stage/render/ImageDecoder.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureCache.h"
 #include "stage/scene/ClippingNode.h"
 #include "stage/scene/ColorLayer.h"
 #include "stage/scene/NineSlice.h"
@@ -34,6 +36,17 @@ protected:
         return add(node);
     }
 
+    // The PNG file of quarters().
+    static std::string quartersPng() {
+        const TempFolders folders;
+        Image image(20, 20);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) image.setPixel(x, y, y < 10 && x < 10 ? kRed : kBlue);
+        }
+        EXPECT_TRUE(image.savePng(folders.path("quarters.png")));
+        return Files::read(folders.path("quarters.png")).value();
+    }
+
     void capture() { frame = director->captureFrame().value(); }
     Color3 at(int x, int y) const { return frame.getPixel(x, kSide - 1 - y).rgb(); }
     int count(Color3 color, const Rect& area = {0, 0, kSide, kSide}) const {
@@ -59,6 +72,55 @@ TEST_F(Rendering, StartsOnlyWithTheFirstDrawAndSavesWhatItDrew) {
     frame = Image::decode(bytes.data(), bytes.size()).value();
     EXPECT_EQ(count(kRed, {40, 50, 10, 10}), 100);
     EXPECT_EQ(count(kBlack), kSide * kSide - 300);
+}
+
+TEST_F(Rendering, APictureKnowsItsSizeAtOnceAndIsDecodedByItsFirstDraw) {
+    const std::string png = quartersPng();
+    for (int i = 0; i < 8; ++i) {
+        Texture* texture = Texture::createWithData(png, "quarters.png");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getContentSize(), Size(20, 20));
+        centered(Sprite::createWithTexture(texture))->setPositionX(10 + i * 10);
+    }
+    capture();
+    // Each covers the right half of the one before it.
+    EXPECT_EQ(count(kRed, {0, 50, kSide, 10}), 80 * 10);
+    EXPECT_EQ(count(kBlue, {0, 50, kSide, 10}), 10 * 10);
+}
+
+TEST_F(Rendering, APictureThatFailsToDecodeLateIsReportedOnceAndDrawsNothing) {
+    std::vector<std::string> missing;
+    director->getTextureCache()->setMissingHandler([&](const std::string& name) { missing.push_back(name); });
+    // The header is whole; the pixels are cut short.
+    const std::string png = quartersPng().substr(0, 40);
+    centered(Sprite::createWithTexture(Texture::createWithData(png, "cut.png")));
+    capture();
+    capture();
+    director->getTextureCache()->setMissingHandler(nullptr);
+    EXPECT_EQ(missing, std::vector<std::string>{"cut.png"});
+    EXPECT_EQ(count(kBlack), kSide * kSide);
+}
+
+TEST(ImageDecoder, ReadsTheSizeFromAPngOrJpegHeaderOnly) {
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string("\0\0\x01\x2c\0\0\0\x07", 8);
+    const std::string jpegStart("\xff\xd8\xff\xe0\0\x04\0\0", 8);
+    const std::string frame("\xff\xc0\0\x11\x08\0\x07\x01\x2c\x03", 10);
+    const struct {
+        std::string bytes;
+        std::optional<std::pair<int, int>> size;
+    } cases[] = {
+        {png, std::pair{300, 7}},
+        {png.substr(0, 23), std::nullopt},
+        {jpegStart + frame, std::pair{300, 7}},
+        // Padding before a marker, and a table whose code lies among the frames'.
+        {jpegStart + "\xff\xff\xc4" + std::string("\0\x02", 2) + frame, std::pair{300, 7}},
+        {jpegStart + std::string("\xff\xda\0\x02", 4) + frame, std::nullopt},
+        {jpegStart + frame.substr(0, 8), std::nullopt},
+        {"GIF89a\x01\0\x01\0", std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases) {
+        EXPECT_EQ(ImageDecoder::readSize(bytes.data(), bytes.size()), size) << testing::PrintToString(bytes);
+    }
 }
 
 TEST_F(Rendering, SpritesFlipAndShowTheirBackInPerspective) {

@@ -15,11 +15,11 @@ constexpr uint8_t kFaintestHit = 5;
 }  // namespace
 
 bool WallBTN::init(const std::string& picture) {
-    const std::optional<std::string> bytes = Files::read(picture);
-    std::optional<Image> image = bytes ? Image::decode(bytes->data(), bytes->size()) : std::nullopt;
+    std::optional<std::string> bytes = Files::read(picture);
+    std::optional<DecodingImage> image = bytes ? ImageDecoder::start(std::move(*bytes)) : std::nullopt;
     if (!image) return false;
-    m_image = std::move(*image);
-    Sprite* sprite = Sprite::createWithTexture(Texture::create(m_image, picture));
+    m_pixels = image->pixels;
+    Sprite* sprite = Sprite::createWithTexture(Texture::create(std::move(*image), picture));
     setContentSize(sprite->getContentSize());
     kit::add(this, sprite);
 
@@ -34,5 +34,6 @@ bool WallBTN::onTouchBegan(const Touch& touch) {
     const Size size = getContentSize();
     const float fromTop = size.height - point.y;
     if (point.x < 0 || point.x >= size.width || fromTop < 0 || fromTop >= size.height) return false;
-    return m_image.getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a >= kFaintestHit;
+    const std::optional<Image>& image = m_pixels.get();
+    return image && image->getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a >= kFaintestHit;
 }

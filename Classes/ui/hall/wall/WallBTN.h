@@ -1,9 +1,11 @@
 // A picture that claims only the touches on its opaque part, and lets them pass on all the same.
 #pragma once
 
+#include <future>
+#include <optional>
 #include <string>
 
-#include "stage/render/Image.h"
+#include "stage/render/ImageDecoder.h"
 #include "stage/widget/Widget.h"
 
 class WallBTN : public stage::Widget {
@@ -16,5 +18,6 @@ public:
     bool onTouchBegan(const stage::Touch& touch) override;
 
 private:
-    stage::Image m_image;
+    // The texture's own pixels: premultiplying leaves alpha as it was.
+    std::shared_future<std::optional<stage::Image>> m_pixels;
 };

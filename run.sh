@@ -21,8 +21,13 @@ fi
 
 build herohall
 
-# The server takes free ports, and is told to end when this script does, however that happens.
 server_data=${HEROHALL_SERVER_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/herohall-server}
+if ! mkdir -p "$server_data" 2>/dev/null || [ ! -w "$server_data" ]; then
+    echo "The local server cannot keep its players in $server_data; name another folder in HEROHALL_SERVER_DATA." >&2
+    exit 1
+fi
+
+# The server takes free ports, and is told to end when this script does, however that happens.
 coproc server {
     exec setpriv --pdeathsig TERM "$bin/herohall-server" --data-dir "$server_data" \
         --login-port 0 --game-port 0 --resource-port 0 --package-port 0

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,28 @@ Size sizeOnDesktop(Size size) {
 // Without a display the library picks this driver by itself, and the game would run unseen.
 bool hasFallenOffScreen() {
     return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+constexpr const char* kNoDisplay =
+    "Cannot open a window: there is no display; start from a desktop, or set DISPLAY or WAYLAND_DISPLAY";
+constexpr const char* kNoGraphicsDriver = "install a graphics driver with OpenGL ES 2, such as Mesa";
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without these there is nothing to connect to, and asking the library would only add the display servers' own
+// complaints to the line that says what to do.
+bool cannotHaveDisplay() {
+    return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR") && !isSet("SDL_VIDEODRIVER");
+}
+
+// Some drivers end the process on their own when they find no renderer. It still exits, so it can say why last.
+bool isCreatingContext = false;
+
+void explainAnExitDuringCreation() {
+    if (isCreatingContext) log("Cannot open a window (the graphics driver ended the game); %s", kNoGraphicsDriver);
 }
 
 void requestGles2() {
@@ -56,6 +79,10 @@ void keepLibrariesLoaded() {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    if (options.mode == DisplayMode::Window && cannotHaveDisplay()) {
+        log("%s", kNoDisplay);
+        return nullptr;
+    }
     if (options.mode == DisplayMode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nothing polls the events that the library would turn signals into.
@@ -69,11 +96,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
 
     std::unique_ptr<Window> window(hasVideo ? new Window(options.size) : nullptr);
     if (!window || (options.mode == DisplayMode::Window && hasFallenOffScreen())) {
-        log("Cannot open a window: there is no display; start from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+        log("%s", kNoDisplay);
         return nullptr;
     }
     if (window->create(options)) return window;
-    log("Cannot open a window (%s); install a graphics driver with OpenGL ES 2, such as Mesa", SDL_GetError());
+    log("Cannot open a window (%s); %s", SDL_GetError(), kNoGraphicsDriver);
     return nullptr;
 }
 
@@ -82,10 +109,13 @@ bool Window::create(const WindowOptions& options) {
     const Size size = onDesktop ? sizeOnDesktop(m_size) : m_size;
     const Uint32 flags = onDesktop ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     requestGles2();
+    static const bool isExplained = std::atexit(explainAnExitDuringCreation) == 0;
+    isCreatingContext = isExplained;
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height)),
                                 SDL_WINDOW_OPENGL | flags);
     m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
+    isCreatingContext = false;
     if (!m_context) return false;
     keepLibrariesLoaded();
     // The main loop keeps its own pace, whatever the display's.

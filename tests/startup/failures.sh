@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Each wrong start ends the game with a failure and one line that says what to do.
+# Usage: failures.sh path/to/herohall
+set -uo pipefail
+game=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+touch "$folder/file"
+data=(--data-dir "$folder/data")
+
+# What is wrong | environment | arguments | what the line must say
+cases=(
+    "an unknown option||--colour red|--colour.*see --help"
+    "an unreadable size||--size big ${data[*]}|--size takes a width and a height"
+    "a missing package||--package-dir $folder/none ${data[*]}|no package in .*give --package-dir"
+    "a data folder that is a file||--data-dir $folder/file|cannot write to .*choose another folder with --data-dir"
+    "no display|-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER|${data[*]}|no display; start from a desktop"
+    "no OpenGL|SDL_VIDEODRIVER=dummy|${data[*]}|install a graphics driver with OpenGL ES 2"
+)
+
+failed=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r what environment arguments expected <<<"$entry"
+    # shellcheck disable=SC2086 # the table's fields are lists of words
+    said=$(env $environment ASAN_OPTIONS=detect_leaks=0 "$game" $arguments 2>&1)
+    status=$?
+    if [ "$status" -eq 0 ] || [ "$(wc -l <<<"$said")" -ne 1 ] || ! grep -Eq -- "$expected" <<<"$said"; then
+        printf 'FAILED: %s (status %d) said:\n%s\n' "$what" "$status" "$said"
+        failed=1
+    fi
+done
+exit $failed

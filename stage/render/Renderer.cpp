@@ -151,13 +151,14 @@ Renderer::Batch& Renderer::findBatch(Texture* texture, const Rect& bounds, bool 
             found = index;
             break;
         }
-        if (!isFlat || batch.covers || batch.bounds.intersectsRect(reach)) break;
+        if (!isFlat || batch.covers || batch.overlaps(reach)) break;
     }
     if (found == m_batchCount) {
         if (m_batchCount == m_batches.size()) m_batches.emplace_back();
         Batch& batch = m_batches[m_batchCount++];
         batch.texture = texture;
         batch.vertices.clear();
+        batch.quadBounds.clear();
         batch.bounds = bounds;
         batch.covers = false;
     }
@@ -166,8 +167,16 @@ Renderer::Batch& Renderer::findBatch(Texture* texture, const Rect& bounds, bool 
     const float bottom = std::min(batch.bounds.getMinY(), bounds.getMinY());
     batch.bounds = {left, bottom, std::max(batch.bounds.getMaxX(), bounds.getMaxX()) - left,
                     std::max(batch.bounds.getMaxY(), bounds.getMaxY()) - bottom};
+    batch.quadBounds.push_back(bounds);
     batch.covers = batch.covers || !isFlat;
     return batch;
+}
+
+// The bounds of all quads together are enough to tell most calls apart; rows of a list overlap in them, not in
+// their quads.
+bool Renderer::Batch::overlaps(const Rect& area) const {
+    if (!bounds.intersectsRect(area)) return false;
+    return std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.intersectsRect(area); });
 }
 
 void Renderer::flush() {

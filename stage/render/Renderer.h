@@ -66,8 +66,11 @@ private:
     struct Batch {
         RefPtr<Texture> texture;
         std::vector<Vertex> vertices;
-        Rect bounds;          // In points, of all its quads.
+        Rect bounds;  // In points, of all its quads.
+        std::vector<Rect> quadBounds;
         bool covers = false;  // Whether it holds a quad whose bounds are unknown, one turned out of the plane.
+
+        bool overlaps(const Rect& area) const;
     };
 
     Batch& findBatch(Texture* texture, const Rect& bounds, bool isFlat);

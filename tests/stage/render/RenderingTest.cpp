@@ -214,4 +214,15 @@ TEST_F(Rendering, QuadsApartShareACallButOverlappingOnesKeepTheirOrder) {
     EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 5);
 }
 
+TEST_F(Rendering, AQuadPassesACallThatSurroundsItWithoutCoveringIt) {
+    Texture* red = Texture::create(Image(10, 10, kRed));
+    Texture* blue = Texture::create(Image(10, 10, kBlue));
+    for (const auto& [texture, x, y] : {std::tuple(red, 50, 15), {blue, 15, 50}, {blue, 85, 50}, {red, 50, 50}}) {
+        add(Sprite::createWithTexture(texture))->setPosition(x, y);
+    }
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 2);
+    EXPECT_EQ(count(kRed), 200);
+}
+
 }  // namespace

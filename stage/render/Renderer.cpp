@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,10 @@ namespace {
 constexpr size_t kQuadsPerBatch = 2048;
 constexpr size_t kCornersPerQuad = 4;
 constexpr std::array kCornersOfTriangles = {0, 1, 2, 2, 1, 3};
+// How far back a quad looks for a call with its texture; the search costs more than it saves beyond this.
+constexpr size_t kBatchesToLookBack = 64;
+// Quads closer than this, in pixels, might share one once their corners are rounded.
+constexpr float kSafePixels = 0.5f;
 
 std::vector<uint16_t> makeIndices() {
     std::vector<uint16_t> indices;
@@ -96,7 +101,7 @@ void Renderer::beginFrame(Size size, const Rect& viewport) {
 
 void Renderer::endFrame() {
     flush();
-    m_batchTexture.reset();
+    for (Batch& batch : m_batches) batch.texture.reset();
 }
 
 Image Renderer::readFrame() {
@@ -115,14 +120,11 @@ void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* textu
     m_statistics.area += visibleArea(transform, area, bounds, m_clips.back().bounds);
 
     if (!texture) texture = m_white;
-    if (texture != m_batchTexture || m_batch.size() == kQuadsPerBatch * kCornersPerQuad) {
-        flush();
-        m_batchTexture = texture;
-    }
+    std::vector<Vertex>& vertices = findBatch(texture, bounds, transform.isFlat()).vertices;
     const Size pixels = texture->getContentSize();
     const Color4 color = vertexColor(state);
     const auto addCorner = [&](float x, float y, float sourceX, float sourceY) {
-        m_batch.push_back({transform.apply({x, y}), {sourceX / pixels.width, sourceY / pixels.height}, color});
+        vertices.push_back({transform.apply({x, y}), {sourceX / pixels.width, sourceY / pixels.height}, color});
     };
     addCorner(area.getMinX(), area.getMinY(), source.getMinX(), source.getMaxY());
     addCorner(area.getMaxX(), area.getMinY(), source.getMaxX(), source.getMaxY());
@@ -130,15 +132,64 @@ void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* textu
     addCorner(area.getMaxX(), area.getMaxY(), source.getMaxX(), source.getMinY());
 }
 
+// A quad may join an earlier call with its texture if none of the calls after that one overlaps it: where quads don't
+// overlap, the order in which they are drawn changes no pixel. Lists and bars repeat a few pictures and a glyph page
+// row after row, so this saves most of the calls, each of which costs the software renderer far more than the search.
+Renderer::Batch& Renderer::findBatch(Texture* texture, const Rect& bounds, bool isFlat) {
+    const Vec2 scale = getPixelsPerPoint();
+    const Rect reach(bounds.origin - Vec2(kSafePixels / scale.x, kSafePixels / scale.y),
+                     bounds.size + Size(2 * kSafePixels / scale.x, 2 * kSafePixels / scale.y));
+    const auto joins = [&](const Batch& batch) {
+        return batch.texture == texture && batch.vertices.size() < kQuadsPerBatch * kCornersPerQuad;
+    };
+    size_t found = m_batchCount;
+    // One whose place is unknown can only join the last call.
+    const size_t oldest = isFlat && m_batchCount > kBatchesToLookBack ? m_batchCount - kBatchesToLookBack : 0;
+    for (size_t index = m_batchCount; index-- > oldest;) {
+        const Batch& batch = m_batches[index];
+        if (joins(batch)) {
+            found = index;
+            break;
+        }
+        if (!isFlat || batch.covers || batch.overlaps(reach)) break;
+    }
+    if (found == m_batchCount) {
+        if (m_batchCount == m_batches.size()) m_batches.emplace_back();
+        Batch& batch = m_batches[m_batchCount++];
+        batch.texture = texture;
+        batch.vertices.clear();
+        batch.quadBounds.clear();
+        batch.bounds = bounds;
+        batch.covers = false;
+    }
+    Batch& batch = m_batches[found];
+    const float left = std::min(batch.bounds.getMinX(), bounds.getMinX());
+    const float bottom = std::min(batch.bounds.getMinY(), bounds.getMinY());
+    batch.bounds = {left, bottom, std::max(batch.bounds.getMaxX(), bounds.getMaxX()) - left,
+                    std::max(batch.bounds.getMaxY(), bounds.getMaxY()) - bottom};
+    batch.quadBounds.push_back(bounds);
+    batch.covers = batch.covers || !isFlat;
+    return batch;
+}
+
+// The bounds of all quads together are enough to tell most calls apart; rows of a list overlap in them, not in
+// their quads.
+bool Renderer::Batch::overlaps(const Rect& area) const {
+    if (!bounds.intersectsRect(area)) return false;
+    return std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.intersectsRect(area); });
+}
+
 void Renderer::flush() {
-    if (!m_batch.empty() && m_batchTexture->bind()) {
-        const size_t quads = m_batch.size() / kCornersPerQuad;
-        glBufferData(GL_ARRAY_BUFFER, m_batch.size() * sizeof(Vertex), m_batch.data(), GL_STREAM_DRAW);
+    for (size_t index = 0; index < m_batchCount; ++index) {
+        Batch& batch = m_batches[index];
+        if (batch.vertices.empty() || !batch.texture->bind()) continue;
+        const size_t quads = batch.vertices.size() / kCornersPerQuad;
+        glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, quads * kCornersOfTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
         ++m_statistics.drawCalls;
         m_statistics.quads += static_cast<int>(quads);
     }
-    m_batch.clear();
+    m_batchCount = 0;
 }
 
 void Renderer::pushClip(const Transform& transform, const Rect& area) {

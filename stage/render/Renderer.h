@@ -1,4 +1,5 @@
-// Draws textured quads with OpenGL ES 2, a run of quads with the same texture and blending in one call.
+// Draws textured quads with OpenGL ES 2, the quads with the same texture and blending in one call where nothing drawn
+// in between overlaps them.
 #pragma once
 
 #include <memory>
@@ -61,6 +62,18 @@ private:
         unsigned masks = 0;  // One stencil bit for each mask in force.
     };
 
+    // Quads that are drawn in one call. Its vertices keep their storage from frame to frame.
+    struct Batch {
+        RefPtr<Texture> texture;
+        std::vector<Vertex> vertices;
+        Rect bounds;  // In points, of all its quads.
+        std::vector<Rect> quadBounds;
+        bool covers = false;  // Whether it holds a quad whose bounds are unknown, one turned out of the plane.
+
+        bool overlaps(const Rect& area) const;
+    };
+
+    Batch& findBatch(Texture* texture, const Rect& bounds, bool isFlat);
     void flush();
     void applyClip();
 
@@ -78,8 +91,8 @@ private:
     bool m_drawingMask = false;
     Statistics m_statistics;
 
-    RefPtr<Texture> m_batchTexture;
-    std::vector<Vertex> m_batch;
+    std::vector<Batch> m_batches;
+    size_t m_batchCount = 0;  // in use, of m_batches
 };
 
 }  // namespace stage

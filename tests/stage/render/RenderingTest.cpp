@@ -244,4 +244,47 @@ TEST_F(Rendering, ARunOfOneTextureIsOneDrawCall) {
     EXPECT_EQ(director->getRenderer()->getStatistics().quads, 60);
 }
 
+TEST_F(Rendering, QuadsApartShareACallButOverlappingOnesKeepTheirOrder) {
+    Texture* red = Texture::create(Image(10, 10, kRed));
+    Texture* blue = Texture::create(Image(10, 10, kBlue));
+    const auto place = [&](Texture* texture, float x) {
+        Sprite* sprite = add(Sprite::createWithTexture(texture));
+        sprite->setPosition(x, 50);
+        return sprite;
+    };
+    for (const float x : {15, 55}) {
+        place(red, x);
+        place(blue, x + 20);
+    }
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 2);
+    EXPECT_EQ(count(kRed), 200);
+    EXPECT_EQ(count(kBlue), 200);
+
+    // Over the first blue one, so it must come after it; it cannot join the first call.
+    place(red, 38);
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 3);
+    EXPECT_EQ(at(38, 50), kRed);
+    EXPECT_EQ(count(kRed), 300);
+    EXPECT_EQ(count(kBlue), 200 - 7 * 10);
+
+    // Nothing can pass one turned out of the plane, whose bounds are not known.
+    place(blue, 55)->setRotation3D({0, 30, 0});
+    place(red, 15);
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 5);
+}
+
+TEST_F(Rendering, AQuadPassesACallThatSurroundsItWithoutCoveringIt) {
+    Texture* red = Texture::create(Image(10, 10, kRed));
+    Texture* blue = Texture::create(Image(10, 10, kBlue));
+    for (const auto& [texture, x, y] : {std::tuple(red, 50, 15), {blue, 15, 50}, {blue, 85, 50}, {red, 50, 50}}) {
+        add(Sprite::createWithTexture(texture))->setPosition(x, y);
+    }
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 2);
+    EXPECT_EQ(count(kRed), 200);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/hall/wall/WallBTN.h"
 
 #include "stage/base/Files.h"
+#include "stage/base/Log.h"
 #include "stage/input/TouchListener.h"
 #include "stage/render/Texture.h"
 #include "stage/scene/Sprite.h"
@@ -14,7 +15,7 @@ constexpr uint8_t kFaintestHit = 5;
 
 }  // namespace
 
-bool WallBTN::init(const std::string& picture) {
+bool WallBTN::init(const std::string& picture, const std::string& /*secondPicture*/) {
     const std::optional<std::string> bytes = Files::read(picture);
     std::optional<Image> image = bytes ? Image::decode(bytes->data(), bytes->size()) : std::nullopt;
     if (!image) return false;
@@ -34,5 +35,7 @@ bool WallBTN::onTouchBegan(const Touch& touch) {
     const Size size = getContentSize();
     const float fromTop = size.height - point.y;
     if (point.x < 0 || point.x >= size.width || fromTop < 0 || fromTop >= size.height) return false;
-    return m_image.getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a >= kFaintestHit;
+    const uint8_t alpha = m_image.getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a;
+    log("pixc.a = %d", alpha);
+    return alpha >= kFaintestHit;
 }

@@ -34,20 +34,25 @@ void rotaryTouchEvent() {
 }  // namespace
 
 bool ExtraBar::init() {
-    m_entries[0].button = addRowButton("UICommonFile/zhujiemian_kaifulibao_N.png",
-                                       "UICommonFile/zhujiemian_kaifulibao_S.png", packageTouchEvent);
-    m_entries[1].button =
+    m_packageButton = addRowButton("UICommonFile/zhujiemian_kaifulibao_N.png",
+                                   "UICommonFile/zhujiemian_kaifulibao_S.png", packageTouchEvent);
+    m_signButton =
         addRowButton("UICommonFile/zhujiemian_qiandao_N.png", "UICommonFile/zhujiemian_qiandao_N.png", signTouchEvent);
-    m_entries[2].button =
+    m_rotaryButton =
         addRowButton("UICommonFile/xingyunzhuanpan_N.png", "UICommonFile/xingyunzhuanpan_S.png", rotaryTouchEvent);
     m_logoButton =
         addRowButton("UICommonFile/icon_logo.png", "UICommonFile/icon_logo.png", [this] { logoTouchEvent(); });
-    for (Entry& entry : m_entries) {
-        entry.openX = entry.button->getPositionX();
-        entry.button->setPosition(m_logoButton->getPosition());
-        entry.button->setVisible(false);
+    const auto buttons = getRowButtons();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        m_openX[i] = buttons[i]->getPositionX();
+        buttons[i]->setPosition(m_logoButton->getPosition());
+        buttons[i]->setVisible(false);
     }
-    showReminders(true, true, true);
+    // Until the first poll, which comes with the first frame.
+    setLogoNewRemind();
+    setPackageNewRemind();
+    setSignNewRemind();
+    setRotaryNewRemind();
     scheduleUpdate();
     return true;
 }
@@ -61,61 +66,100 @@ Node* ExtraBar::addRowButton(const std::string& normal, const std::string& press
 }
 
 void ExtraBar::update(float) {
+    if (m_poll.isDue()) pollReminders();
+    if (m_aniRunning && (m_open ? slideOut() : slideBack())) stopAni();
+}
+
+void ExtraBar::pollReminders() {
     const WelfareInformation* welfare = WelfareInformation::getInstance();
-    if (m_poll.isDue() && welfare) {
-        showReminders(welfare->getBeginNotify(), welfare->getSignNotify(), welfare->getLuckyNotyfy());
-    }
-    if (m_aniRunning) m_aniRunning = !(m_open ? updateOpenAni() : updateCloseAni());
+    if (!welfare) return;
+    const bool package = welfare->getBeginNotify();
+    const bool sign = welfare->getSignNotify();
+    const bool rotary = welfare->getLuckyNotyfy();
+    package ? setPackageNewRemind() : reSetPackageNewRemind();
+    sign ? setSignNewRemind() : reSetSignNewRemind();
+    rotary ? setRotaryNewRemind() : reSetRotaryNewRemind();
+    package || sign || rotary ? setLogoNewRemind() : reSetLogoNewRemind();
 }
 
-void ExtraBar::showReminders(bool package, bool sign, bool rotary) {
-    kit::setRedDot(m_entries[0].button, package);
-    kit::setRedDot(m_entries[1].button, sign);
-    kit::setRedDot(m_entries[2].button, rotary);
-    setLogoGlow(package || sign || rotary);
+void ExtraBar::setPackageNewRemind() {
+    kit::setRedDot(m_packageButton, true);
 }
 
-void ExtraBar::setLogoGlow(bool shown) {
-    if (shown && !m_logoGlow) {
-        m_logoGlow = kit::addPicture(this, "UIHallRes/logotexiao.png", kit::Place(m_logoButton->getPosition()).z(-1));
-        kit::runLoop(m_logoGlow, kit::fadeOutAndIn(1.5f));
-    } else if (!shown && m_logoGlow) {
-        removeChild(m_logoGlow);
-        m_logoGlow = nullptr;
-    }
+void ExtraBar::reSetPackageNewRemind() {
+    kit::setRedDot(m_packageButton, false);
+}
+
+void ExtraBar::setSignNewRemind() {
+    kit::setRedDot(m_signButton, true);
+}
+
+void ExtraBar::reSetSignNewRemind() {
+    kit::setRedDot(m_signButton, false);
+}
+
+void ExtraBar::setRotaryNewRemind() {
+    kit::setRedDot(m_rotaryButton, true);
+}
+
+void ExtraBar::reSetRotaryNewRemind() {
+    kit::setRedDot(m_rotaryButton, false);
+}
+
+void ExtraBar::setLogoNewRemind() {
+    if (m_logoGlow) return;
+    m_logoGlow = kit::addPicture(this, "UIHallRes/logotexiao.png", kit::Place(m_logoButton->getPosition()).z(-1));
+    kit::runLoop(m_logoGlow, kit::fadeOutAndIn(1.5f));
+}
+
+void ExtraBar::reSetLogoNewRemind() {
+    if (!m_logoGlow) return;
+    removeChild(m_logoGlow);
+    m_logoGlow = nullptr;
 }
 
 void ExtraBar::logoTouchEvent() {
     if (m_aniRunning) return;
     m_open = !m_open;
+    startAni();
+}
+
+void ExtraBar::startAni() {
     m_aniRunning = true;
-    for (const Entry& entry : m_entries) entry.button->setVisible(true);
+    for (Node* button : getRowButtons()) button->setVisible(true);
+}
+
+void ExtraBar::stopAni() {
+    m_aniRunning = false;
 }
 
 // A button sets out once the one before it has cleared the logo.
-bool ExtraBar::updateOpenAni() {
+bool ExtraBar::slideOut() {
     m_logoButton->setRotation(m_logoButton->getRotation() - kLogoTurn);
     const float limit = m_logoButton->getPositionX() - m_logoButton->getContentSize().width / 2 - kSpacing;
+    const auto buttons = getRowButtons();
     size_t arrived = 0;
-    for (const auto& [button, openX] : m_entries) {
-        const float x = std::max(button->getPositionX() - kAniStep, openX);
-        button->setPositionX(x);
-        if (x == openX) ++arrived;
-        if (x >= limit - button->getContentSize().width / 2) break;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const float x = std::max(buttons[i]->getPositionX() - kAniStep, m_openX[i]);
+        buttons[i]->setPositionX(x);
+        if (x == m_openX[i]) ++arrived;
+        if (x >= limit - buttons[i]->getContentSize().width / 2) break;
     }
-    return arrived == m_entries.size();
+    return arrived == buttons.size();
 }
 
-bool ExtraBar::updateCloseAni() {
+bool ExtraBar::slideBack() {
     m_logoButton->setRotation(m_logoButton->getRotation() + kLogoTurn);
-    const float logoX = m_logoButton->getPositionX();
     size_t arrived = 0;
-    for (const Entry& entry : m_entries) {
-        const float x = std::min(entry.button->getPositionX() + kAniStep, logoX);
-        entry.button->setPositionX(x);
-        if (x < logoX) continue;
-        entry.button->setVisible(false);
-        ++arrived;
-    }
-    return arrived == m_entries.size();
+    for (Node* button : getRowButtons()) arrived += updateCloseAni(button) ? 1 : 0;
+    return arrived == getRowButtons().size();
+}
+
+bool ExtraBar::updateCloseAni(Node* button) {
+    const float logoX = m_logoButton->getPositionX();
+    const float x = std::min(button->getPositionX() + kAniStep, logoX);
+    button->setPositionX(x);
+    if (x < logoX) return false;
+    button->setVisible(false);
+    return true;
 }

@@ -13,25 +13,38 @@ public:
     bool init() override;
     void update(float dt) override;
 
-private:
-    struct Entry {
-        stage::Node* button = nullptr;
-        float openX = 0;
-    };
+    // The dots of the three buttons, and the glow behind the logo.
+    void setPackageNewRemind();
+    void reSetPackageNewRemind();
+    void setSignNewRemind();
+    void reSetSignNewRemind();
+    void setRotaryNewRemind();
+    void reSetRotaryNewRemind();
+    void setLogoNewRemind();
+    void reSetLogoNewRemind();
 
+private:
     stage::Node* addRowButton(const std::string& normal, const std::string& pressed, std::function<void()> onTap);
-    void showReminders(bool package, bool sign, bool rotary);
-    void setLogoGlow(bool shown);
+    // The presents, the sign-in and the wheel, from the left.
+    std::array<stage::Node*, 3> getRowButtons() const { return {m_packageButton, m_signButton, m_rotaryButton}; }
+    void pollReminders();
 
     void logoTouchEvent();
+    void startAni();
+    void stopAni();
     // One frame of a slide; true when every button has arrived.
-    bool updateOpenAni();
-    bool updateCloseAni();
+    bool slideOut();
+    bool slideBack();
+    // True once the button is back under the logo.
+    bool updateCloseAni(stage::Node* button);
 
     stage::Node* m_logoButton = nullptr;
+    stage::Node* m_packageButton = nullptr;
+    stage::Node* m_signButton = nullptr;
+    stage::Node* m_rotaryButton = nullptr;
     stage::Node* m_logoGlow = nullptr;
-    // The presents, the sign-in and the wheel, from the left.
-    std::array<Entry, 3> m_entries;
+    // Where the three buttons stand while the row is open.
+    std::array<float, 3> m_openX = {};
     float m_nextLeft = 0;
     bool m_open = false;
     bool m_aniRunning = false;

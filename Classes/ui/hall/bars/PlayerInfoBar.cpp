@@ -143,5 +143,13 @@ void PlayerInfoBar::pollTasks() {
     for (uint32_t type = 0; type < MissionManage::kMissionTypeCount; ++type) {
         claimable = claimable || missions->getNotify(static_cast<MissionRes::MissionType>(type));
     }
-    kit::setRedDot(m_rewardButton, claimable, Place::share(1, 0.8));
+    claimable ? setNewRemind() : reSetNewRemind();
+}
+
+void PlayerInfoBar::setNewRemind() {
+    kit::setRedDot(m_rewardButton, true, Place::share(1, 0.8));
+}
+
+void PlayerInfoBar::reSetNewRemind() {
+    kit::setRedDot(m_rewardButton, false);
 }

@@ -20,6 +20,9 @@ public:
 
     // Everything but the bulletin.
     void freshPlayerInfo();
+    // The dot that tells of a task reward to claim.
+    void setNewRemind();
+    void reSetNewRemind();
 
 private:
     void addButtons();

@@ -36,8 +36,9 @@ void addPriceAbove(Node* button) {
     Node* price = kit::addGroup(button->getParent());
     Node* icon = kit::addPicture(price, "UIAltar/tongyongzuanshi.png", {0, 0, kAnchorBottomLeft});
     Node* amount = kit::addLabel(price, std::to_string(kPrice), 24, kit::Place::rightOf(icon));
+    const Size size(amount->getBoundingBox().getMaxX(), icon->getContentSize().height);
     const Rect below = button->getBoundingBox();
-    price->setPosition(below.getMidX() - amount->getBoundingBox().getMaxX() / 2, below.getMaxY());
+    price->setPosition(below.getMidX() - size.width / 2, below.getMaxY() + 5 - size.height / 2);
 }
 
 }  // namespace

@@ -71,8 +71,11 @@ bool OtherLayer::init() {
 void OtherLayer::initSystemSet() {
     getContentNode()->removeAllChildren();
     TabBar* title = TabBar::create({}, {.strip = "UIGeneral/tongyongbiaotilan.png"});
-    title->addBackButton(systemBackTouchEvent);
-    kit::addPicture(title, "UITitleLabel/wenzi_xitongsheding.png");
+    // This bar's back button and caption sit a little above its middle line.
+    Node* back = title->addBackButton(systemBackTouchEvent);
+    back->setPositionY(back->getPositionY() + 4);
+    kit::addPicture(title, "UITitleLabel/wenzi_xitongsheding.png",
+                    {title->getContentSize().width / 2, back->getContentSize().height / 2 + 10});
     addContentNode(title);
 
     const UserInfo* settings = UserInfo::getInstance();

@@ -82,10 +82,18 @@ void ScrollWall::scrollViewEvent() {
 void ScrollWall::update(float) {
     if (!m_poll.isDue()) return;
     if (hasNewMail()) {
-        m_mailbox->setMessageAni();
+        setMessageNewRemind();
     } else {
-        m_mailbox->resetMessageAni();
+        reSetMessageNewRemind();
     }
+}
+
+void ScrollWall::setMessageNewRemind() {
+    if (m_mailbox) m_mailbox->setMessageAni();
+}
+
+void ScrollWall::reSetMessageNewRemind() {
+    if (m_mailbox) m_mailbox->resetMessageAni();
 }
 
 // The glows and the floating parts stop and start by themselves.

@@ -22,6 +22,9 @@ public:
     void update(float dt) override;
     void setDidPause();
     void setDidResume();
+    // The mailbox's light.
+    void setMessageNewRemind();
+    void reSetMessageNewRemind();
 
 private:
     // In per cent of the way from the town's left end to its right.

@@ -1,6 +1,7 @@
 #include "ui/hall/wall/WallBTN.h"
 
 #include "stage/base/Files.h"
+#include "stage/base/Log.h"
 #include "stage/input/TouchListener.h"
 #include "stage/render/Texture.h"
 #include "stage/scene/Sprite.h"
@@ -14,7 +15,7 @@ constexpr uint8_t kFaintestHit = 5;
 
 }  // namespace
 
-bool WallBTN::init(const std::string& picture) {
+bool WallBTN::init(const std::string& picture, const std::string& /*secondPicture*/) {
     std::optional<std::string> bytes = Files::read(picture);
     std::optional<DecodingImage> image = bytes ? ImageDecoder::start(std::move(*bytes)) : std::nullopt;
     if (!image) return false;
@@ -35,5 +36,8 @@ bool WallBTN::onTouchBegan(const Touch& touch) {
     const float fromTop = size.height - point.y;
     if (point.x < 0 || point.x >= size.width || fromTop < 0 || fromTop >= size.height) return false;
     const std::optional<Image>& image = m_pixels.get();
-    return image && image->getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a >= kFaintestHit;
+    if (!image) return false;
+    const uint8_t alpha = image->getPixel(static_cast<int>(point.x), static_cast<int>(fromTop)).a;
+    log("pixc.a = %d", alpha);
+    return alpha >= kFaintestHit;
 }

@@ -10,11 +10,14 @@
 
 class WallBTN : public stage::Widget {
 public:
-    // Null when the picture is missing.
-    static WallBTN* create(const std::string& picture) { return stage::create<WallBTN>(picture); }
+    // Null when the picture is missing. It is made like the other buttons, but a press does not change its look, so
+    // the second picture goes unused.
+    static WallBTN* create(const std::string& picture, const std::string& secondPicture = {}) {
+        return stage::create<WallBTN>(picture, secondPicture);
+    }
 
     using Widget::init;
-    bool init(const std::string& picture);
+    bool init(const std::string& picture, const std::string& secondPicture);
     bool onTouchBegan(const stage::Touch& touch) override;
 
 private:

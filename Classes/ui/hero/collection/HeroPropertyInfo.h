@@ -50,6 +50,8 @@ private:
     float addRowHeader(const char* title, float top);
     void addSkillSlot(const Hero& hero, uint32_t skillId, SkillRef slot, const stage::Vec2& rowStart);
     void addWeapon(const Sanctity* weapon, const stage::Vec2& rowStart);
+    // A tap on a skill's or the weapon's frame, told apart by the frame's tag.
+    void spriteTouchEvent(int tag);
     void showSkillLevels();
 
     uint32_t m_heroId;

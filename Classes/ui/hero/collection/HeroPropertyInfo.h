@@ -41,7 +41,8 @@ private:
     void addTopBlock(const Hero& hero, const HeroRes& res);
     void addButtons();
     void addRelationTab();
-    void toggleProtection();
+    void protectTouchEvent();
+    void adgeTouchEvent();
     bool isProtected() const;
     void showProtection();
 

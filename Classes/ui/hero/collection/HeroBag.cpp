@@ -18,10 +18,26 @@ bool HeroBag::init() {
 
 void HeroBag::addButtonBar() {
     m_buttonBar = HeroBagButtonBar::create();
-    m_buttonBar->onSelect([this](int tab) { tab == HeroBagButtonBar::kHeroTab ? toHeroInfoView() : toChipView(); });
-    m_buttonBar->setExtendEvent([] { BagFlow::askToExtend(BagFlow::kHeroBag); });
-    m_buttonBar->setSellEvent([] { game().switchToHeroSellLayer(kTagHeroSell); });
+    m_buttonBar->onSelect([this](int tab) { tab == HeroBagButtonBar::kHeroTab ? heroTouchEvent() : chipTouchEvent(); });
+    m_buttonBar->setExtendEvent([this] { extendTouchEvent(); });
+    m_buttonBar->setSellEvent([this] { sellTouchEvent(); });
     m_buttonBar->pushAsLayer();
+}
+
+void HeroBag::heroTouchEvent() {
+    toHeroInfoView();
+}
+
+void HeroBag::chipTouchEvent() {
+    toChipView();
+}
+
+void HeroBag::extendTouchEvent() {
+    BagFlow::askToExtend(BagFlow::kHeroBag);
+}
+
+void HeroBag::sellTouchEvent() {
+    game().switchToHeroSellLayer(kTagHeroSell);
 }
 
 void HeroBag::clearPane() {

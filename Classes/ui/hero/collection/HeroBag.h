@@ -24,6 +24,10 @@ public:
 
 private:
     void addButtonBar();
+    void heroTouchEvent();
+    void chipTouchEvent();
+    void extendTouchEvent();
+    void sellTouchEvent();
     void clearPane();
     void takeAnswer(uint32_t answer, uint32_t msgId, const void* data);
 

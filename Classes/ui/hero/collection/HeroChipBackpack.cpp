@@ -58,7 +58,7 @@ void HeroChipBackpack::addHeader() {
     const std::string frame = "UICommonFile/xiaoanniu_D.png";
     CheckBox* box = kit::add(plate, CheckBox::create(frame, frame, "UICommonFile/xiaoanniu_N.png", frame, frame),
                              Place::inside(kAnchorMiddleRight).moved(-40, 0));
-    box->addEventListener([this](CheckBox* sender, CheckBox::EventType) { m_preferUniversal = sender->isSelected(); });
+    box->addEventListener([this](CheckBox* sender, CheckBox::EventType) { univerCheckboxEvent(sender->isSelected()); });
     kit::addLabel(plate, "优先万能碎片", kHeaderFontSize, Place::leftOf(box, 10));
 }
 
@@ -74,7 +74,7 @@ Widget* HeroChipBackpack::makeRow(int index) {
 
     const ComposeProgress progress(stack, m_universalCount);
     ListRow* row = ListRow::create(kFragmentRow, kFragmentRowPressed, getPlaceOnPage(index),
-                                   [this, stack] { askToCompose(stack); });
+                                   [this, stack] { composeTouchEvent(stack); });
     Widget* body = row->getBody();
     body->setTouchEnabled(progress.isReady());
     addFragmentHead(body, "UICommonFile/yingxiongjiemian_touxiangdikuang.png", stack.getResId(), stack.getQuality(),
@@ -83,7 +83,7 @@ Widget* HeroChipBackpack::makeRow(int index) {
     return row;
 }
 
-void HeroChipBackpack::askToCompose(const Fragment& stack) {
+void HeroChipBackpack::composeTouchEvent(const Fragment& stack) {
     m_order = ComposeProgress(stack, m_universalCount).makeOrder(m_preferUniversal);
     const std::string text =
         format("合成%s\n消耗金币:%d\n使用万能碎片:%d", game().getHeroRes(stack.getResId())->getName().c_str(),

@@ -22,7 +22,8 @@ private:
     void readFragments();
     void addHeader();
     stage::Widget* makeRow(int index);
-    void askToCompose(const Fragment& stack);
+    void composeTouchEvent(const Fragment& stack);
+    void univerCheckboxEvent(bool ticked) { m_preferUniversal = ticked; }
 
     std::vector<Fragment> m_stacks;
     uint32_t m_universalCount = 0;

@@ -97,7 +97,7 @@ void HeroPropertyInfo::addButtons() {
     if (collection::isOwnHero(m_heroId)) {
         Node* protect = kit::addButton(m_frame, "UIGeneral/tongyonganniu1_N.png", "UIGeneral/tongyonganniu1_S.png",
                                        Place::share(0.5, 0, kAnchorBottomRight).moved(-kButtonInset, kButtonBottom),
-                                       [this] { toggleProtection(); });
+                                       [this] { protectTouchEvent(); });
         m_protectWord = kit::addPicture(protect, getProtectWord(isProtected()));
         closePlace = Place::rightOf(protect, 2 * kButtonInset);
     }
@@ -109,7 +109,11 @@ void HeroPropertyInfo::addRelationTab() {
     Node* edge = kit::addPicture(m_frame, "UIHeroRes/chakanyuanfen_bianxian.png",
                                  Place::inside(kAnchorBottomRight).moved(0, 240));
     kit::addButton(edge, "UICommonFile/chakanyuanfen_N.png", "UICommonFile/chakanyuanfen_S.png",
-                   Place::share(0.5, 0).moved(8, 215), [] { game().loadMsgNotify(MsgNotify::kOk, kNotOpenText); });
+                   Place::share(0.5, 0).moved(8, 215), [this] { adgeTouchEvent(); });
+}
+
+void HeroPropertyInfo::adgeTouchEvent() {
+    game().loadMsgNotify(MsgNotify::kOk, kNotOpenText);
 }
 
 bool HeroPropertyInfo::isProtected() const {
@@ -117,7 +121,7 @@ bool HeroPropertyInfo::isProtected() const {
     return hero && hero->isProtected();
 }
 
-void HeroPropertyInfo::toggleProtection() {
+void HeroPropertyInfo::protectTouchEvent() {
     game().postHeroProtect(m_heroId, !isProtected());
 }
 

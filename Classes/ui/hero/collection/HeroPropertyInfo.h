@@ -41,7 +41,8 @@ private:
     void addTopBlock(const Hero& hero, const HeroRes& res);
     void addButtons();
     void addRelationTab();
-    void toggleProtection();
+    void protectTouchEvent();
+    void adgeTouchEvent();
     bool isProtected() const;
     void showProtection();
 
@@ -50,6 +51,8 @@ private:
     float addRowHeader(const char* title, float top);
     void addSkillSlot(const Hero& hero, uint32_t skillId, SkillRef slot, const stage::Vec2& rowStart);
     void addWeapon(const Sanctity* weapon, const stage::Vec2& rowStart);
+    // A tap on a skill's or the weapon's frame, told apart by the frame's tag.
+    void spriteTouchEvent(int tag);
     void showSkillLevels();
 
     uint32_t m_heroId;

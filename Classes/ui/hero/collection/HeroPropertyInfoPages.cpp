@@ -28,6 +28,9 @@ constexpr float kStoryTop = 140;
 constexpr float kPageMargin = 50;
 constexpr float kGap = 7;
 constexpr int kRelationPercent = 33;
+// Frame tags: the skill slots take kFirstSkillTag + slot.
+constexpr int kFirstSkillTag = 2;
+constexpr int kWeaponTag = 6;
 
 TouchSprite* addSlotFrame(Node* page, const Vec2& topLeft) {
     return kit::add(page, TouchSprite::create("UIEquipRes/tongyongkuang1.png"), {topLeft, kAnchorTopLeft});
@@ -87,7 +90,8 @@ void HeroPropertyInfo::addSkillSlot(const Hero& hero, uint32_t skillId, SkillRef
     TouchSprite* frame = addSlotFrame(m_proNode, rowStart);
     frame->setPositionX(rowStart.x + static_cast<float>(slot) * (frame->getContentSize().width + kGap));
     frame->enableAction(false);
-    frame->onTap([this, slot] { game().switchToSkillInfoView(m_heroId, slot); });
+    frame->setTag(kFirstSkillTag + static_cast<int>(slot));
+    frame->onTap([this, frame] { spriteTouchEvent(frame->getTag()); });
     if (skillId == 0) return;
 
     if (const SkillRes* res = game().getSkillRes(skillId)) kit::addArt(frame, res->getImageName());
@@ -99,6 +103,15 @@ void HeroPropertyInfo::addSkillSlot(const Hero& hero, uint32_t skillId, SkillRef
     }
     if (!learned || placeholder) kit::addPicture(frame, "UIEquipRes/jinengzhezhao.png");
     frame->setTouchEnabled(!placeholder);
+}
+
+void HeroPropertyInfo::spriteTouchEvent(int tag) {
+    log("[%s][%d], tag:%d", __func__, __LINE__, tag);
+    if (tag >= kFirstSkillTag && tag < kFirstSkillTag + static_cast<int>(kSkillSlotCount)) {
+        game().switchToSkillInfoView(m_heroId, SkillRef{static_cast<uint32_t>(tag - kFirstSkillTag)});
+    } else if (tag == kWeaponTag) {
+        game().switchToWeaponPropertyInfo(m_heroId);
+    }
 }
 
 void HeroPropertyInfo::showSkillLevels() {
@@ -119,7 +132,8 @@ void HeroPropertyInfo::addWeapon(const Sanctity* weapon, const Vec2& rowStart) {
         return;
     }
 
-    frame->onTap([this] { game().switchToWeaponPropertyInfo(m_heroId); });
+    frame->setTag(kWeaponTag);
+    frame->onTap([this, frame] { spriteTouchEvent(frame->getTag()); });
     const SancPeriod period = weapon->getPeriod();
     kit::add(frame, SancAni::create(period));
 

@@ -31,14 +31,16 @@ bool SkillInfoView::init() {
     addPages();
     addDots(frame);
     m_pageView->scrollToPage(getPageIndex(m_skillRef));
-    markDots();
+    pageViewEvent();
     return true;
 }
 
 void SkillInfoView::addPages() {
     m_pageView = kit::add(getContentNode(), PageView::create(), {95, 320});
     m_pageView->setContentSize(SkillPage::kSize);
-    m_pageView->addEventListener([this](PageView*, PageView::EventType) { markDots(); });
+    m_pageView->addEventListener([this](PageView*, PageView::EventType event) {
+        if (event == PageView::EventType::Turning) pageViewEvent();
+    });
 
     const HeroRes* hero = kit::lookUpHero(m_heroId).res;
     for (uint32_t i = 0; hero && i < kSkillSlotCount; ++i) {
@@ -61,7 +63,7 @@ void SkillInfoView::addDots(Node* frame) {
     }
 }
 
-void SkillInfoView::markDots() {
+void SkillInfoView::pageViewEvent() {
     const auto current = static_cast<size_t>(m_pageView->getCurPageIndex());
     for (size_t i = 0; i < m_pageDots.size(); ++i) kit::setPicture(m_pageDots[i], i == current ? kCurrentDot : kDot);
 }

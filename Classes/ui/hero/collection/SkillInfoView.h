@@ -29,7 +29,7 @@ private:
 
     void addPages();
     void addDots(stage::Node* frame);
-    void markDots();
+    void pageViewEvent();
     int getPageIndex(SkillRef slot) const;
     void upgrade(SkillRef slot);
 

@@ -10,7 +10,7 @@ namespace server {
 class Accounts;
 
 struct Ports {
-    uint16_t login = 18080;
+    uint16_t login = 8086;
     uint16_t game = 18081;
     uint16_t resource = 18082;
     uint16_t package = 18083;

@@ -6,7 +6,7 @@
 
 struct LaunchSettings {
     // Ends in a slash.
-    std::string loginUrl = "http://127.0.0.1:18080/LoginServer/";
+    std::string loginUrl = "http://127.0.0.1:8086/LoginServer/";
     // Host and port of the downloadable picture packs.
     std::string packageHost = "127.0.0.1:18083";
     // Identifies a device whose platform gives no id.

@@ -54,6 +54,7 @@ struct Server::Parts {
         : ports(options.ports),
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
+          zone(world, accounts, options.isControlled),
           resources(accounts, downloads, configurationPath(options)) {}
 
     // The login threads wait for the loop, so they end first.
@@ -101,7 +102,7 @@ struct Server::Parts {
     World world;
     Downloads downloads;
     LoginService login{accounts, ports};
-    Zone zone{world, accounts};
+    Zone zone;
     ResourceService resources;
     FaultInjector gameFaults{loop, zone};
     FaultInjector resourceFaults{loop, resources};

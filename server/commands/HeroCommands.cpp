@@ -169,7 +169,7 @@ Result refineFragments(Request& request) {
     return kOk;
 }
 
-// Costs no coins, whatever the client's box says: the reply has no place for a balance.
+// Charges what the compose box names: the configured coins for every fragment of the stack, spent or not.
 Result compose(Request& request) {
     Player& player = request.player;
     const FragmentStack own = readStack(request.in);
@@ -178,13 +178,17 @@ Result compose(Request& request) {
     if (need == 0) return kNoSuchFragment;
     if (Result refusal = needHeroPlace(player)) return refusal;
 
-    if (own.kind == universalKind()) {
+    const bool isUniversalOnly = own.kind == universalKind();
+    const uint32_t stackCount =
+        isUniversalOnly ? player.universalFragments : countIn(player.heroFragments, FragmentKey{own.kind, own.quality});
+    if (isUniversalOnly) {
         if (own.count != need || !take(player.universalFragments, need)) return kTooFewFragments;
     } else {
         if (helping.count > need / 2 || own.count != need - helping.count) return kTooFewFragments;
         if (Result refusal = takeStack(player, own)) return refusal;
         if (!take(player.universalFragments, helping.count)) return kTooFewFragments;
     }
+    if (Result refusal = payCoins(player, static_cast<uint32_t>(rules().getCompCoinCount(stackCount)))) return refusal;
 
     auto id = addHero(player, {own.kind, own.quality});
     if (!id) return kHeroBagFull;

@@ -43,7 +43,7 @@ Result listExpertStories(Request& request) {
 Result listActivityStories(Request& request) {
     const Time now = request.now();
     // Never 0, which would have the client ask again at once.
-    const uint32_t minutesLeft = minutesUntil(now + Date(now).secondsToMidnight, now);
+    const uint32_t minutesLeft = minutesUntil(now + Date(now).secondsToNextDay, now);
     WireWriter& out = request.out;
     out.list(storiesOf(kStoryActivity), [&](uint32_t story) {
         out.u32(story).u32(isActivityOpen(story, now)).u32(minutesLeft).list(sectionsOf(story), [&](uint32_t section) {

@@ -89,7 +89,7 @@ struct SystemMail {
     bool operator==(const SystemMail&) const = default;
 };
 
-// What starts afresh at midnight.
+// What starts afresh when the day turns.
 struct Today {
     int64_t day = 0;
     bool signedIn = false;

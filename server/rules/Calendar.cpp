@@ -7,13 +7,15 @@ namespace server {
 
 Date::Date(Time time) {
     constexpr int kMonthsInYear = 12;
-    std::tm local = stage::Clock::localTime(time);
-    Time localSeconds = time + local.tm_gmtoff;
+    // The offset is taken at the moment itself, so a change of summer time moves the turn with the clock.
+    const Time gameTime = time - kDayTurn;
+    std::tm local = stage::Clock::localTime(gameTime);
+    Time localSeconds = gameTime + local.tm_gmtoff;
     dayNumber = localSeconds / kDay;
     monthNumber = int64_t{local.tm_year} * kMonthsInYear + local.tm_mon;
     month = local.tm_mon + 1;
     dayOfMonth = local.tm_mday;
-    secondsToMidnight = kDay - localSeconds % kDay;
+    secondsToNextDay = kDay - localSeconds % kDay;
 }
 
 std::string formatTime(Time time) {

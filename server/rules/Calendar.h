@@ -1,4 +1,5 @@
-// Days and months in the machine's time zone.
+// Days and months in the machine's time zone. The game's day turns at 4 a.m., as the activity bar tells the player,
+// so every daily renewal and the sign-in calendar follow that hour rather than midnight.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace server {
 inline constexpr Time kMinute = 60;
 inline constexpr Time kHour = 60 * kMinute;
 inline constexpr Time kDay = 24 * kHour;
+inline constexpr Time kDayTurn = 4 * kHour;
 
 struct Date {
     explicit Date(Time time);
@@ -17,10 +19,10 @@ struct Date {
     // Both grow by one from each to the next.
     int64_t dayNumber = 0;
     int64_t monthNumber = 0;
-    // Both count from 1.
+    // Both count from 1; the hours before the day turns belong to the day before.
     uint32_t month = 0;
     uint32_t dayOfMonth = 0;
-    Time secondsToMidnight = 0;
+    Time secondsToNextDay = 0;
 };
 
 std::string formatTime(Time time);

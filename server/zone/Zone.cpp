@@ -13,11 +13,14 @@ constexpr Time kGreetingDelay = 2;
 
 }  // namespace
 
-Zone::Zone(World& world, const Accounts& accounts) : m_world(world), m_accounts(accounts) {
-    for (Handlers family :
-         {playerCommands(), heroCommands(), lineupCommands(), equipmentCommands(), weaponAndSkillCommands(),
-          bagCommands(), shopCommands(), summonCommands(), storyCommands(), missionCommands(), mailCommands(),
-          friendCommands(), inviteCommands(), welfareCommands(), developerCommands()}) {
+Zone::Zone(World& world, const Accounts& accounts, bool answersDeveloperCommands)
+    : m_world(world), m_accounts(accounts) {
+    std::vector<Handlers> families = {
+        playerCommands(), heroCommands(),   lineupCommands(), equipmentCommands(), weaponAndSkillCommands(),
+        bagCommands(),    shopCommands(),   summonCommands(), storyCommands(),     missionCommands(),
+        mailCommands(),   friendCommands(), inviteCommands(), welfareCommands()};
+    if (answersDeveloperCommands) families.push_back(developerCommands());
+    for (Handlers family : families) {
         for (const auto& handler : family) m_handlers.emplace(handler.code, handler.handle);
     }
 }

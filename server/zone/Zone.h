@@ -10,7 +10,8 @@ namespace server {
 
 class Zone : public FrameService {
 public:
-    Zone(World& world, const Accounts& accounts);
+    // The developer commands change a player at will, so only a server steered by a test answers them.
+    Zone(World& world, const Accounts& accounts, bool answersDeveloperCommands);
 
     void onFrame(const ConnectionPtr& connection, const Frame& frame) override;
     void onClose(const ConnectionPtr& connection) override { m_sessions.erase(connection); }

@@ -112,12 +112,15 @@ TEST_F(Replies, HeroesThatAreUsedUpLeaveThePlayer) {
 TEST_F(Replies, ComposingAndRefiningTakeTheFragmentsThatWereSent) {
     const Fragment universal(ResPool::getHeroResCfg()->getUniversalResId(), kQualityBlue, 4);
     answer(2005, "0  0 0 50  1 13001000 2 30");
+    player().setCoinSum(5000);
     M::postHeroSynth(Fragment(kKnight, kQualityBlue, 16), universal);
     M::postHeroSynth(universal, universal);
     M::postFragmentRefin({Fragment(kKnight, kQualityBlue, 5)});
     answer(2011, "0" + heroRecord(1));
     answer(2011, "0" + heroRecord(2));
     answer(2010, "0 12");
+    // 50 coins for each fragment of the stack as it was: 30 own ones, then 46 universal ones.
+    EXPECT_EQ(player().getCoinSum(), 5000u - 1500 - 2300);
     EXPECT_EQ(player().getAllHeroCount(), 2);
     EXPECT_EQ(fragments().getUniversalFragCount(), 42u);
     EXPECT_EQ(fragments().getFragment(0)->getCount(), 9u);

@@ -2,6 +2,7 @@
 #include "config/story/SectionRes.h"
 #include "config/story/StoryRes.h"
 #include "config/story/StoryResCfg.h"
+#include "server/rules/Calendar.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(Campaign, StoriesOpenInOrderAndTheExpertOnesStayBehind) {
     EXPECT_EQ(client.ask(4014).words().at(0), 2u);
 }
 
-TEST_F(Campaign, TriesRunOutAndComeBackAtMidnight) {
+TEST_F(Campaign, TriesRunOutAndComeBackWhenTheDayTurnsAtFour) {
     const uint32_t tries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
     TestClient& client = enter("veteran");
     EXPECT_EQ(sweep(client, kExpertStory, kExpertSection, tries + 1).result, 1u);
@@ -117,10 +118,17 @@ TEST_F(Campaign, TriesRunOutAndComeBackAtMidnight) {
 
     auto isSecondActivityOpen = [&] { return begin(client, 30202000, 29202001).result == 0; };
     const bool wasOpen = isSecondActivityOpen();
-    control("advance 86400");
+    const server::Time turn = kStart + server::Date(kStart).secondsToNextDay;
+    EXPECT_EQ(stage::Clock::localTime(turn).tm_hour, 4);
+    control("advance " + std::to_string(turn - 1 - kStart));
+    EXPECT_EQ(begin(client, kExpertStory, kExpertSection).result, 1u);
+    EXPECT_EQ(isSecondActivityOpen(), wasOpen);
+    EXPECT_EQ(client.ask(4015).words().at(3), 1u);
+
+    control("advance 1");
     EXPECT_EQ(begin(client, kExpertStory, kExpertSection).result, 0u);
     EXPECT_NE(isSecondActivityOpen(), wasOpen);
-    EXPECT_GE(client.ask(4015).words().at(3), 1u);
+    EXPECT_EQ(client.ask(4015).words().at(3), 24u * 60);
 }
 
 TEST_F(Campaign, PlayEarnsTheVipLevelThatSweepsNeedAndExtraSweepsCostDiamonds) {

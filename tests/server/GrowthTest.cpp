@@ -87,7 +87,7 @@ TEST_F(Growth, GivingUpHeroesPaysByTheSharedFormulas) {
     EXPECT_EQ(ask(2005, {}).words().at(2), uint32_t(rules.getDecompFragCount(kOtherStarter, 3, 0)));
 }
 
-TEST_F(Growth, ComposingAllowsHalfUniversalFragmentsAndCostsNoCoins) {
+TEST_F(Growth, ComposingAllowsHalfUniversalFragmentsAndChargesForTheWholeStack) {
     constexpr uint32_t kKind = 13069000;
     const uint32_t need = ResPool::getHeroPool()->getRes(kKind)->getPurpleFragment();
     give("drop", 36069003, std::to_string(need + 1));
@@ -97,9 +97,17 @@ TEST_F(Growth, ComposingAllowsHalfUniversalFragmentsAndCostsNoCoins) {
     };
     EXPECT_EQ(compose(need - need / 2 - 1, need / 2 + 1), 23u);
     EXPECT_EQ(compose(need - 1, 0), 23u);
+
+    // The box names 50 coins for each fragment of the stack; short of them, nothing is spent.
+    const auto cost = uint32_t(ResPool::getHeroResCfg()->getCompCoinCount(need + 1));
+    set("coins " + std::to_string(cost - 1));
+    EXPECT_EQ(compose(need - need / 2, need / 2), 12u);
+    EXPECT_THAT(ask(2005, {}).words(), ElementsAre(kUniversal, 3, 100, 1, kKind, 3, need + 1));
+    set("coins 1000000");
+
     EXPECT_EQ(compose(need - need / 2, need / 2), 0u);
     EXPECT_THAT(ask(2005, {}).words(), ElementsAre(kUniversal, 3, 100 - need / 2, 1, kKind, 3, need / 2 + 1));
-    EXPECT_EQ(coinsSpent(), 0u);
+    EXPECT_EQ(coinsSpent(), cost);
 
     EXPECT_THAT(ask(2010, Body().u32(1).u32(kKind).u32(3).u32(1)).words(),
                 ElementsAre(1000 + ResPool::getHeroResCfg()->getSoulFromFlagment(kKind, 3, 1)));

@@ -41,6 +41,22 @@ TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {
     EXPECT_EQ(client.load(), before);
 }
 
+TEST_F(ZoneServer, AnswersTheDeveloperCommandsOnlyWhenSteeredByATest) {
+    constexpr uint32_t kKnight = 13001000;
+    EXPECT_EQ(enter("veteran").ask(10001, Body().u32(kKnight)).result, 0u);
+
+    m_options.isControlled = false;
+    restart();
+    ASSERT_TRUE(m_server) << m_log.text();
+    TestClient& client = enter("veteran");
+    const auto before = client.load();
+    EXPECT_EQ(client.ask(10001, Body().u32(kKnight)).result, 1u);
+    Body riches;
+    for (int field = 0; field < 9; ++field) riches.u32(999999);
+    EXPECT_EQ(client.ask(10007, riches).result, 1u);
+    EXPECT_EQ(client.load(), before);
+}
+
 TEST_F(ZoneServer, AnswersEveryRandomRequestAndKeepsTheOutcomeAcrossARestart) {
     const std::string token = logIn("veteran");
     TestClient& client = connect(m_server->ports().game);

@@ -1,4 +1,9 @@
 #include "control/MainControl.h"
+
+#include <algorithm>
+
+#include "config/ResPool.h"
+#include "config/hero/HeroResCfg.h"
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
 #include "control/protocol/Request.h"
@@ -27,6 +32,23 @@ std::vector<Fragment> stacksOf(const IdList& fields) {
         stacks.emplace_back(fields[i], HeroQuality{fields[i + 1]}, fields[i + 2]);
     }
     return stacks;
+}
+
+// The server charges what the compose box named: coins for the whole stack the hero came from, before it shrinks.
+uint32_t composeCost(const Fragment& spent) {
+    FragmentPool* pool = FragmentPool::getFragPool();
+    uint32_t stackCount = 0;
+    if (rewards::isUniversal(spent)) {
+        stackCount = pool->getUniversalFragCount();
+    } else {
+        for (int i = 0; i < pool->getFragmentCount(); ++i) {
+            const Fragment* entry = pool->getFragment(static_cast<uint32_t>(i));
+            if (entry->getResId() == spent.getResId() && entry->getQuality() == spent.getQuality()) {
+                stackCount = entry->getCount();
+            }
+        }
+    }
+    return static_cast<uint32_t>(ResPool::getHeroResCfg()->getCompCoinCount(stackCount));
 }
 
 bool storeHero(Hero* hero) {
@@ -161,6 +183,8 @@ int MainControl::handlePostHeroSynth(Reader* reader) {
     return handle(kCmdHeroSynth, reader, [&] {
         if (!rewards::gainHero(processHeroInfo(reader))) return false;
         if (spent.empty()) return true;
+        const uint32_t coins = player()->getCoinSum();
+        player()->setCoinSum(coins - std::min(coins, composeCost(spent.front())));
         FragmentPool* pool = FragmentPool::getFragPool();
         if (rewards::isUniversal(spent.front())) {
             pool->reduceUniversalFrag(spent.front().getCount());

@@ -104,7 +104,6 @@ void RotaryTableLayer::removeWithCover() {
 }
 
 void RotaryTableLayer::startSpin() {
-    m_freeSpin = m_countdown->getIsFree();
     m_countdownBox->setVisible(false);
     for (Sprite* lamp : m_lamps) {
         lamp->stopAllActions();
@@ -145,10 +144,12 @@ void RotaryTableLayer::endSpin() {
     m_startLabel->setScale(0.2f);
     // The claim follows the bounce instead of being inside it, where each rebound could send it again.
     m_startLabel->runAction(
-        Sequence::create(EaseBounceOut::create(ScaleTo::create(0.5f, 1)), Callback::create([] { showButton(); })));
+        Sequence::create(EaseBounceOut::create(ScaleTo::create(0.5f, 1)), Callback::create([this] { showButton(); })));
 }
 
+// The server counts the spin as free when the free time has come by the claim, which may be after the spin began.
 void RotaryTableLayer::showButton() {
+    m_freeSpin = m_countdown->getIsFree();
     game().receiveRotaryItem();
 }
 

@@ -52,7 +52,7 @@ private:
     void startSpin();
     void lightBright(int lamp);
     void endSpin();
-    static void showButton();
+    void showButton();
     void showPrize(const RotaryItemMap* items) const;
 
     stage::Node* m_wheel = nullptr;  // null until the first state has come

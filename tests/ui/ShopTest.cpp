@@ -2,13 +2,29 @@
 
 #include "config/ResPool.h"
 #include "config/drop/PresentRes.h"
+#include "model/pool/MallPool.h"
+#include "model/pool/PropsPool.h"
+#include "model/progress/LayerStatus.h"
 #include "model/welfare/WelfareInformation.h"
 #include "tests/ui/KitFixture.h"
+#include "ui/common/MsgNotify.h"
+#include "ui/common/PromptBox.h"
 #include "ui/shop/GifBagInfoLayer.h"
 #include "ui/shop/Goods.h"
 #include "ui/shop/recharge/RechargeList.h"
 
 using Shop = KitFixture;
+
+namespace {
+
+const stage::Node* findPicture(stage::Node* root, const std::string& picture) {
+    for (const stage::Node* node : root->listInDrawOrder()) {
+        if (node->isVisibleInTree() && node->getShownPicture() == picture) return node;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 TEST_F(Shop, PreviewMergesRepeatedFragmentsOfAPack) {
     constexpr uint32_t kPackGoods = 53000019;
@@ -42,4 +58,42 @@ TEST_F(Shop, OneTimeOffersShowWhetherTheyCanStillBeBought) {
     const Texts pictures = picturesIn(kit::add(m_content, RechargeList::create(), {0, 143}));
     EXPECT_EQ(std::ranges::count(pictures, "UIShop/shangchengchongzhijiemian_kegoumai.png"), 1);
     EXPECT_EQ(std::ranges::count(pictures, "UIGeneral/tongyonganniu1_D.png"), 1);
+}
+
+// Below a box that is still opening, a tab can be tapped, and it replaces the list that the box points into.
+TEST_F(Shop, APackBoxThatOutlivesItsListBuysNothing) {
+    constexpr uint32_t kPackGoods = 53000019;
+    ResPool::getPresentResPool()->addRes(
+        std::make_unique<PresentRes>(PresentRes::Row{.id = shop::findGoods(kPackGoods)->getItemId(),
+                                                     .name = "礼",
+                                                     .image = {},
+                                                     .dropItemId = {},
+                                                     .description = {}}));
+    const auto goods = stage::makeRef<Mall>();
+    goods->setResId(kPackGoods);
+    MallPool::getMallPool()->addMall(goods);
+    PropsPool::getPropsPool()->setPlayerProperty(kPropsDiamond, 100000);
+    PropsPool::getPropsPool()->setPlayerProperty(kPropsEquBag, 50);
+    LayerStatus::getInstance()->setMallListStat(LayerStatus::kMallTabGiftBag);
+    control().switchToPropsShop();
+    director().advance(1);
+    RZDrawLayer* shop = control().lastLayer();
+    stage::Node* scene = director().getRunningScene();
+    const stage::Node* buy = findPicture(shop, "UIButtonLabel/anniuwenzi_goumai.png");
+    ASSERT_NE(buy, nullptr);
+    tap(buy);
+    const stage::RefPtr<MsgNotify> box = dynamic_cast<MsgNotify*>(control().lastLayer());
+    ASSERT_NE(box, nullptr);
+
+    director().step();
+    const stage::Node* propsTab = findPicture(scene, "UIButtonLabel/anniuwenzi_daoju.png");
+    ASSERT_NE(propsTab, nullptr);
+    tap(propsTab);
+    ASSERT_EQ(findPicture(shop, "UIButtonLabel/anniuwenzi_goumai.png"), nullptr);
+    const uint32_t waits = waitCount();
+    const stage::Node* ok = findPicture(box, kOkLabel);
+    ASSERT_NE(ok, nullptr);
+    tap(ok);
+    EXPECT_EQ(box->getParent(), nullptr) << "the box is answered";
+    EXPECT_EQ(waitCount(), waits) << "nothing is bought";
 }

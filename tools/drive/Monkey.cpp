@@ -92,7 +92,8 @@ void Monkey::play(uint64_t frames) {
         m_watch.look(frameNow());
         act();
     }
-    std::printf("monkey: %lu frames, digest %016zx, saw %s\n", frameNow() - first, m_digest, m_watch.seen().c_str());
+    std::printf("monkey: %lu frames, digest %016zx, %s, saw %s\n", frameNow() - first, m_digest,
+                m_watch.tutorial().c_str(), m_watch.seen().c_str());
 }
 
 void Monkey::act() {
@@ -113,7 +114,7 @@ void Monkey::act() {
     const Deed* deed = kDeeds;
     while ((lot -= deed->weight) >= 0) ++deed;
 
-    // A lost link offers a way out of any screen, and would hide a dead end.
+    // A lost link offers a way out of any screen and starts the tutorial's lesson again, and would hide a dead end.
     if (deed->isServers && (!GameControl::getControl() || m_watch.isStale(frameNow()))) return;
     (this->*deed->carryOut)();
 }

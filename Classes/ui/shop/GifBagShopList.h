@@ -13,11 +13,13 @@ public:
     static GifBagShopList* create() { return stage::create<GifBagShopList>(); }
 
     bool init() override;
+    // The goods of the buy button tapped last, or 0.
+    uint32_t getResId() const { return m_resId; }
 
 private:
     stage::Widget* makeRow(const MallRes& goods, const PresentRes& pack, int place);
     void buyTouchEvent(const MallRes& goods, const PresentRes& pack);
 
-    // The confirmation box points to it.
+    // The confirmation box points to it, for as long as the list lasts.
     uint32_t m_resId = 0;
 };

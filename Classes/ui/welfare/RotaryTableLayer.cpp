@@ -179,6 +179,10 @@ int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
         }
         m_spinning = false;
         reportBadData();
+    } else if (code == kCmdEnterPartServer && result == 0 && (!m_wheel || (m_spinning && m_speed == 0))) {
+        // A reply that went with the lost link never comes, and without it there is no way to close the wheel.
+        m_spinning = false;
+        sentMessage();
     }
     return 0;
 }

@@ -21,10 +21,7 @@
 #include "model/settings/UserInfo.h"
 #include "model/story/StatusManage.h"
 #include "stage/app/Director.h"
-#include "stage/app/MainThread.h"
 #include "stage/base/Log.h"
-
-#include <malloc.h>
 
 #include <algorithm>
 
@@ -180,7 +177,4 @@ void MainControl::removeBattleScene() {
     Director::getInstance()->popScene();
     BattleControl::destroy();
     if (GameControl* game = GameControl::getControl()) game->resumeControl();
-    // A battle and its way back unload and decode the pictures of both scenes, which leaves tens of megabytes free
-    // in holes of the heap that the allocator would keep resident. By the next frame the battle's scene is gone too.
-    MainThread::post([] { malloc_trim(0); });
 }

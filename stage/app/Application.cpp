@@ -1,5 +1,7 @@
 #include "stage/app/Application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -12,6 +14,14 @@
 #include "stage/service/HttpClient.h"
 
 namespace stage {
+namespace {
+
+// Pictures decoded and unloaded screen after screen would leave holes of tens of megabytes in the heap, which stay
+// resident. Buffers from this size up are mapped for themselves and given back whole when freed; fixed, because the
+// allocator would otherwise raise the threshold to the size of the first one freed.
+constexpr int kMappedBufferBytes = 1 << 20;
+
+}  // namespace
 
 int Application::run(const WindowOptions& options) {
     const bool launched = launch(options);
@@ -21,6 +31,7 @@ int Application::run(const WindowOptions& options) {
 }
 
 bool Application::launch(const WindowOptions& options) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
     m_launched = Director::getInstance()->open(options);
     return m_launched && applicationDidFinishLaunching();
 }

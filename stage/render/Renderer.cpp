@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "stage/render/ShaderProgram.h"
 #include "stage/render/Texture.h"
@@ -19,6 +20,8 @@ constexpr size_t kCornersPerQuad = 4;
 constexpr std::array kCornersOfTriangles = {0, 1, 2, 2, 1, 3};
 // How far back a quad looks for a call with its texture; the search costs more than it saves beyond this.
 constexpr size_t kBatchesToLookBack = 64;
+// About two large pictures, a millisecond or two for the software renderer to take in.
+constexpr size_t kBytesAheadPerFrame = 4 << 20;
 // Quads closer than this, in pixels, might share one once their corners are rounded.
 constexpr float kSafePixels = 0.5f;
 
@@ -102,6 +105,23 @@ void Renderer::beginFrame(Size size, const Rect& viewport) {
 void Renderer::endFrame() {
     flush();
     for (Batch& batch : m_batches) batch.texture.reset();
+    if (!std::exchange(m_uploaded, false)) {
+        for (Texture* texture : m_ahead) texture->bind();
+    }
+    m_ahead.clear();
+    m_aheadBytes = 0;
+}
+
+void Renderer::uploadAhead(Texture* texture) {
+    if (m_aheadBytes >= kBytesAheadPerFrame || !texture->isReadyToUpload()) return;
+    if (std::ranges::any_of(m_ahead, [&](const RefPtr<Texture>& held) { return held.get() == texture; })) return;
+    m_ahead.emplace_back(texture);
+    m_aheadBytes += static_cast<size_t>(texture->getWidth()) * texture->getHeight() * 4;
+}
+
+bool Renderer::isNearView(const Rect& bounds) const {
+    const Rect& view = m_clips.back().bounds;
+    return bounds.intersectsRect({view.origin - Vec2(m_size.width, m_size.height), view.size + m_size * 2});
 }
 
 Image Renderer::readFrame() {
@@ -116,7 +136,10 @@ void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* textu
     const Transform& transform = state.transform;
     if (area.isEmpty() || (state.color.a == 0 && !m_drawingMask)) return;
     const Rect bounds = transform.mapBounds(area);
-    if (transform.isFlat() && !bounds.intersectsRect(m_clips.back().bounds)) return;
+    if (transform.isFlat() && !bounds.intersectsRect(m_clips.back().bounds)) {
+        if (texture && isNearView(bounds)) uploadAhead(texture);
+        return;
+    }
     m_statistics.area += visibleArea(transform, area, bounds, m_clips.back().bounds);
 
     if (!texture) texture = m_white;
@@ -182,7 +205,9 @@ bool Renderer::Batch::overlaps(const Rect& area) const {
 void Renderer::flush() {
     for (size_t index = 0; index < m_batchCount; ++index) {
         Batch& batch = m_batches[index];
-        if (batch.vertices.empty() || !batch.texture->bind()) continue;
+        if (batch.vertices.empty()) continue;
+        m_uploaded = m_uploaded || batch.texture->awaitsUpload();
+        if (!batch.texture->bind()) continue;
         const size_t quads = batch.vertices.size() / kCornersPerQuad;
         glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, quads * kCornersOfTriangles.size(), GL_UNSIGNED_SHORT, nullptr);

@@ -76,6 +76,9 @@ private:
     Batch& findBatch(Texture* texture, const Rect& bounds, bool isFlat);
     void flush();
     void applyClip();
+    // Within a screen of the clip.
+    bool isNearView(const Rect& bounds) const;
+    void uploadAhead(Texture* texture);
 
     std::unique_ptr<ShaderProgram> m_plainProgram;
     std::unique_ptr<ShaderProgram> m_maskProgram;
@@ -93,6 +96,12 @@ private:
 
     std::vector<Batch> m_batches;
     size_t m_batchCount = 0;  // in use, of m_batches
+
+    // Pictures just out of view, uploaded in a frame that uploads nothing else, so that scrolling them in costs no
+    // frame more than the others.
+    std::vector<RefPtr<Texture>> m_ahead;
+    size_t m_aheadBytes = 0;
+    bool m_uploaded = false;  // this frame
 };
 
 }  // namespace stage

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -50,6 +51,15 @@ bool Texture::bind() {
         return true;
     }
     return upload();
+}
+
+bool Texture::awaitsUpload() const {
+    return m_context != sm_context && (m_blank || !m_pending.isEmpty() || m_decoding.valid());
+}
+
+bool Texture::isReadyToUpload() const {
+    if (!awaitsUpload() || m_blank) return false;
+    return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool Texture::upload() {

@@ -41,6 +41,9 @@ public:
 
     // For the renderer; these need the GL context. bind() fails for a texture uploaded to an earlier context.
     bool bind();
+    // Whether bind() has pixels to upload; whether it can upload them without waiting for them to decode.
+    bool awaitsUpload() const;
+    bool isReadyToUpload() const;
     void replaceRegion(int x, int y, Image image);
     static void forgetContext();
 

@@ -101,6 +101,22 @@ TEST_F(Rendering, APictureThatFailsToDecodeLateIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(count(kBlack), kSide * kSide);
 }
 
+TEST_F(Rendering, APictureJustOutOfViewIsUploadedByAFrameThatUploadsNothingElse) {
+    Texture* near = quarters();
+    Texture* far = quarters();
+    add(Sprite::createWithTexture(near))->setPosition(kSide * 1.5f, kSide / 2);
+    add(Sprite::createWithTexture(far))->setPosition(kSide * 3.5f, kSide / 2);
+    centered(Sprite::createWithTexture(quarters()));
+    // The first frame uploads the picture in view.
+    director->step(Director::kFrameTime, true);
+    EXPECT_TRUE(near->awaitsUpload());
+    director->step(Director::kFrameTime, true);
+    EXPECT_FALSE(near->awaitsUpload());
+    EXPECT_TRUE(far->awaitsUpload());
+    capture();
+    EXPECT_EQ(count(kRed), 100);
+}
+
 TEST(ImageDecoder, ReadsTheSizeFromAPngOrJpegHeaderOnly) {
     const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string("\0\0\x01\x2c\0\0\0\x07", 8);
     const std::string jpegStart("\xff\xd8\xff\xe0\0\x04\0\0", 8);

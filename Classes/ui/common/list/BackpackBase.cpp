@@ -8,6 +8,14 @@
 
 using namespace stage;
 
+namespace {
+
+// Rows a frame gives back from a page turned away from; all twenty at once would double the turning frame.
+constexpr int kRowsReleasedPerFrame = 4;
+constexpr const char* kReleaseTimer = "releaseTurnedPage";
+
+}  // namespace
+
 bool BackpackBase::init() {
     if (!Widget::init()) return false;
     m_slider = ScrollThumb::create();
@@ -28,6 +36,8 @@ void BackpackBase::showPage(int page, const PageLayout& layout, const RowMaker& 
     resetListView();
     m_curPage = page >= 1 && page <= m_pageCount ? page : 1;
     m_curList = m_pages[static_cast<size_t>(m_curPage - 1)];
+    // Back on a page before its old rows are all given back.
+    if (m_turnedAway.remove(m_curList)) m_curList->removeAllItems();
     m_curList->setContentSize(layout.size);
     m_curList->setPosition(layout.position);
     m_curList->setItemsMargin(layout.margin);
@@ -69,9 +79,25 @@ void BackpackBase::resetListView() {
     m_curList = nullptr;
 }
 
+void BackpackBase::releaseTurnedAway() {
+    for (int released = 0; released < kRowsReleasedPerFrame && !m_turnedAway.empty();) {
+        ListViewBase* list = m_turnedAway.back();
+        if (list->getItems().empty()) {
+            m_turnedAway.pop_back();
+            continue;
+        }
+        list->removeItem(static_cast<int>(list->getItems().size()) - 1);
+        ++released;
+    }
+    if (m_turnedAway.empty()) unschedule(kReleaseTimer);
+}
+
 void BackpackBase::turnPage(int step) {
     if (!m_curList) return;
-    resetListView();
+    m_curList->removeFromParent();
+    m_turnedAway.push_back(m_curList);
+    m_curList = nullptr;
+    schedule(kReleaseTimer, 0, [this](float) { releaseTurnedAway(); });
     const int pages = static_cast<int>(m_pages.size());
     m_curPage = (m_curPage - 1 + step + pages) % pages + 1;
     initListView(m_curPage);

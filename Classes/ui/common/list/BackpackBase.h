@@ -62,9 +62,13 @@ protected:
 
 private:
     void turnPage(int step);
+    // Gives back a few rows of the pages turned away from, a frame at a time.
+    void releaseTurnedAway();
 
     ListViewBase* m_curList = nullptr;
     stage::RefVector<ListViewBase> m_pages;
+    // Off the panel, still holding rows.
+    stage::RefVector<ListViewBase> m_turnedAway;
     int m_pageCount = 0;
     int m_curPage = 0;
     int m_bagSize = 0;

@@ -76,6 +76,22 @@ TEST_F(PagedList, PagesFortyFiveItemsAndWrapsAtBothEnds) {
     EXPECT_THAT(m_list->tapped, ElementsAre(20));
 }
 
+TEST_F(PagedList, ATurnedAwayPageGivesItsRowsBackAfterTheTurn) {
+    show(45);
+    const RefPtr<ListViewBase> first = &page();
+    m_list->nextPageCallFunN();
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->getItems().size(), 20u);
+    director().advance(0.5f);
+    EXPECT_TRUE(first->getItems().empty());
+
+    // Turned back at once, a page is filled anew, not on top of its old rows.
+    m_list->nextPageCallFunN();
+    m_list->prePageCallFunN();
+    EXPECT_EQ(m_list->getPageText(), "2/3");
+    EXPECT_EQ(shown(), std::make_pair(20, 20));
+}
+
 TEST_F(PagedList, TurnsFromTheEmptyAreaToo) {
     show(21);
     swipe(kLeft);

@@ -24,10 +24,11 @@ struct Job {
     std::promise<std::optional<Image>> pixels;
 };
 
-std::optional<Image> decodeForTexture(const Job& job) {
-    std::optional<Image> image = Image::decode(job.bytes.data(), job.bytes.size());
-    // A texture is laid out by the size in the header, so pixels of another size cannot stand in for it.
-    if (!image || image->getWidth() != job.width || image->getHeight() != job.height) return std::nullopt;
+// With alpha premultiplied. A texture is laid out by the size in the header, so pixels of another size cannot stand
+// in for it.
+std::optional<Image> decodeForTexture(const std::string& bytes, std::optional<std::pair<int, int>> headerSize) {
+    std::optional<Image> image = Image::decode(bytes.data(), bytes.size());
+    if (!image || (headerSize && *headerSize != std::pair{image->getWidth(), image->getHeight()})) return std::nullopt;
     image->premultiplyAlpha();
     return image;
 }
@@ -67,7 +68,7 @@ private:
             Job job = std::move(m_jobs.front());
             m_jobs.pop_front();
             lock.unlock();
-            job.pixels.set_value(decodeForTexture(job));
+            job.pixels.set_value(decodeForTexture(job.bytes, std::pair{job.width, job.height}));
         }
         // The library keeps its error texts per thread, and frees them by itself only in threads it started.
         SDL_TLSCleanup();
@@ -149,9 +150,8 @@ std::optional<DecodingImage> ImageDecoder::start(std::string bytes) {
         return image;
     }
     // A header that is not understood here may still decode.
-    std::optional<Image> image = Image::decode(bytes.data(), bytes.size());
+    std::optional<Image> image = decodeForTexture(bytes, std::nullopt);
     if (!image) return std::nullopt;
-    image->premultiplyAlpha();
     const int width = image->getWidth();
     const int height = image->getHeight();
     std::promise<std::optional<Image>> pixels;

@@ -37,17 +37,8 @@ std::vector<Fragment> stacksOf(const IdList& fields) {
 // The server charges what the compose box named: coins for the whole stack the hero came from, before it shrinks.
 uint32_t composeCost(const Fragment& spent) {
     FragmentPool* pool = FragmentPool::getFragPool();
-    uint32_t stackCount = 0;
-    if (rewards::isUniversal(spent)) {
-        stackCount = pool->getUniversalFragCount();
-    } else {
-        for (int i = 0; i < pool->getFragmentCount(); ++i) {
-            const Fragment* entry = pool->getFragment(static_cast<uint32_t>(i));
-            if (entry->getResId() == spent.getResId() && entry->getQuality() == spent.getQuality()) {
-                stackCount = entry->getCount();
-            }
-        }
-    }
+    const Fragment* stack = rewards::isUniversal(spent) ? pool->getUniversalFrag() : pool->findFragment(spent);
+    const uint32_t stackCount = stack ? stack->getCount() : 0;
     return static_cast<uint32_t>(ResPool::getHeroResCfg()->getCompCoinCount(stackCount));
 }
 

@@ -12,6 +12,13 @@ class FragmentList {
 public:
     int getFragmentCount() const { return static_cast<int>(m_fragments.size()); }
     Stack* getFragment(uint32_t index) const { return m_fragments.at(index); }
+    // The entry of the same kind and quality, or null.
+    Stack* findFragment(const Stack& like) const {
+        for (Stack* entry : m_fragments) {
+            if (entry->getResId() == like.getResId() && entry->getQuality() == like.getQuality()) return entry;
+        }
+        return nullptr;
+    }
 
     // The given object becomes the entry and takes over the count of the one it replaces.
     int addFragment(Stack* fragment) {
@@ -36,12 +43,9 @@ protected:
 
 private:
     stage::RefPtr<Stack> take(const Stack& like) {
-        for (stage::RefPtr<Stack> entry : m_fragments) {
-            if (entry->getResId() != like.getResId() || entry->getQuality() != like.getQuality()) continue;
-            m_fragments.remove(entry);
-            return entry;
-        }
-        return nullptr;
+        stage::RefPtr<Stack> entry = findFragment(like);
+        if (entry) m_fragments.remove(entry);
+        return entry;
     }
 
     void insert(Stack* fragment) {

@@ -101,6 +101,22 @@ TEST_F(Rendering, APictureThatFailsToDecodeLateIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(count(kBlack), kSide * kSide);
 }
 
+TEST_F(Rendering, PicturesDroppedWhileTheyDecodeLeaveTheDecodersWorking) {
+    std::string big;
+    {
+        const TempFolders folders;
+        ASSERT_TRUE(Image(512, 512, kGreen).savePng(folders.path("big.png")));
+        big = Files::read(folders.path("big.png")).value();
+    }
+    // Nothing holds them when the pool drains, so most go while their pixels are still being decoded.
+    for (int i = 0; i < 32; ++i) ASSERT_NE(Texture::createWithData(big, "big.png"), nullptr);
+    director->step();
+    centered(Sprite::createWithTexture(Texture::createWithData(quartersPng(), "quarters.png")));
+    capture();
+    EXPECT_EQ(count(kRed), 100);
+    EXPECT_EQ(count(kGreen), 0);
+}
+
 TEST_F(Rendering, APictureJustOutOfViewIsUploadedByAFrameThatUploadsNothingElse) {
     Texture* near = quarters();
     Texture* far = quarters();

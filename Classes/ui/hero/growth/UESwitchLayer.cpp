@@ -49,7 +49,7 @@ void UESwitchLayer::toEvolutionLayer() {
 void UESwitchLayer::backButtonTouchEvent() {
     GameControl* game = GameControl::getControl();
     if (m_callerTag != kTagUESwitch) return game->switchToHallLayer();
-    GameControl::getControl()->closeSubScreen();
+    game->closeSubScreen();
     game->updateForForm(kTagUESwitch, 0, kFormClosed);
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr mode_t kNormalMode = 0644;
 constexpr mode_t kOwnerOnlyMode = 0600;
+// The Xs that mkostemp fills with letters and digits.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
 
 std::string asFolder(const std::string& folder) {
     if (folder.empty()) return {};
@@ -46,6 +49,28 @@ bool isFile(const std::string& path) {
 void createParentFolders(const std::string& path) {
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
+}
+
+bool isDraftOf(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + kDraftSuffix.size() || !name.starts_with(target)) return false;
+    const std::string_view suffix = name.substr(target.size());
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return suffix.front() == '.' && std::ranges::all_of(suffix.substr(1), isLetterOrDigit);
+}
+
+// A write that is killed before its rename leaves its draft beside the file, so the next write of it clears them.
+void removeLeftDrafts(const std::string& fullPath) {
+    const fs::path target(fullPath);
+    const std::string name = target.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        const bool isFile = fs::is_regular_file(entry->symlink_status(ignored));
+        if (isFile && isDraftOf(entry->path().filename().native(), name)) fs::remove(entry->path(), ignored);
+    }
 }
 
 bool writeAll(int file, std::string_view bytes) {
@@ -142,7 +167,8 @@ std::optional<std::string> Files::read(const std::string& path) {
 
 bool Files::write(const std::string& fullPath, std::string_view bytes, Access access) {
     createParentFolders(fullPath);
-    std::string draft = fullPath + ".XXXXXX";
+    removeLeftDrafts(fullPath);
+    std::string draft = fullPath + std::string(kDraftSuffix);
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0) return false;
 

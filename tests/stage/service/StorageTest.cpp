@@ -24,6 +24,32 @@ TEST(Files, WritesReplaceAppendAndLeaveNoDraft) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(Files::writableFolder()), {}), 3);
 }
 
+// Drafts look like "name.XXXXXX", with letters and digits for the Xs.
+TEST(Files, AWriteClearsOnlyTheDraftsThatKilledWritesOfTheSameFileLeft) {
+    const TempFolders folders;
+    const std::string folder = Files::writableFolder();
+    for (const char* left : {"res.db.Ab12Cz", "res.db.000000"}) ASSERT_TRUE(Files::append(folder + left, "x"));
+    const std::vector<std::string> others = {"res.db.Ab12C",     "res.db.Ab12Cz9",    "res.db.Ab-2Cz", "res.dbxAb12Cz",
+                                             "device.db.Ab12Cz", "sub/res.db.Ab12Cz", "res.db.Folder/"};
+    for (const std::string& other : others) {
+        if (other.ends_with('/')) {
+            fs::create_directories(folder + other);
+        } else {
+            ASSERT_TRUE(Files::append(folder + other, "x"));
+        }
+    }
+
+    ASSERT_TRUE(Files::write(folder + "res.db", "new"));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        names.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"device.db.Ab12Cz", "res.db", "res.db.Ab-2Cz", "res.db.Ab12C", "res.db.Ab12Cz9",
+                                        "res.db.Folder", "res.dbxAb12Cz", "sub", "sub/res.db.Ab12Cz"}));
+}
+
 TEST(Files, PrefersADownloadThenThePackageThenTheBaseName) {
     const TempFolders folders;
     folders.useEmptyPackage();

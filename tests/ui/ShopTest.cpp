@@ -9,6 +9,7 @@
 #include "tests/ui/KitFixture.h"
 #include "ui/common/MsgNotify.h"
 #include "ui/common/PromptBox.h"
+#include "ui/common/widget/TabBar.h"
 #include "ui/shop/GifBagInfoLayer.h"
 #include "ui/shop/Goods.h"
 #include "ui/shop/recharge/RechargeList.h"
@@ -20,6 +21,13 @@ namespace {
 const stage::Node* findPicture(stage::Node* root, const std::string& picture) {
     for (const stage::Node* node : root->listInDrawOrder()) {
         if (node->isVisibleInTree() && node->getShownPicture() == picture) return node;
+    }
+    return nullptr;
+}
+
+TabBar* findTabBar(stage::Node* root) {
+    for (stage::Node* node : root->listInDrawOrder()) {
+        if (auto* bar = dynamic_cast<TabBar*>(node)) return bar;
     }
     return nullptr;
 }
@@ -60,7 +68,8 @@ TEST_F(Shop, OneTimeOffersShowWhetherTheyCanStillBeBought) {
     EXPECT_EQ(std::ranges::count(pictures, "UIGeneral/tongyonganniu1_D.png"), 1);
 }
 
-// Below a box that is still opening, a tab can be tapped, and it replaces the list that the box points into.
+// The list that the box points into may be replaced while the box is open. The box takes every tap, so the tab beneath
+// is pressed by hand.
 TEST_F(Shop, APackBoxThatOutlivesItsListBuysNothing) {
     constexpr uint32_t kPackGoods = 53000019;
     ResPool::getPresentResPool()->addRes(
@@ -86,9 +95,16 @@ TEST_F(Shop, APackBoxThatOutlivesItsListBuysNothing) {
     ASSERT_NE(box, nullptr);
 
     director().step();
-    const stage::Node* propsTab = findPicture(scene, "UIButtonLabel/anniuwenzi_daoju.png");
-    ASSERT_NE(propsTab, nullptr);
-    tap(propsTab);
+    const stage::Node* propsWord = findPicture(scene, "UIButtonLabel/anniuwenzi_daoju.png");
+    ASSERT_NE(propsWord, nullptr);
+    tap(propsWord);
+    ASSERT_NE(findPicture(shop, "UIButtonLabel/anniuwenzi_goumai.png"), nullptr) << "the box took the tap";
+    const TabBar* bar = findTabBar(scene);
+    ASSERT_NE(bar, nullptr);
+    stage::Button* propsTab = bar->getTab(LayerStatus::kMallTabProps);
+    const stage::Touch press(centerOf(propsTab));
+    propsTab->onTouchBegan(press);
+    propsTab->onTouchEnded(press);
     ASSERT_EQ(findPicture(shop, "UIButtonLabel/anniuwenzi_goumai.png"), nullptr);
     const uint32_t waits = waitCount();
     const stage::Node* ok = findPicture(box, kOkLabel);

@@ -6,6 +6,7 @@
 #include "stage/scene/Sprite.h"
 #include "stage/text/Label.h"
 #include "stage/widget/Widget.h"
+#include "ui/common/layout/Builders.h"
 
 using namespace stage;
 
@@ -53,9 +54,10 @@ Node* createPromptBox(const std::string& text, const std::vector<Node*>& buttons
 Widget* createTouchShield(Node* content) {
     const Size design = getDesignSize();
     Widget* shield = Widget::create();
-    shield->setTouchEnabled(true);
     shield->setContentSize(design);
     shield->setPosition(design.center());
+    // The shield's own rectangle would shrink with a box that opens, and let touches past it.
+    kit::addTouchBlocker(shield, -1);
     if (content) {
         content->setAnchorPoint(kAnchorMiddle);
         content->setPosition(design.center());

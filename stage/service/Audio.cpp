@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -29,9 +30,15 @@ using Effect = std::unique_ptr<Mix_Chunk, Freer<Mix_FreeChunk>>;
 bool deviceEnabled = true;
 Audio* instance = nullptr;
 
+// ALSA writes to the terminal of each device that it fails to find while the sound library looks for one. The game
+// says in a line of its own when there is none, and that line must not drown among these.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
 // Without a device the subsystem stays up until the instance goes: shutting it down waits for the sound library's
 // device watch to wake, which would hold up the first frame by a tenth of a second.
 bool openDevice(bool& subsystemUp) {
+    snd_lib_error_set_handler(ignoreAlsaError);
     subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemUp && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kSpeakers, kBufferSamples) == 0) {
         Mix_AllocateChannels(kEffectChannels);

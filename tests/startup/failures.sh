@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Each wrong start ends the game with a failure and one line that says what to do.
+# Each wrong start ends the game with a failure and one line that says what to do. Without its login server the game
+# goes on, and says what to do in one line of its log.
 # Usage: failures.sh path/to/herohall
 set -uo pipefail
 game=$1
@@ -29,4 +30,21 @@ for entry in "${cases[@]}"; do
         failed=1
     fi
 done
+
+# The game goes on without its login server, so it is stopped once it has given its advice. Its log is on the standard
+# output, and anything on the standard error would be some library's own.
+login=(--data-dir "$folder/login" --login-url http://127.0.0.1:1/)
+SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 "$game" "${login[@]}" >"$folder/out" 2>"$folder/err" &
+running=$!
+for _ in $(seq 600); do
+    if grep -q "login server" "$folder/out" || ! kill -0 "$running" 2>/dev/null; then break; fi
+    sleep 0.1
+done
+kill "$running" 2>/dev/null
+wait "$running"
+advice=$(grep -c "^Cannot reach the login server at .*start the game with ./run.sh.*--login-url" "$folder/out")
+if [ "$advice" -ne 1 ] || [ -s "$folder/err" ]; then
+    printf 'FAILED: an unreachable login server said:\n%s\n' "$(cat "$folder/out" "$folder/err")"
+    failed=1
+fi
 exit $failed

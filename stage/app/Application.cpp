@@ -20,6 +20,9 @@ namespace {
 // resident. Buffers from this size up are mapped for themselves and given back whole when freed; fixed, because the
 // allocator would otherwise raise the threshold to the size of the first one freed.
 constexpr int kMappedBufferBytes = 1 << 20;
+// The software renderer allocates the memory of a frame's draw calls anew every frame and frees it after. Trimming
+// the heap after each frame made every frame fault those pages in again, tens of microseconds a draw call.
+constexpr int kFreeHeapKeptBytes = 8 << 20;
 
 }  // namespace
 
@@ -32,6 +35,7 @@ int Application::run(const WindowOptions& options) {
 
 bool Application::launch(const WindowOptions& options) {
     mallopt(M_MMAP_THRESHOLD, kMappedBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, kFreeHeapKeptBytes);
     m_launched = Director::getInstance()->open(options);
     return m_launched && applicationDidFinishLaunching();
 }

@@ -92,24 +92,38 @@ void Renderer::beginFrame(Size size, const Rect& viewport) {
     m_camera = Transform::camera(size);
     m_statistics = {};
     m_glyphs->trim();
-
-    glViewport(toPixel(viewport.origin.x), toPixel(viewport.origin.y), toPixel(viewport.size.width),
-               toPixel(viewport.size.height));
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    m_atlas.trim();
+    m_batchCount = 0;
+    m_runStart = 0;
+    m_changes.clear();
+    m_drawingMask = false;
     m_clips = {Clip{Rect(Vec2(), size)}};
-    applyClip();
+    changeClip();
 }
 
 void Renderer::endFrame() {
-    flush();
-    for (Batch& batch : m_batches) batch.texture.reset();
-    if (!std::exchange(m_uploaded, false)) {
-        for (Texture* texture : m_ahead) texture->bind();
-    }
+    uploadAheadOfView();
+    m_atlas.uploadPending();
+    execute();
+    for (size_t index = 0; index < m_batchCount; ++index) m_batches[index].texture.reset();
+    m_batchCount = 0;
     m_ahead.clear();
     m_aheadBytes = 0;
+}
+
+// Only in a frame that takes in no other picture, so that a frame costs no more for them.
+void Renderer::uploadAheadOfView() {
+    if (m_atlas.hasPending()) return;
+    for (size_t index = 0; index < m_batchCount; ++index) {
+        if (m_batches[index].texture->awaitsUpload()) return;
+    }
+    for (Texture* texture : m_ahead) {
+        if (texture->canShareASheet()) {
+            m_atlas.place(texture);
+        } else {
+            texture->bind();
+        }
+    }
 }
 
 void Renderer::uploadAhead(Texture* texture) {
@@ -142,12 +156,15 @@ void Renderer::drawQuad(const DrawState& state, const Rect& area, Texture* textu
     }
     m_statistics.area += visibleArea(transform, area, bounds, m_clips.back().bounds);
 
-    if (!texture) texture = m_white;
-    std::vector<Vertex>& vertices = findBatch(texture, bounds, transform.isFlat()).vertices;
-    const Size pixels = texture->getContentSize();
+    const TextureAtlas::Place place = m_atlas.place(texture ? texture : m_white.get());
+    if (!place.texture) return;
+    std::vector<Vertex>& vertices = findBatch(place.texture, bounds, transform.isFlat()).vertices;
+    const Size pixels = place.texture->getContentSize();
     const Color4 color = vertexColor(state);
     const auto addCorner = [&](float x, float y, float sourceX, float sourceY) {
-        vertices.push_back({transform.apply({x, y}), {sourceX / pixels.width, sourceY / pixels.height}, color});
+        vertices.push_back({transform.apply({x, y}),
+                            {(place.origin.x + sourceX) / pixels.width, (place.origin.y + sourceY) / pixels.height},
+                            color});
     };
     addCorner(area.getMinX(), area.getMinY(), source.getMinX(), source.getMaxY());
     addCorner(area.getMaxX(), area.getMinY(), source.getMaxX(), source.getMaxY());
@@ -167,7 +184,8 @@ Renderer::Batch& Renderer::findBatch(Texture* texture, const Rect& bounds, bool 
     };
     size_t found = m_batchCount;
     // One whose place is unknown can only join the last call.
-    const size_t oldest = isFlat && m_batchCount > kBatchesToLookBack ? m_batchCount - kBatchesToLookBack : 0;
+    const size_t oldest =
+        isFlat ? std::max(m_runStart, m_batchCount - std::min(m_batchCount, kBatchesToLookBack)) : m_runStart;
     for (size_t index = m_batchCount; index-- > oldest;) {
         const Batch& batch = m_batches[index];
         if (joins(batch)) {
@@ -202,19 +220,29 @@ bool Renderer::Batch::overlaps(const Rect& area) const {
     return std::ranges::any_of(quadBounds, [&](const Rect& quad) { return quad.intersectsRect(area); });
 }
 
-void Renderer::flush() {
+void Renderer::endRun() {
+    m_runStart = m_batchCount;
+}
+
+void Renderer::execute() {
+    glViewport(toPixel(m_viewport.origin.x), toPixel(m_viewport.origin.y), toPixel(m_viewport.size.width),
+               toPixel(m_viewport.size.height));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    auto change = m_changes.begin();
     for (size_t index = 0; index < m_batchCount; ++index) {
+        for (; change != m_changes.end() && change->beforeBatch == index; ++change) apply(*change);
         Batch& batch = m_batches[index];
-        if (batch.vertices.empty()) continue;
-        m_uploaded = m_uploaded || batch.texture->awaitsUpload();
-        if (!batch.texture->bind()) continue;
+        if (batch.vertices.empty() || !batch.texture->bind()) continue;
         const size_t quads = batch.vertices.size() / kCornersPerQuad;
         glBufferData(GL_ARRAY_BUFFER, batch.vertices.size() * sizeof(Vertex), batch.vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, quads * kCornersOfTriangles.size(), GL_UNSIGNED_SHORT, nullptr);
         ++m_statistics.drawCalls;
         m_statistics.quads += static_cast<int>(quads);
     }
-    m_batchCount = 0;
+    // Those after the last call, so that the GL is left as the frame ends.
+    for (; change != m_changes.end(); ++change) apply(*change);
 }
 
 void Renderer::pushClip(const Transform& transform, const Rect& area) {
@@ -224,47 +252,59 @@ void Renderer::pushClip(const Transform& transform, const Rect& area) {
         endMask();
         return;
     }
-    flush();
     m_clips.push_back({m_clips.back().bounds.intersection(transform.mapBounds(area)), m_clips.back().masks});
-    applyClip();
+    changeClip();
 }
 
 void Renderer::beginMask(bool inverted, float alphaThreshold) {
-    flush();
     const unsigned bit = 1u << std::popcount(m_clips.back().masks);
     m_clips.push_back({m_clips.back().bounds, m_clips.back().masks | bit});
     m_drawingMask = true;
-
-    glEnable(GL_STENCIL_TEST);
-    glStencilMask(bit);
-    glClearStencil(inverted ? bit : 0);
-    glClear(GL_STENCIL_BUFFER_BIT);
-    // Every pixel fails the test: it writes the bit and no colour.
-    glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit);
-    glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    if (alphaThreshold < 1) m_maskProgram->use(m_camera, alphaThreshold);
+    endRun();
+    m_changes.push_back({.beforeBatch = m_batchCount,
+                         .clip = m_clips.back(),
+                         .drawingMask = true,
+                         .beginsMask = true,
+                         .maskBit = bit,
+                         .inverted = inverted,
+                         .alphaThreshold = alphaThreshold});
 }
 
 void Renderer::endMask() {
-    flush();
     m_drawingMask = false;
-    applyClip();
+    changeClip();
 }
 
 void Renderer::popClip() {
-    flush();
     m_clips.pop_back();
-    applyClip();
+    changeClip();
 }
 
-void Renderer::applyClip() {
-    const auto& [bounds, masks] = m_clips.back();
+void Renderer::changeClip() {
+    endRun();
+    m_changes.push_back({.beforeBatch = m_batchCount, .clip = m_clips.back(), .drawingMask = m_drawingMask});
+}
+
+void Renderer::apply(const Change& change) {
+    if (change.beginsMask) {
+        const unsigned bit = change.maskBit;
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(bit);
+        glClearStencil(change.inverted ? bit : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        // Every pixel fails the test: it writes the bit and no colour.
+        glStencilFunc(GL_NEVER, change.inverted ? 0 : bit, bit);
+        glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+        if (change.alphaThreshold < 1) m_maskProgram->use(m_camera, change.alphaThreshold);
+        return;
+    }
+    const auto& [bounds, masks] = change.clip;
     const Vec2 scale = getPixelsPerPoint();
     const int left = toPixel(m_viewport.origin.x + bounds.getMinX() * scale.x);
     const int bottom = toPixel(m_viewport.origin.y + bounds.getMinY() * scale.y);
     glScissor(left, bottom, toPixel(m_viewport.origin.x + bounds.getMaxX() * scale.x) - left,
               toPixel(m_viewport.origin.y + bounds.getMaxY() * scale.y) - bottom);
-    if (m_drawingMask) return;
+    if (change.drawingMask) return;
 
     m_plainProgram->use(m_camera);
     glStencilFunc(GL_EQUAL, masks, masks);

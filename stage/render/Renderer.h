@@ -1,5 +1,5 @@
 // Draws textured quads with OpenGL ES 2, the quads with the same texture and blending in one call where nothing drawn
-// in between overlaps them.
+// in between overlaps them. A frame is sent to the GL only at its end, once the pictures it takes in are in.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "stage/base/RefPtr.h"
 #include "stage/render/DrawState.h"
 #include "stage/render/Image.h"
+#include "stage/render/TextureAtlas.h"
 
 namespace stage {
 
@@ -73,9 +74,24 @@ private:
         bool overlaps(const Rect& area) const;
     };
 
+    // Where the clip or the mask changes, before a call.
+    struct Change {
+        size_t beforeBatch = 0;
+        Clip clip;
+        bool drawingMask = false;
+        bool beginsMask = false;
+        unsigned maskBit = 0;
+        bool inverted = false;
+        float alphaThreshold = 1;
+    };
+
     Batch& findBatch(Texture* texture, const Rect& bounds, bool isFlat);
-    void flush();
-    void applyClip();
+    // Quads after this join no call before it.
+    void endRun();
+    void changeClip();
+    void execute();
+    void apply(const Change& change);
+    void uploadAheadOfView();
     // Within a screen of the clip.
     bool isNearView(const Rect& bounds) const;
     void uploadAhead(Texture* texture);
@@ -94,14 +110,16 @@ private:
     bool m_drawingMask = false;
     Statistics m_statistics;
 
+    TextureAtlas m_atlas;
     std::vector<Batch> m_batches;
     size_t m_batchCount = 0;  // in use, of m_batches
+    size_t m_runStart = 0;    // the first call that quads may still join
+    std::vector<Change> m_changes;
 
     // Pictures just out of view, uploaded in a frame that uploads nothing else, so that scrolling them in costs no
     // frame more than the others.
     std::vector<RefPtr<Texture>> m_ahead;
     size_t m_aheadBytes = 0;
-    bool m_uploaded = false;  // this frame
 };
 
 }  // namespace stage

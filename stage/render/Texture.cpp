@@ -39,9 +39,11 @@ Texture::Texture(Image image, std::string name)
 Texture::Texture(DecodingImage image, std::string name)
     : m_name(std::move(name)), m_width(image.width), m_height(image.height), m_decoding(std::move(image.pixels)) {}
 
-Texture::Texture(int width, int height) : m_width(width), m_height(height), m_blank(true) {}
+Texture::Texture(int width, int height, Contents contents)
+    : m_width(width), m_height(height), m_blank(true), m_clear(contents == Contents::Clear) {}
 
 Texture::~Texture() {
+    if (m_sheet) m_sheet->release(m_room);
     if (m_context == sm_context) glDeleteTextures(1, &m_handle);
 }
 
@@ -62,13 +64,19 @@ bool Texture::isReadyToUpload() const {
     return !m_decoding.valid() || m_decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool Texture::upload() {
+bool Texture::canShareASheet() const {
+    return !m_sheet && !m_blank && awaitsUpload() && TextureAtlas::fits(m_width, m_height);
+}
+
+void Texture::placeOnSheet(TextureSheet* sheet, const TextureSheet::Room& room) {
+    m_sheet = sheet;
+    m_room = room;
+}
+
+bool Texture::usePixels(const std::function<void(const void* pixels)>& use) {
     Image straight = std::exchange(m_pending, {});
     const std::shared_future<std::optional<Image>> decoding = std::exchange(m_decoding, {});
-    // Memory from calloc is clear without being written, so a blank page costs no pass of its own over it.
-    const std::unique_ptr<void, decltype(&std::free)> zeros(
-        std::exchange(m_blank, false) ? std::calloc(static_cast<size_t>(m_width) * m_height, 4) : nullptr, std::free);
-    const void* pixels = zeros.get();
+    const void* pixels = nullptr;
     if (!straight.isEmpty()) {
         straight.premultiplyAlpha();
         pixels = straight.data();
@@ -76,8 +84,22 @@ bool Texture::upload() {
         pixels = decoding.get() ? decoding.get()->data() : nullptr;
         if (!pixels) Director::getInstance()->getTextureCache()->reportMissing(m_name);
     }
-    if (!pixels) return false;
+    if (pixels) use(pixels);
+    return pixels != nullptr;
+}
 
+bool Texture::upload() {
+    if (!std::exchange(m_blank, false)) {
+        return usePixels([&](const void* pixels) { createHandle(pixels); });
+    }
+    // Memory from calloc is clear without being written, so a blank page costs no pass of its own over it.
+    const std::unique_ptr<void, decltype(&std::free)> zeros(
+        m_clear ? std::calloc(static_cast<size_t>(m_width) * m_height, 4) : nullptr, std::free);
+    createHandle(zeros.get());
+    return true;
+}
+
+void Texture::createHandle(const void* pixels) {
     m_context = sm_context;
     glGenTextures(1, &m_handle);
     glBindTexture(GL_TEXTURE_2D, m_handle);
@@ -85,7 +107,6 @@ bool Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return true;
 }
 
 void Texture::replaceRegion(int x, int y, Image image) {

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
 
 #include "stage/base/Geometry.h"
 #include "stage/base/Ref.h"
+#include "stage/base/RefPtr.h"
 #include "stage/render/Image.h"
 #include "stage/render/ImageDecoder.h"
+#include "stage/render/TextureAtlas.h"
 
 namespace stage {
 
@@ -27,8 +30,9 @@ public:
 
     Texture(Image image, std::string name);
     Texture(DecodingImage image, std::string name);
-    // Clear, for replaceRegion() to fill. No pixels of it are kept or made ready in memory.
-    Texture(int width, int height);
+    enum class Contents { Clear, Undefined };
+    // For replaceRegion() to fill. No pixels of it are kept or made ready in memory.
+    Texture(int width, int height, Contents contents = Contents::Clear);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture() override;
@@ -47,8 +51,18 @@ public:
     void replaceRegion(int x, int y, Image image);
     static void forgetContext();
 
+    // For the atlas. Whether it may yet be drawn from a sheet: it is small and its pixels have gone nowhere.
+    bool canShareASheet() const;
+    void placeOnSheet(TextureSheet* sheet, const TextureSheet::Room& room);
+    TextureSheet* getSheet() const { return m_sheet; }
+    const TextureSheet::Room& getRoomOnSheet() const { return m_room; }
+    // Hands the pixels, premultiplied, to `use` once and lets them go; false when there are none. A picture whose
+    // pixels do not decode is reported missing.
+    bool usePixels(const std::function<void(const void* pixels)>& use);
+
 private:
     bool upload();
+    void createHandle(const void* pixels);
 
     std::string m_name;
     int m_width;
@@ -56,6 +70,9 @@ private:
     Image m_pending;
     std::shared_future<std::optional<Image>> m_decoding;
     bool m_blank = false;
+    bool m_clear = true;  // of a blank one
+    RefPtr<TextureSheet> m_sheet;
+    TextureSheet::Room m_room;
     unsigned m_handle = 0;
     unsigned m_context = 0;
 

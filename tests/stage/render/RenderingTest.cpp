@@ -1,5 +1,9 @@
+#include <tuple>
+#include <vector>
+
 #include "stage/render/ImageDecoder.h"
 #include "stage/render/Renderer.h"
+#include "stage/render/TextureAtlas.h"
 #include "stage/render/TextureCache.h"
 #include "stage/scene/ClippingNode.h"
 #include "stage/scene/ColorLayer.h"
@@ -46,6 +50,10 @@ protected:
         EXPECT_TRUE(image.savePng(folders.path("quarters.png")));
         return Files::read(folders.path("quarters.png")).value();
     }
+
+    // Too large to share a sheet with other pictures, so each keeps a texture and a call of its own. Drawn 10 by 10.
+    static Sprite* alone(Texture* texture) { return Sprite::createWithTexture(texture, {0, 0, 10, 10}); }
+    static Texture* large(Color4 color) { return Texture::create(Image(600, 600, color)); }
 
     void capture() { frame = director->captureFrame().value(); }
     Color3 at(int x, int y) const { return frame.getPixel(x, kSide - 1 - y).rgb(); }
@@ -277,10 +285,10 @@ TEST_F(Rendering, ARunOfOneTextureIsOneDrawCall) {
 }
 
 TEST_F(Rendering, QuadsApartShareACallButOverlappingOnesKeepTheirOrder) {
-    Texture* red = Texture::create(Image(10, 10, kRed));
-    Texture* blue = Texture::create(Image(10, 10, kBlue));
+    Texture* red = large(kRed);
+    Texture* blue = large(kBlue);
     const auto place = [&](Texture* texture, float x) {
-        Sprite* sprite = add(Sprite::createWithTexture(texture));
+        Sprite* sprite = add(alone(texture));
         sprite->setPosition(x, 50);
         return sprite;
     };
@@ -309,14 +317,57 @@ TEST_F(Rendering, QuadsApartShareACallButOverlappingOnesKeepTheirOrder) {
 }
 
 TEST_F(Rendering, AQuadPassesACallThatSurroundsItWithoutCoveringIt) {
-    Texture* red = Texture::create(Image(10, 10, kRed));
-    Texture* blue = Texture::create(Image(10, 10, kBlue));
+    Texture* red = large(kRed);
+    Texture* blue = large(kBlue);
     for (const auto& [texture, x, y] : {std::tuple(red, 50, 15), {blue, 15, 50}, {blue, 85, 50}, {red, 50, 50}}) {
-        add(Sprite::createWithTexture(texture))->setPosition(x, y);
+        add(alone(texture))->setPosition(x, y);
     }
     capture();
     EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 2);
     EXPECT_EQ(count(kRed), 200);
+}
+
+TEST_F(Rendering, SmallPicturesShareACallAndNoneTakesInItsNeighbour) {
+    // Made one after the other, so that they lie side by side on one sheet.
+    Texture* red = Texture::create(Image(10, 10, kRed));
+    Texture* green = Texture::create(Image(10, 10, kGreen));
+    Texture* decoded = Texture::createWithData(quartersPng(), "quarters.png");
+    // Enlarged, its edge texels are blended with what lies around them on the sheet.
+    centered(Sprite::createWithTexture(red))->setScale(4);
+    add(Sprite::createWithTexture(green))->setPosition(10, 10);
+    add(Sprite::createWithTexture(decoded))->setPosition(85, 85);
+    add(ColorLayer::create({255, 255, 255}, 10, 10))->setPosition(0, 90);
+    capture();
+    EXPECT_EQ(director->getRenderer()->getStatistics().drawCalls, 1);
+    EXPECT_EQ(count(kRed, {30, 30, 40, 40}), 40 * 40);
+    EXPECT_EQ(count(kGreen), 100);
+    EXPECT_EQ(count(kBlue, {75, 75, 20, 20}), 300);
+    EXPECT_EQ(count(kWhite, {0, 0, 10, kSide}), 100);
+}
+
+TEST(TextureSheet, FillsShelvesAndTakesBackTheRoomOfPicturesThatGo) {
+    TextureSheet sheet(0);
+    const auto a = sheet.reserve(100, 30).value();
+    const auto b = sheet.reserve(100, 28).value();
+    const auto tall = sheet.reserve(100, 200).value();
+    // Each with its gutter; the second fits the first one's shelf, the tall one starts a shelf of its own.
+    EXPECT_EQ(std::tuple(a.x, a.y, a.width, a.height), std::tuple(0, 0, 102, 32));
+    EXPECT_EQ(std::tuple(b.x, b.y), std::tuple(102, 0));
+    EXPECT_EQ(std::tuple(tall.x, tall.y), std::tuple(0, 32));
+
+    sheet.release(a);
+    const auto again = sheet.reserve(90, 30).value();
+    EXPECT_EQ(std::tuple(again.x, again.y), std::tuple(0, 0));
+    for (const auto& room : {again, b, tall}) sheet.release(room);
+    EXPECT_TRUE(sheet.isEmpty());
+
+    // Four quarters fill it; nothing more fits, and nothing wider than the sheet ever does.
+    std::vector<TextureSheet::Room> quarters;
+    for (int i = 0; i < 4; ++i) quarters.push_back(sheet.reserve(1022, 1022).value());
+    EXPECT_FALSE(sheet.reserve(1, 1).has_value());
+    sheet.release(quarters[3]);
+    EXPECT_TRUE(sheet.reserve(1022, 1022).has_value());
+    EXPECT_FALSE(TextureSheet(0).reserve(TextureSheet::kSide, 1).has_value());
 }
 
 }  // namespace

@@ -126,6 +126,18 @@ TEST_F(TurnOrder, ThirtyRoundsWithoutADecisionLose) {
     EXPECT_EQ(step(), kStateBattleOver);
 }
 
+// The bench would otherwise fight a thirty-first round, and might win it.
+TEST_F(TurnOrder, TheLastRoundCutShortByAnEmptiedSideLoses) {
+    startField({0}, {{0, 1}});
+    heroes().addWaitMember(makeFighter());
+    for (int round = 0; round < 30; ++round) stepTo(kStateRoundBegin);
+    EXPECT_EQ(turns(2), "P0 E0");
+    kill(heroes().getFightMember(0));
+    EXPECT_EQ(step(), kStateAttackResult);
+    EXPECT_EQ(step(), kStateBattleOver);
+    EXPECT_FALSE(finish().getIsWin());
+}
+
 TEST_F(TurnOrder, StarsRewardAQuickWinWithoutLosses) {
     const struct {
         int round;

@@ -202,8 +202,9 @@ bool BattleField::isWinCurWave() const {
     return enemies && enemies->isAllDead();
 }
 
+// A last round cut short by an emptied side has ended too, or the bench would fight one round more.
 bool BattleField::isLose() const {
-    return isAllDead() || (m_curRound == m_maxRound && isRoundEnd());
+    return isAllDead() || (m_curRound == m_maxRound && (isRoundEnd() || allFightMemberDead()));
 }
 
 bool BattleField::isRoundEnd() const {

@@ -22,7 +22,7 @@ namespace {
 constexpr int kMappedBufferBytes = 1 << 20;
 // The software renderer allocates the memory of a frame's draw calls anew every frame and frees it after. Trimming
 // the heap after each frame made every frame fault those pages in again, tens of microseconds a draw call.
-constexpr int kFreeHeapKeptBytes = 8 << 20;
+constexpr int kFreeHeapKeptBytes = 1 << 20;
 
 }  // namespace
 

@@ -117,6 +117,7 @@ void Renderer::uploadAheadOfView() {
     for (size_t index = 0; index < m_batchCount; ++index) {
         if (m_batches[index].texture->awaitsUpload()) return;
     }
+    if (m_ahead.empty()) m_atlas.prepareSpare();
     for (Texture* texture : m_ahead) {
         if (texture->canShareASheet()) {
             m_atlas.place(texture);

@@ -51,21 +51,26 @@ std::optional<TextureSheet::Room> TextureSheet::reserve(int width, int height) {
     if (width > kSide || height > kSide) return std::nullopt;
     Shelf* best = nullptr;
     int bestX = 0;
-    for (Shelf& shelf : m_shelves) {
-        // An empty shelf takes any picture it can hold.
-        if (shelf.height < height || (!shelf.spans.empty() && !suits(shelf.height, height))) continue;
-        if (best && best->height <= shelf.height) continue;
-        if (const std::optional<int> x = findGap(shelf, width)) {
-            best = &shelf;
-            bestX = *x;
+    // The lowest shelf that holds it; one much taller only once there is no room for a new shelf.
+    const auto findShelf = [&](bool anyHeight) {
+        for (Shelf& shelf : m_shelves) {
+            // An empty shelf takes any picture it can hold.
+            const bool fits = shelf.spans.empty() || anyHeight || suits(shelf.height, height);
+            if (shelf.height < height || !fits || (best && best->height <= shelf.height)) continue;
+            if (const std::optional<int> x = findGap(shelf, width)) {
+                best = &shelf;
+                bestX = *x;
+            }
         }
-    }
+    };
+    findShelf(false);
     if (!best) {
         const int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
         const int shelfHeight = std::min(roundUp(height, kShelfStep), kSide - top);
-        if (shelfHeight < height) return std::nullopt;
-        best = &m_shelves.emplace_back(Shelf{top, shelfHeight, {}});
+        if (shelfHeight >= height) best = &m_shelves.emplace_back(Shelf{top, shelfHeight, {}});
     }
+    if (!best) findShelf(true);
+    if (!best) return std::nullopt;
     const auto at = std::ranges::lower_bound(best->spans, std::pair(bestX, 0));
     best->spans.insert(at, {bestX, width});
     ++m_occupants;
@@ -150,7 +155,14 @@ void TextureAtlas::uploadPending() {
     m_pending.clear();
 }
 
-// One empty sheet is kept for the next screen: a new one costs a frame the time to clear 16 MB.
+// A new sheet costs the software renderer the time to clear 16 MB, 10 ms or more: a screen that opens should not
+// wait for it.
+void TextureAtlas::prepareSpare() {
+    if (std::ranges::any_of(m_sheets, &TextureSheet::isEmpty)) return;
+    m_sheets.push_back(makeRef<TextureSheet>(m_serial));
+    m_sheets.back()->getTexture()->bind();
+}
+
 void TextureAtlas::trim() {
     bool kept = false;
     std::erase_if(m_sheets,

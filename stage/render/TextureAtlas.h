@@ -79,6 +79,8 @@ public:
     // Waits for their pixels and writes them. Before the frame's draws, so that no sheet is written while the GL
     // still draws from it.
     void uploadPending();
+    // Makes an empty sheet ready unless there is one, for a frame that has time to spare.
+    void prepareSpare();
     // Drops sheets that hold no picture any more, but one.
     void trim();
 

@@ -370,10 +370,10 @@ TEST(TextureSheet, FillsShelvesAndTakesBackTheRoomOfPicturesThatGo) {
     EXPECT_FALSE(TextureSheet(0).reserve(TextureSheet::kSide, 1).has_value());
 
     // Once no new shelf fits, a picture takes what is left of a much taller one.
-    TextureSheet tall(0);
-    tall.reserve(1022, 1022);
-    tall.reserve(2046, 1022);
-    const auto small = tall.reserve(100, 30).value();
+    TextureSheet shelved(0);
+    shelved.reserve(1022, 1022);
+    shelved.reserve(2046, 1022);
+    const auto small = shelved.reserve(100, 30).value();
     EXPECT_EQ(std::tuple(small.x, small.y), std::tuple(1024, 0));
 }
 

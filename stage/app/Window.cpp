@@ -89,6 +89,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Otherwise a composition longer than a short event is cut, or comes in pieces.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -189,9 +191,14 @@ void Window::handle(const SDL_Event& event) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             touches->dispatch(TouchPhase::Ended, toScenePoint(event.button.x, event.button.y));
             break;
-        case SDL_TEXTEDITING: m_composing = event.edit.text[0] != '\0'; break;
+        case SDL_TEXTEDITING: compose(event.edit.text, event.edit.start); break;
+        case SDL_TEXTEDITING_EXT:
+            compose(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+            SDL_free(event.editExt.text);
+            break;
         case SDL_TEXTINPUT:
-            m_composing = false;
+            // A commit ends the composition, whether or not the input method says so.
+            if (std::exchange(m_composing, false)) typing->compose({}, 0);
             typing->type(event.text.text);
             break;
         case SDL_KEYDOWN:
@@ -214,14 +221,23 @@ void Window::handleWindowChange(int change) {
     }
 }
 
+void Window::compose(const char* text, int cursor) {
+    m_composing = text[0] != '\0';
+    const size_t position = cursor >= 0 ? static_cast<size_t>(cursor) : std::string::npos;
+    Director::getInstance()->getTextInput()->compose(text, position);
+}
+
 void Window::followTextInput() {
     const TextInputClient* client = Director::getInstance()->getTextInput()->getClient();
+    const bool isAnotherClient = std::exchange(m_client, client) != client;
     if (!client) {
         if (SDL_IsTextInputActive()) SDL_StopTextInput();
         m_composing = false;
         return;
     }
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    // What was composed for one field is not typed into another.
+    if (isAnotherClient && std::exchange(m_composing, false)) SDL_ClearComposition();
 
     const Rect viewport = getViewportInWindow();
     const float scale = viewport.size.height / m_size.height;

@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace stage {
 
+class TextInputClient;
+
 class Window {
 public:
     // Null on failure, which is logged.
@@ -37,12 +39,15 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowChange(int change);
     void followTextInput();
+    void compose(const char* text, int cursor);
 
     Size m_size;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_minimized = false;
     bool m_composing = false;
+    // Only compared, to notice that the keyboard has moved to another field.
+    const TextInputClient* m_client = nullptr;
     Rect m_inputRect;
 };
 

@@ -11,6 +11,10 @@ namespace {
 
 constexpr char32_t kDelete = 0x7F;
 
+bool isPrintable(char32_t character) {
+    return character >= U' ' && character != kDelete;
+}
+
 template <class Method, class... Args>
 void notify(TextInputClient* client, Method method, const Args&... args) {
     if (!client) return;
@@ -52,7 +56,7 @@ void TextInput::type(const std::string& text) {
         if (!run.empty()) notify(m_client, &TextInputClient::insertText, std::exchange(run, {}));
     };
     for (const char32_t character : utf8::decode(text)) {
-        if (character >= U' ' && character != kDelete) {
+        if (isPrintable(character)) {
             run += utf8::encode(character);
             continue;
         }
@@ -69,6 +73,18 @@ void TextInput::pressBackspace() {
 
 void TextInput::pressReturn() {
     notify(m_client, &TextInputClient::onReturnKey);
+}
+
+void TextInput::compose(const std::string& text, size_t cursor) {
+    const std::u32string characters = utf8::decode(text);
+    std::string kept;
+    size_t keptBeforeCursor = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        if (!isPrintable(characters[i])) continue;
+        kept += utf8::encode(characters[i]);
+        if (i < cursor) ++keptBeforeCursor;
+    }
+    notify(m_client, &TextInputClient::setComposition, kept, keptBeforeCursor);
 }
 
 }  // namespace stage

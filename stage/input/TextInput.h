@@ -1,6 +1,7 @@
 // Routes typing to the one text field that has the keyboard.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "stage/base/Geometry.h"
@@ -16,6 +17,9 @@ public:
     // UTF-8, without control characters.
     virtual void insertText(const std::string& text) = 0;
     virtual void deleteBackward() = 0;
+    // What the input method has composed and not yet committed, with its cursor in characters. It comes again with
+    // each change, an empty text ends it, and a commit arrives through insertText.
+    virtual void setComposition(const std::string& /*text*/, size_t /*cursor*/) {}
     // By default gives the keyboard up.
     virtual void onReturnKey();
     virtual void onKeyboardAttached() {}
@@ -36,6 +40,8 @@ public:
     void type(const std::string& text);
     void pressBackspace();
     void pressReturn();
+    // Control characters are dropped; a cursor past the end stands at the end.
+    void compose(const std::string& text, size_t cursor);
 
 private:
     friend class TextInputClient;

@@ -56,11 +56,11 @@ void EditBox::arrangeLabel() {
     const float left = isEditing() ? std::min(0.0f, window.width - kCaretWidth - getTextWidth()) : 0;
     getLabel()->setPosition(left, window.height / 2);
     // A placeholder fades while the box waits for its first character.
-    getLabel()->setOpacity(isEditing() && getString().empty() ? 100 : 255);
+    getLabel()->setOpacity(isEditing() && showsPlaceholder() ? 100 : 255);
 
     const float caretHeight = getLabel()->getFontSize();
     m_caret->setContentSize({kCaretWidth, caretHeight});
-    m_caret->setPosition(left + getTextWidth(), (window.height - caretHeight) / 2);
+    m_caret->setPosition(left + getCaretOffset(), (window.height - caretHeight) / 2);
 }
 
 void EditBox::report(Change change) {
@@ -71,7 +71,8 @@ void EditBox::report(Change change) {
     } else {
         unscheduleUpdate();
     }
-    if (m_delegate) tellDelegate(change);
+    // The text itself has not changed while the input method composes.
+    if (m_delegate && change != Change::Composed) tellDelegate(change);
 }
 
 void EditBox::tellDelegate(Change change) {

@@ -6,6 +6,7 @@
 #include "stage/app/Director.h"
 #include "stage/base/Utf8.h"
 #include "stage/input/TouchDispatcher.h"
+#include "stage/scene/ColorLayer.h"
 #include "stage/text/Label.h"
 
 namespace stage {
@@ -13,13 +14,17 @@ namespace {
 
 constexpr float kDefaultFontSize = 20;
 constexpr char kPasswordMark = '*';
+constexpr float kUnderlineWidth = 2;
 // Before everything else, so that a button's handler already finds the editing ended.
 constexpr int kOutsidePriority = std::numeric_limits<int>::min();
 
 }  // namespace
 
-TextEntry::TextEntry() : m_label(Label::createWithTTF("", "", kDefaultFontSize)) {
+TextEntry::TextEntry()
+    : m_label(Label::createWithTTF("", "", kDefaultFontSize)), m_underline(ColorLayer::create(color::kWhite)) {
     setTouchEnabled(true);
+    m_underline->setVisible(false);
+    m_label->addPart(m_underline);
 }
 
 TextEntry::~TextEntry() {
@@ -57,7 +62,13 @@ void TextEntry::setPlaceHolderColor(const Color3& color) {
 }
 
 float TextEntry::getTextWidth() const {
-    return m_text.empty() ? 0 : m_label->getContentSize().width;
+    return showsPlaceholder() ? 0 : m_label->getContentSize().width;
+}
+
+float TextEntry::getCaretOffset() const {
+    const auto& letters = m_label->getTextLayout().letters;
+    const size_t caret = utf8::length(m_text) + m_compositionCursor;
+    return !showsPlaceholder() && caret < letters.size() ? letters[caret].cell.getMinX() : getTextWidth();
 }
 
 void TextEntry::beginEditing() {
@@ -82,13 +93,30 @@ void TextEntry::deleteBackward() {
     report(Change::Deleted);
 }
 
+void TextEntry::setComposition(const std::string& text, size_t cursor) {
+    cursor = std::min(cursor, utf8::length(text));
+    if (text == m_composition && cursor == m_compositionCursor) return;
+    m_composition = text;
+    m_compositionCursor = cursor;
+    refresh();
+    report(Change::Composed);
+}
+
+Rect TextEntry::getInputRect() const {
+    return getNodeToWorldTransform().mapBounds(getTouchArea());
+}
+
 void TextEntry::onKeyboardAttached() {
+    m_composition.clear();
+    m_compositionCursor = 0;
     watchTouchesOutside();
     refresh();
     report(Change::Attached);
 }
 
 void TextEntry::onKeyboardDetached() {
+    m_composition.clear();
+    m_compositionCursor = 0;
     stopWatchingTouches();
     refresh();
     report(Change::Detached);
@@ -101,16 +129,31 @@ void TextEntry::onExit() {
 
 void TextEntry::refresh() {
     m_label->setString(shownText());
-    m_label->setTextColor(m_text.empty() ? m_placeholderColor : m_textColor);
+    m_label->setTextColor(showsPlaceholder() ? m_placeholderColor : m_textColor);
+    underlineComposition();
     arrangeLabel();
 }
 
 std::string TextEntry::shownText() const {
-    if (m_text.empty()) return m_placeholder;
-    if (m_isPassword) return std::string(utf8::length(m_text), kPasswordMark);
-    std::string line = m_text;
+    return showsPlaceholder() ? m_placeholder : shown(m_text) + shown(m_composition);
+}
+
+std::string TextEntry::shown(const std::string& text) const {
+    if (m_isPassword) return std::string(utf8::length(text), kPasswordMark);
+    std::string line = text;
     std::ranges::replace(line, '\n', ' ');
     return line;
+}
+
+void TextEntry::underlineComposition() {
+    const auto& letters = m_label->getTextLayout().letters;
+    const size_t first = utf8::length(m_text);
+    m_underline->setVisible(!m_composition.empty() && first < letters.size());
+    if (!m_underline->isVisible()) return;
+    const Rect start = letters[first].cell;
+    m_underline->setContentSize({letters.back().cell.getMaxX() - start.getMinX(), kUnderlineWidth});
+    m_underline->setPosition(start.origin);
+    m_underline->setColor(m_textColor);
 }
 
 std::string TextEntry::accepted(const std::string& text) const {

@@ -1,5 +1,6 @@
 // What the text field and the edit box share: a UTF-8 text with a placeholder, typed at its end. A tap takes the
-// keyboard; the return key, a touch elsewhere or leaving the scene gives it up.
+// keyboard; the return key, a touch elsewhere or leaving the scene gives it up. What an input method composes is shown
+// underlined after the text until it is committed.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 namespace stage {
 
+class ColorLayer;
 class Label;
 
 class TextEntry : public Widget, public TextInputClient {
@@ -30,7 +32,7 @@ public:
     // White, and grey.
     void setTextColor(const Color3& color);
     void setPlaceHolderColor(const Color3& color);
-    // The width of the text as shown; 0 while the placeholder stands in for it.
+    // The width of the text as shown, with the composition; 0 while the placeholder stands in for it.
     float getTextWidth() const;
 
     void beginEditing();
@@ -39,16 +41,24 @@ public:
 
     void insertText(const std::string& text) override;
     void deleteBackward() override;
+    // Not part of the string, so the maximum length does not cut it; it ends with the editing.
+    void setComposition(const std::string& text, size_t cursor) override;
+    const std::string& getComposition() const { return m_composition; }
+    // The field's touch area, which stays where it is while the text grows.
+    Rect getInputRect() const override;
     void onKeyboardAttached() override;
     void onKeyboardDetached() override;
     void onExit() override;
 
 protected:
-    enum class Change { Attached, Detached, Inserted, Deleted };
+    enum class Change { Attached, Detached, Inserted, Deleted, Composed };
 
     TextEntry();
 
     Label* getLabel() const { return m_label; }
+    bool showsPlaceholder() const { return m_text.empty() && m_composition.empty(); }
+    // Where the typing goes, in the label's space: the end of the text, or the input method's cursor.
+    float getCaretOffset() const;
     void refresh();
     void onTapped() override { beginEditing(); }
     // Places the label after its text has changed.
@@ -58,14 +68,19 @@ protected:
 
 private:
     std::string shownText() const;
+    std::string shown(const std::string& text) const;
+    void underlineComposition();
     std::string accepted(const std::string& text) const;
     void watchTouchesOutside();
     void stopWatchingTouches();
 
     RefPtr<Label> m_label;
+    RefPtr<ColorLayer> m_underline;
     RefPtr<TouchListener> m_outsideListener;
     std::string m_text;
     std::string m_placeholder;
+    std::string m_composition;
+    size_t m_compositionCursor = 0;
     Color3 m_textColor = color::kWhite;
     Color3 m_placeholderColor = color::kGray;
     int m_maxLength = 0;

@@ -36,6 +36,7 @@ void TextField::report(Change change) {
         case Change::Detached: return callback(this, EventType::Detached);
         case Change::Inserted: return callback(this, EventType::InsertText);
         case Change::Deleted: return callback(this, EventType::DeleteBackward);
+        case Change::Composed: return callback(this, EventType::Composing);
     }
 }
 

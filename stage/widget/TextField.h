@@ -10,7 +10,8 @@ namespace stage {
 
 class TextField : public TextEntry {
 public:
-    enum class EventType { Attached = 0, Detached = 1, InsertText = 2, DeleteBackward = 3 };
+    // Composing: the input method's unfinished text has changed, and with it the size, but not the string.
+    enum class EventType { Attached = 0, Detached = 1, InsertText = 2, DeleteBackward = 3, Composing = 4 };
     // The text and the size are already the new ones.
     using Callback = std::function<void(TextField* sender, EventType event)>;
 

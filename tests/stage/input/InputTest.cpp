@@ -91,6 +91,9 @@ TEST_F(Touches, AListenerOutlastsCleanUpButNotItsRemoval) {
 struct Field : Node, TextInputClient {
     void insertText(const std::string& text) override { heard += '[' + text + ']'; }
     void deleteBackward() override { heard += '<'; }
+    void setComposition(const std::string& text, size_t cursor) override {
+        heard += '(' + text + ' ' + std::to_string(cursor) + ')';
+    }
     void onKeyboardDetached() override { heard += '.'; }
     std::string heard;
 };
@@ -111,6 +114,17 @@ TEST_F(TypedText, ReachesOnlyTheFieldThatHasTheKeyboard) {
     input->attach(first);
     first = nullptr;
     EXPECT_EQ(input->getClient(), nullptr);
+}
+
+TEST_F(TypedText, ACompositionLosesControlCharactersAndKeepsItsCursorInIt) {
+    TextInput* input = director->getTextInput();
+    const auto field = makeRef<Field>();
+    input->compose("unheard", 0);
+    input->attach(field);
+    input->compose("a\nb\tc", 3);
+    input->compose("中文", std::string::npos);
+    input->compose("", 0);
+    EXPECT_EQ(field->heard, "(abc 2)(中文 2)( 0)");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ find Classes server stage tests tools \( -name '*.h' -o -name '*.cpp' \) -print0
     xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror
 
 cmake --preset tsan --log-level=WARNING >/dev/null
-cmake --build --preset tsan --target io_tests
-ctest --preset tsan -R '^io$'
+cmake --build --preset tsan --target io_tests stage_tests
+ctest --preset tsan -R '^(io|stage)$'
 
 cmake --preset asan --log-level=WARNING >/dev/null
 cmake --build --preset asan

@@ -9,6 +9,7 @@
 #include "model/battle/LineupStatus.h"
 #include "model/welfare/CallRefrerInfo.h"
 #include "tests/protocol/ProtocolFixture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 
@@ -85,6 +86,12 @@ TEST_F(Replies, ABadHeroRecordFailsTheListAndKeepsWhatCameBefore) {
         EXPECT_TRUE(hero(1));
         EXPECT_FALSE(hero(2) || hero(3));
     }
+}
+
+TEST_F(Replies, AHeroOfAnUnknownKindIsLoggedByTheRecordsDecoder) {
+    const CapturedLog log;
+    answer(2003, "0 1" + heroRecord(2, kUnknownKind));
+    EXPECT_THAT(log.text(), testing::ContainsRegex("\\[processHeroInfo\\]\\[[0-9]+\\], error! no find heroRes! 3e7"));
 }
 
 TEST_F(Replies, HeroesThatAreUsedUpLeaveThePlayer) {

@@ -164,5 +164,5 @@ Hero* GameControl::createHero(uint32_t resId, HeroQuality quality, uint32_t lv, 
     weapon->setPeriod(kPeriodEquip);
     weapon->setLv(1);
     hero->setSanctity(std::move(weapon));
-    return completeHero(*hero) ? hero : nullptr;
+    return completeHero(*hero, {}, __func__) ? hero : nullptr;
 }

@@ -51,7 +51,7 @@ Hero* MainControl::processHeroInfo(Reader* reader) {
     weapon->setPeriod(SancPeriod{readU32(reader)});
     weapon->setLv(readU32(reader));
     hero->setSanctity(std::move(weapon));
-    return completeHero(*hero, skillLevels) ? hero : nullptr;
+    return completeHero(*hero, skillLevels, __func__) ? hero : nullptr;
 }
 
 Equipment* MainControl::processEquInfo(Reader* reader) {

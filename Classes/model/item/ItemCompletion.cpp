@@ -41,10 +41,10 @@ bool addSkills(Hero& hero, const HeroRes& kind, const SkillLevels& levels) {
 
 }  // namespace
 
-bool completeHero(Hero& hero, const SkillLevels& skillLevels) {
+bool completeHero(Hero& hero, const SkillLevels& skillLevels, const char* caller) {
     const HeroRes* kind = ResPool::getHeroPool()->getRes(hero.getResId());
     if (!kind) {
-        stage::log("[%s][%d], error! no find heroRes! %x\n", __func__, __LINE__, hero.getResId());
+        stage::log("[%s][%d], error! no find heroRes! %x\n", caller, __LINE__, hero.getResId());
         return false;
     }
     Sanctity& weapon = *hero.getSanctity();

@@ -12,6 +12,7 @@ class Hero;
 
 using SkillLevels = std::array<uint32_t, kSkillSlotCount>;
 
-// The hero must already hold a weapon with its period and level.
-bool completeHero(Hero& hero, const SkillLevels& skillLevels = {});
+// The hero must already hold a weapon with its period and level. A missing kind is logged under `caller`, the
+// function whose record it was.
+bool completeHero(Hero& hero, const SkillLevels& skillLevels, const char* caller);
 bool completeEquipment(Equipment& piece);

@@ -1,4 +1,6 @@
+#include "stage/widget/TextField.h"
 #include "tests/ui/KitFixture.h"
+#include "ui/common/widget/CaretField.h"
 #include "ui/common/widget/RZSelectFrame.h"
 #include "ui/common/widget/RZStepSlider.h"
 #include "ui/common/widget/RedDot.h"
@@ -128,6 +130,35 @@ TEST_F(Widgets, ARedDotThatIsCoveredInMidAirLandsAndHopsOn) {
 
     kit::setRedDot(button, false);
     EXPECT_FALSE(kit::hasRedDot(button));
+}
+
+TEST_F(Widgets, ALongTextStaysBesideTheCaretAsItIsTypedAndStandsStillAsItIsShortened) {
+    constexpr float kArea = 200;
+    CaretField* field = kit::add(m_content, CaretField::create({kArea, 60}, "", 20), {360, 640});
+    TextField* text = nullptr;
+    for (Node* child : field->getChildren()) {
+        if (auto* found = dynamic_cast<TextField*>(child)) text = found;
+    }
+    ASSERT_NE(text, nullptr);
+    text->beginEditing();
+    // Where the text ends, measured from the area's right edge.
+    const auto endGap = [&] { return kArea - (text->getPositionX() + text->getTextWidth() / 2); };
+
+    text->insertText("英雄殿堂的旅人永不熄灭");
+    ASSERT_GT(text->getTextWidth(), kArea);
+    const float flush = endGap();
+    text->insertText("灭");
+    EXPECT_NEAR(endGap(), flush, 0.01);
+
+    const float before = text->getPositionX();
+    text->deleteBackward();
+    EXPECT_FLOAT_EQ(text->getPositionX(), before);
+    text->insertText("i");
+    EXPECT_NEAR(endGap(), flush, 0.01);
+
+    text->setString("");
+    text->insertText("i");
+    EXPECT_FLOAT_EQ(text->getPositionX(), kArea / 2);
 }
 
 TEST_F(Widgets, EveryTabButTheCurrentOneReportsItsTaps) {

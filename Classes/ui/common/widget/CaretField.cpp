@@ -31,7 +31,7 @@ bool CaretField::init(const Size& area, const std::string& placeholder, int maxL
     m_field = kit::add(this, TextField::create(placeholder, kGameFont, kFontSize));
     m_field->setMaxLength(maxLength);
     m_field->setTouchSize(area);
-    m_field->addEventListener([this](TextField*, TextField::EventType) { textFieldTouchEvent(); });
+    m_field->addEventListener([this](TextField*, TextField::EventType event) { textFieldTouchEvent(event); });
 
     m_caret = kit::addLabel(this, "|", kFontSize);
     m_caret->setVisible(false);
@@ -43,14 +43,16 @@ const std::string& CaretField::getString() const {
     return m_field->getString();
 }
 
-void CaretField::textFieldTouchEvent() {
+void CaretField::textFieldTouchEvent(TextField::EventType event) {
     m_field->setPlaceHolder(m_field->isEditing() ? "" : m_placeholder);
     m_caret->setVisible(m_field->isEditing());
 
     const float area = getContentSize().width;
     const float text = m_field->getTextWidth();
     const float flushRight = area - text / 2 - m_caret->getContentSize().width;
-    // While a long text is being shortened it stays where it is.
-    m_field->setPositionX(text > area ? std::min(flushRight, m_field->getPositionX()) : area / 2);
+    // A typed character brings the end of a long text back beside the caret; while the text is being shortened it
+    // stays where it is.
+    const bool typed = event == TextField::EventType::InsertText;
+    m_field->setPositionX(text <= area ? area / 2 : typed ? flushRight : std::min(flushRight, m_field->getPositionX()));
     m_caret->setPositionX(m_field->getPositionX() + text / 2 + kCaretGap);
 }

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "stage/scene/Node.h"
+#include "stage/widget/TextField.h"
 
 namespace stage {
 class Label;
-class TextField;
 }  // namespace stage
 
 // A line of typed text in the middle of an area, with a blinking caret while it has the keyboard and a placeholder
@@ -23,7 +23,7 @@ public:
     const std::string& getString() const;
 
 private:
-    void textFieldTouchEvent();
+    void textFieldTouchEvent(stage::TextField::EventType event);
 
     std::string m_placeholder;
     stage::TextField* m_field = nullptr;

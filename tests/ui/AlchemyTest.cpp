@@ -1,0 +1,59 @@
+#include "config/hero/HeroResCfg.h"
+#include "tests/ui/KitFixture.h"
+#include "ui/hero/alchemy/HeroDecomposeLayer.h"
+#include "ui/hero/alchemy/HeroRefiBackpack.h"
+#include "ui/hero/growth/evolution/HeroMaterialBackpack.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class Alchemy : public KitFixture {
+protected:
+    static Texts yieldsIn(stage::Node* list) {
+        Texts yields;
+        for (const std::string& text : textsIn(list)) {
+            if (text.starts_with("数量")) yields.push_back(text);
+        }
+        return yields;
+    }
+    // The number that a bar shows beside its caption.
+    static std::string totalAfter(stage::Node* list, const std::string& caption) {
+        const Texts texts = textsIn(list);
+        const auto at = std::ranges::find(texts, caption);
+        return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : "";
+    }
+};
+
+TEST_F(Alchemy, DecomposingListsFreeBlueAndPurpleFightersByTheirYield) {
+    for (uint32_t exceedLv : {0, 4, 3, 1}) addHero(2 + exceedLv, kQualityBlue).setExceedLv(exceedLv);
+    addHero(10, kQualityGreen);
+    addHero(11, kQualityBlue).protect();
+    addHero(12, kQualityPurple, 1, HeroResCfg::getExpHeroResId()[0]);
+    addHero(13, kQualityBlue);
+    player().setSlaveHeroList({13});
+
+    HeroDecomposeLayer* list = kit::add(m_content, HeroDecomposeLayer::create());
+    EXPECT_EQ(list->getItemCount(), 4);
+    EXPECT_THAT(yieldsIn(list), ElementsAre("数量: 4", "数量: 2", "数量: 1", "数量: 1"));
+}
+
+TEST_F(Alchemy, RefiningCountsAChosenHeroThatIsNoLongerListed) {
+    addHero(2);
+    addHero(3).protect();
+    const int souls = control().getHeroResCfg()->getHeroAbsorbSoul(control().getHero(2));
+    HeroRefiBackpack* list = kit::add(m_content, HeroRefiBackpack::create({2, 3}));
+    EXPECT_EQ(list->getItemCount(), 1);
+    EXPECT_EQ(totalAfter(list, "已选英雄:"), "2");
+    EXPECT_EQ(totalAfter(list, "获得卡魂:"), std::to_string(2 * souls));
+}
+
+TEST_F(Alchemy, MaterialsBeyondTheNeedCoverEveryUntickedRow) {
+    for (uint32_t id = 2; id <= 5; ++id) addHero(id);
+    HeroMaterialBackpack* list =
+        kit::add(m_content, HeroMaterialBackpack::create(2, {{2, true}, {3, true}, {4, true}, {5, false}}));
+    EXPECT_THAT(textsIn(list), testing::Contains("3/2"));
+    EXPECT_EQ(std::ranges::count(picturesIn(list), std::string("UIHeroRes/tongyongzhezhao1.png")), 1);
+}
+
+}  // namespace

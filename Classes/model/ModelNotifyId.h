@@ -11,7 +11,7 @@ enum ModelNotifyId : uint32_t {
     kNotifyBindResult = 4,
 
     // Result 0 or 1 (failed); the data is the uint32_t index that was given to the HTTP request.
-    kNotifyFileDownloaded = 21001,
+    kNotifyFileDownload = 21001,
 
     kNotifyNetException = 30001,  // socket error
     kNotifyNetLost = 30002,       // closed by the server

@@ -83,6 +83,6 @@ int MainControl::resCallback(int status, RZHttpParam* param, std::vector<char>* 
     stage::log("rec:%d, %s", static_cast<int>(index), name.c_str());
     const bool isStored = status == RZHttpClient::kStatusOk && storeDownload(name, {body->data(), body->size()});
     const int result = isStored ? 0 : 1;
-    Model::getModel()->notifyUpdate(kNotifyFileDownloaded, result, &index);
+    Model::getModel()->notifyUpdate(kNotifyFileDownload, result, &index);
     return result;
 }

@@ -74,7 +74,7 @@ bool ResUpdateLayer::handle(int cmd, int result, const void* data) {
         case kCmdGetResList: return result == 0 && onResList(*static_cast<const Ids*>(data));
         case kCmdGetFileList: return result == 0 && onFileList(*static_cast<const FileList*>(data));
         case kCmdGetResItem: return result == 0 && onRecords(*static_cast<const Ids*>(data));
-        case kNotifyFileDownloaded: return result == 0 && onFile(*static_cast<const uint32_t*>(data));
+        case kNotifyFileDownload: return result == 0 && onFile(*static_cast<const uint32_t*>(data));
         case kNotifyNetException:
         case kNotifyNetLost: return !needsResServer();
         default: return true;

@@ -58,11 +58,10 @@ std::string LocalServer::ask(const std::string& line) {
 }
 
 void LocalServer::command(const std::string& line) {
+    const std::string answer = ask(line);
     // A crash is answered by the server that takes its place.
-    const std::string expected = line == "crash" ? "ready " : "ok";
-    if (const std::string answer = ask(line); !answer.starts_with(expected)) {
-        throw Refusal("the server says: " + answer);
-    }
+    const bool isDone = line == "crash" ? answer.starts_with("ready ") : answer == "ok";
+    if (!isDone) throw Refusal("the server says: " + answer);
 }
 
 bool LocalServer::stop() {

@@ -53,13 +53,19 @@ Result listActivityStories(Request& request) {
     return kOk;
 }
 
+// Only a friend, or a stranger whom this server offered for it, lends a hero. Anyone else still lets the battle go on.
+bool mayAssist(const Player& player, UserId assist) {
+    return player.friends.contains(assist) || holds(player.offeredStrangers, assist);
+}
+
 // A lost battle is never reported, so a new one simply replaces the one that is open.
 Result beginBattle(Request& request) {
     Player& player = request.player;
     request.in.u32();  // the story's type, which its id implies
-    const Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
+    Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
     if (Result refusal = checkEntry(player, battle.story, battle.section, 1, request.now())) return refusal;
 
+    if (!mayAssist(player, battle.assist)) battle.assist = 0;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);

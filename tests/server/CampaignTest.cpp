@@ -244,3 +244,21 @@ TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
     control("set ann guide 7");
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
 }
+
+TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
+    const StoryResCfg& rules = *ResPool::getStoryResCfg();
+    constexpr uint32_t kFriend = 100002;
+    TestClient& client = enter("veteran");
+    uint32_t points = client.status()[kFriendPoints];  // the load forgets the strangers offered, so it comes first
+    const uint32_t stranger = firstStrangerOffered(client);
+    const uint32_t strangerNotOffered = stranger == 100011 ? 100012 : 100011;
+    const std::pair<uint32_t, uint32_t> assists[] = {
+        {999999, 0},   {strangerNotOffered, 0}, {kFriend, rules.getFriendPoint()}, {stranger, rules.getStrangerPoint()},
+        {stranger, 0},  // the client lets him go after one battle
+    };
+    for (auto [assist, earned] : assists) {
+        const Reply reply = win(client, kStory, kSection, {}, assist);
+        ASSERT_EQ(reply.result, 0u) << assist;
+        EXPECT_EQ(reply.words().at(kFriendPoints), points += earned) << assist;
+    }
+}

@@ -53,24 +53,37 @@ Result listActivityStories(Request& request) {
     return kOk;
 }
 
+// Only a friend, or a stranger whom this server offered for it, lends a hero. Anyone else still lets the battle go on.
+bool mayAssist(const Player& player, UserId assist) {
+    return player.friends.contains(assist) || holds(player.offeredStrangers, assist);
+}
+
 // A lost battle is never reported, so a new one simply replaces the one that is open.
 Result beginBattle(Request& request) {
     Player& player = request.player;
     request.in.u32();  // the story's type, which its id implies
-    const Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
+    Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
     if (Result refusal = checkEntry(player, battle.story, battle.section, 1, request.now())) return refusal;
 
+    if (!mayAssist(player, battle.assist)) battle.assist = 0;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);
     return kOk;
 }
 
-Result grantReportedDrops(WireReader& in, Reward& reward) {
-    for (uint32_t left = in.count(2 * sizeof(uint32_t)); left > 0; --left) {
-        const uint32_t drop = in.u32();
-        const uint32_t amount = in.u32();
-        Result result = amount == 0 ? kOk : reward.grant(drop, amount);
+std::vector<ReportedDrop> readDrops(WireReader& in) {
+    std::vector<ReportedDrop> drops(in.count(2 * sizeof(uint32_t)));
+    for (ReportedDrop& drop : drops) drop = {in.u32(), in.u32()};
+    return drops;
+}
+
+// The whole report is refused unless the sections fought can have yielded all of it.
+Result grantReportedDrops(WireReader& in, std::span<const uint32_t> sections, uint32_t runs, Reward& reward) {
+    const std::vector<ReportedDrop> drops = readDrops(in);
+    if (!mayHaveDropped(sections, runs, drops)) return kBadBattleResult;
+    for (const ReportedDrop& drop : drops) {
+        Result result = drop.amount == 0 ? kOk : reward.grant(drop.id, drop.amount);
         if (result != kOk) return result == kFailed ? kBadBattleResult : result;
     }
     return kOk;
@@ -121,7 +134,8 @@ Result endBattle(Request& request) {
 
     Reward reward(player, request.random());
     if (isWon) {
-        if (Result refusal = grantReportedDrops(request.in, reward)) return refusal;
+        const std::vector<uint32_t> fought = foughtSections(player, battle.section);
+        if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
         settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle.assist));
         passSection(player, battle.story, battle.section, stars);
         if (battle.assist != 0) countDeed(player, MissionRes::kTargetAssistedBattle);
@@ -155,7 +169,7 @@ Result endSweep(Request& request) {
     player.today.freeSweeps += freeRuns;
 
     Reward reward(player, request.random());
-    if (Result refusal = grantReportedDrops(request.in, reward)) return refusal;
+    if (Result refusal = grantReportedDrops(request.in, std::span(&section, 1), runs, reward)) return refusal;
     settleRuns(player, story, section, runs, rules().getFriendPoint());
     writeOutcome(request.out, reward);
     return kOk;

@@ -1,9 +1,13 @@
 #include "server/rules/Campaign.h"
 
+#include <ranges>
+
 #include "config/ResPool.h"
+#include "config/story/MonsterRes.h"
 #include "config/story/SectionRes.h"
 #include "config/story/StoryRes.h"
 #include "config/story/StoryResCfg.h"
+#include "config/story/TroopRes.h"
 #include "server/rules/Calendar.h"
 #include "server/rules/Inventory.h"
 #include "server/rules/Progress.h"
@@ -34,6 +38,54 @@ bool isOpen(const Player& player, uint32_t story, uint32_t section, Time now) {
 bool mayOpenExpertStory(const Player& player) {
     bool isNormalAllOpen = player.openNormalStories >= storiesOf(kStoryNormal).size();
     return player.openExpertStories + (isNormalAllOpen ? 0 : 1) < player.openNormalStories;
+}
+
+// How many drops of an id, and how much of it, at most.
+struct Yield {
+    uint64_t drops = 0;
+    uint64_t amount = 0;
+
+    bool covers(const Yield& reported, uint32_t runs) const {
+        return reported.drops <= drops * runs && reported.amount <= amount * runs;
+    }
+};
+
+struct SectionYield {
+    Yield all;
+    std::map<uint32_t, Yield> byDrop;
+};
+
+// Weights do not bound the table: while the tutorial passes over an entry, the roll falls to those after it.
+SectionYield yieldOf(uint32_t sectionId) {
+    SectionYield yield;
+    const SectionRes* section = ResPool::getSectionResPool()->getRes(sectionId);
+    for (uint32_t troopId : section ? section->getTroopId() : kNone) {
+        const TroopRes* troop = ResPool::getTroopResPool()->getRes(troopId);
+        for (uint32_t monsterId : troop ? troop->getMonsterList() : kNone) {
+            const MonsterRes* monster = ResPool::getMonsterResPool()->getRes(monsterId);
+            if (!monster) continue;
+            const auto& ids = monster->getDropItemList();
+            const auto& amounts = monster->getPerItemAmountList();
+            const size_t entries = std::min({ids.size(), amounts.size(), monster->getPerItemWeightList().size()});
+            if (entries == 0) continue;
+            Counts most;
+            for (size_t i = 0; i < entries; ++i) most[ids[i]] = std::max(most[ids[i]], amounts[i]);
+            for (auto [id, amount] : most) {
+                ++yield.byDrop[id].drops;
+                yield.byDrop[id].amount += amount;
+            }
+            ++yield.all.drops;
+            yield.all.amount += std::ranges::max(std::views::values(most));
+        }
+    }
+    return yield;
+}
+
+bool isConditionOf(UnlockFunctionRes::FunctionType function, uint32_t section) {
+    const UnlockFunctionRes::Condition passing{UnlockFunctionRes::kUnlockBySection, section};
+    return std::ranges::any_of(ResPool::getUnlockResPool()->getAll(), [&](const UnlockFunctionRes* row) {
+        return row->getFunctionType() == function && holds(row->getDesVet(), passing);
+    });
 }
 
 }  // namespace
@@ -112,6 +164,36 @@ void passSection(Player& player, uint32_t story, uint32_t section, uint32_t star
     } else if (mayOpenExpertStory(player)) {
         ++player.openExpertStories;
     }
+}
+
+std::vector<uint32_t> foughtSections(const Player& player, uint32_t section) {
+    const StoryResCfg& rules = *ResPool::getStoryResCfg();
+    std::vector<uint32_t> sections = {section};
+    if (player.guideStep < kGuideFinished) sections.push_back(rules.getGuideDropSectionId());
+    if (!isUnlocked(player, UnlockFunctionRes::kFunctionFirstEquipment) &&
+        std::ranges::any_of(sections, [](uint32_t fought) {
+            return isConditionOf(UnlockFunctionRes::kFunctionFirstEquipment, fought);
+        })) {
+        sections.push_back(rules.getGuideDropEquSectionId());
+    }
+    return sections;
+}
+
+bool mayHaveDropped(std::span<const uint32_t> sections, uint32_t runs, std::span<const ReportedDrop> drops) {
+    SectionYield reported;
+    for (const ReportedDrop& drop : drops) {
+        for (Yield* yield : {&reported.all, &reported.byDrop[drop.id]}) {
+            ++yield->drops;
+            yield->amount += drop.amount;
+        }
+    }
+    return std::ranges::any_of(sections, [&](uint32_t section) {
+        const SectionYield most = yieldOf(section);
+        return most.all.covers(reported.all, runs) && std::ranges::all_of(reported.byDrop, [&](const auto& entry) {
+                   const Yield* yield = entryIn(most.byDrop, entry.first);
+                   return yield && yield->covers(entry.second, runs);
+               });
+    });
 }
 
 }  // namespace server

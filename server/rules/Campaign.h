@@ -26,4 +26,17 @@ Result checkEntry(const Player& player, uint32_t story, uint32_t section, uint32
 // Keeps the best stars, and opens the next story by the rule that the client applies for itself.
 void passSection(Player& player, uint32_t story, uint32_t section, uint32_t stars);
 
+// A drop as the device reports it: the id of a drop record, and how much of it.
+struct ReportedDrop {
+    uint32_t id = 0;
+    uint32_t amount = 0;
+};
+
+// The sections whose enemies a battle of this section may set before the player: the tutorial has him fight stand-ins
+// that are sure to yield what it needs.
+std::vector<uint32_t> foughtSections(const Player& player, uint32_t section);
+// Whether that many battles against the enemies of one of the sections can have left these drops. The device rolls
+// them, so only their bounds can be checked: each fallen enemy leaves at most one entry of its table.
+bool mayHaveDropped(std::span<const uint32_t> sections, uint32_t runs, std::span<const ReportedDrop> drops);
+
 }  // namespace server

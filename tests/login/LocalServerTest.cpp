@@ -164,8 +164,8 @@ TEST_F(LocalServer, LoadingAgainShowsWhatTheRepliesLeftInTheModel) {
     M::getFriendInfo(100002);
     M::getOnlineStranger(5);
     M::postBattleBegin(kStoryNormal, 30001000, 29001001, 100002);
-    M::postBattleEnd(1, 1, 3, {35996003, 36069003, 37010000, 39010200}, {1, 1, 1, 1});
-    M::postSweepEnd(kStoryNormal, 30001000, 29001001, 2, {39080001, 39080001}, {1, 1});
+    M::postBattleEnd(1, 1, 3, {35994001, 37001000, 39100001, 36004002}, {1, 1, 1, 1});
+    M::postSweepEnd(kStoryNormal, 30001000, 29001001, 2, {38005002, 38005002}, {1, 1});
     settle();
 
     const auto played = shown();

@@ -34,6 +34,44 @@ Reply sweep(TestClient& client, uint32_t story, uint32_t section, uint32_t runs)
     return client.ask(4017, Body().u32(0).u32(story).u32(section).u32(runs).u32(0));
 }
 
+// Pairs of a drop's id and amount, as the device reports them.
+using Drops = std::vector<std::pair<uint32_t, uint32_t>>;
+
+Body& withDrops(Body& body, const Drops& drops) {
+    return body.list(drops, [&](const auto& drop) { body.u32(drop.first).u32(drop.second); });
+}
+
+Reply end(TestClient& client, uint32_t battle, const Drops& drops) {
+    Body body;
+    return client.ask(4012, withDrops(body.u32(battle).u32(1).u32(3), drops));
+}
+
+Reply sweep(TestClient& client, uint32_t section, uint32_t runs, const Drops& drops) {
+    Body body;
+    return client.ask(4017, withDrops(body.u32(0).u32(kStory).u32(section).u32(runs), drops));
+}
+
+Drops times(size_t count, std::pair<uint32_t, uint32_t> drop) {
+    return Drops(count, drop);
+}
+
+// One drop for each of the four enemies of the first section, the most that they can leave.
+const Drops kFullReport = {{35994001, 1}, {37001000, 1}, {37001000, 1}, {35004001, 1}};
+
+// Reports that the first section cannot have yielded.
+const Drops kForgedReports[] = {
+    {{39020200, 1000000}},
+    times(50, {35001003, 1}),
+    {{35011001, 1}},          // of the second section
+    times(2, {35994001, 1}),  // only one enemy leaves that
+    {{35994001, 2}},
+    {{35994001, 1}, {37001000, 1}, {37001000, 1}, {35004001, 1}, {39100001, 1}},  // five drops of four enemies
+};
+
+uint32_t firstStrangerOffered(TestClient& client) {
+    return client.ask(5006, Body().u32(1)).words().at(1);
+}
+
 }  // namespace
 
 using Campaign = ServerFixture;
@@ -60,7 +98,7 @@ TEST_F(Campaign, AWinPaysTheSectionAndShowsTheLevelUpInItsReply) {
     const uint32_t coins = client.counter(kPropsCoin);
     const uint32_t points = client.status()[kFriendPoints];
 
-    const auto words = win(client, kStory, kSection, {}, kVeteran).words();
+    const auto words = win(client, kStory, kSection, {}, firstStrangerOffered(client)).words();
     EXPECT_EQ(words.at(kLevel), 2u);
     EXPECT_EQ(words.at(kExp), section.getExp() - 1);
     EXPECT_EQ(words.at(kFriendPoints), points + ResPool::getStoryResCfg()->getStrangerPoint());
@@ -80,10 +118,10 @@ TEST_F(Campaign, ABattleIsPaidOnceAndALostOneCostsNothing) {
     auto end = [&](uint32_t id, uint32_t drop) {
         return client.ask(4012, Body().u32(id).u32(1).u32(1).u32(1).u32(drop).u32(1)).result;
     };
-    EXPECT_EQ(end(lost, 35996003), 41u);
+    EXPECT_EQ(end(lost, 35994001), 41u);
     EXPECT_EQ(end(won, 13001000), 41u);
-    EXPECT_EQ(end(won, 35996003), 0u);
-    EXPECT_EQ(end(won, 35996003), 41u);
+    EXPECT_EQ(end(won, 35994001), 0u);
+    EXPECT_EQ(end(won, 35994001), 41u);
     // One star does not replace three.
     EXPECT_EQ(client.ask(4013).words().at(4), 3u);
 
@@ -166,4 +204,61 @@ TEST_F(Campaign, TasksArePushedClaimedOnceAndRenewedDaily) {
     EXPECT_THAT(client.takePushes(6055), testing::Contains(Body().u32(0).u32(kTenBattles).u32(0).u32(0).bytes()));
     EXPECT_THAT(client.ask(6052).words(), testing::Not(testing::Contains(kFirstStoryCleared)));
     EXPECT_EQ(client.ask(6054, Body().u32(kFirstChest)).result, 56u);
+}
+
+TEST_F(Campaign, ABattleEndIsRefusedWholeUnlessTheEnemiesFoughtCouldHaveLeftItsDrops) {
+    TestClient& client = enter("veteran");
+    const uint32_t battle = begin(client, kStory, kSection).words().at(0);
+    const auto before = client.load();
+    for (const Drops& drops : kForgedReports) EXPECT_EQ(end(client, battle, drops).result, 41u) << drops.size();
+    EXPECT_EQ(end(client, battle + 1, kFullReport).result, 41u);  // never begun
+    EXPECT_EQ(client.load(), before);
+
+    EXPECT_EQ(end(client, battle, kFullReport).result, 0u);
+    EXPECT_EQ(end(client, battle, kFullReport).result, 41u);
+}
+
+TEST_F(Campaign, ASweepIsRefusedWholeWhenItsRunsCannotHaveYieldedItsDrops) {
+    TestClient& client = enter("veteran");
+    const auto before = client.load();
+    for (const Drops& drops : kForgedReports) EXPECT_EQ(sweep(client, kSection, 1, drops).result, 41u) << drops.size();
+    EXPECT_EQ(sweep(client, kSection, 2, times(3, {35994001, 1})).result, 41u);
+    EXPECT_EQ(sweep(client, kSection, 2, times(9, {37001000, 1})).result, 41u);
+    EXPECT_EQ(client.load(), before);
+
+    Drops twice = kFullReport;
+    twice.insert(twice.end(), kFullReport.begin(), kFullReport.end());
+    EXPECT_EQ(sweep(client, kSection, 2, twice).result, 0u);
+}
+
+// Twice the tutorial has the player fight stand-ins that are sure to yield what it needs, and reports their drops.
+TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
+    control("set ann stamina 100");
+    TestClient& client = enter("ann");
+    const Drops firstCopy = {{35996003, 1}, {35001001, 1}};
+    const Drops firstEquipment = {{35994001, 1}, {37000004, 1}};
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 41u);
+
+    control("set ann guide 7");
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+}
+
+TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
+    const StoryResCfg& rules = *ResPool::getStoryResCfg();
+    constexpr uint32_t kFriend = 100002;
+    TestClient& client = enter("veteran");
+    uint32_t points = client.status()[kFriendPoints];  // the load forgets the strangers offered, so it comes first
+    const uint32_t stranger = firstStrangerOffered(client);
+    const uint32_t strangerNotOffered = stranger == 100011 ? 100012 : 100011;
+    const std::pair<uint32_t, uint32_t> assists[] = {
+        {999999, 0},   {strangerNotOffered, 0}, {kFriend, rules.getFriendPoint()}, {stranger, rules.getStrangerPoint()},
+        {stranger, 0},  // the client lets him go after one battle
+    };
+    for (auto [assist, earned] : assists) {
+        const Reply reply = win(client, kStory, kSection, {}, assist);
+        ASSERT_EQ(reply.result, 0u) << assist;
+        EXPECT_EQ(reply.words().at(kFriendPoints), points += earned) << assist;
+    }
 }

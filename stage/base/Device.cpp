@@ -8,7 +8,6 @@
 namespace stage {
 namespace {
 
-constexpr const char* kFileName = "device-id";
 constexpr size_t kIdLength = 16;
 
 bool isValidId(const std::string& id) {

@@ -11,7 +11,6 @@ namespace {
 
 // Longer than anything typed into a password box, so that no clear value is taken for a protected one.
 constexpr std::string_view kPrefix = "protected-secret-v1:";
-constexpr const char* kKeyFileName = "storage.key";
 constexpr size_t kNonceSize = crypto_secretbox_NONCEBYTES;
 constexpr size_t kOverhead = kNonceSize + crypto_secretbox_MACBYTES;
 
@@ -28,7 +27,7 @@ bool isAvailable() {
 }
 
 std::optional<std::string> readKey() {
-    std::optional<std::string> key = Files::read(Files::privateFolder() + kKeyFileName);
+    std::optional<std::string> key = Files::read(Files::privateFolder() + SecureStorage::kKeyFileName);
     if (key && key->size() != crypto_secretbox_KEYBYTES) key.reset();
     return key;
 }
@@ -36,7 +35,7 @@ std::optional<std::string> readKey() {
 std::optional<std::string> createKey() {
     std::string key(crypto_secretbox_KEYBYTES, '\0');
     crypto_secretbox_keygen(bytesOf(key));
-    if (Files::write(Files::privateFolder() + kKeyFileName, key, Files::Access::OwnerOnly)) return key;
+    if (Files::write(Files::privateFolder() + SecureStorage::kKeyFileName, key, Files::Access::OwnerOnly)) return key;
     log("Cannot keep a key in %s", Files::privateFolder().c_str());
     return std::nullopt;
 }

@@ -9,6 +9,9 @@ namespace stage {
 
 class SecureStorage {
 public:
+    // In the private folder.
+    static constexpr const char* kKeyFileName = "storage.key";
+
     // Printable text that stands for the secret; nothing when no key can be kept.
     static std::optional<std::string> protect(const std::string& secret);
     // The secret; nothing when the text was altered or made under another key.

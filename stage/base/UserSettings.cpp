@@ -8,8 +8,6 @@
 namespace stage {
 namespace {
 
-constexpr const char* kFileName = "settings.txt";
-
 UserSettings instance;
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace stage {
 
 class UserSettings {
 public:
+    // In the writable folder.
+    static constexpr const char* kFileName = "settings.txt";
+
     // The settings of the current writable folder.
     static UserSettings* getInstance();
     // Forgets what is in memory, as the end of the program does.

@@ -68,6 +68,7 @@ HttpResponse fetch(CURLM* multi, const std::string& url, const std::stop_token& 
     curl_easy_cleanup(transfer);
 
     response.status = static_cast<int>(status);
+    response.isComplete = result == CURLE_OK;
     if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);
     } else if (status / 100 != 2) {

@@ -12,6 +12,8 @@ namespace stage {
 struct HttpResponse {
     // The whole body arrived, with a status of 200 to 299.
     bool succeeded = false;
+    // The whole body arrived, whatever the status.
+    bool isComplete = false;
     // 0 when no server answered.
     int status = 0;
     std::vector<char> body;

@@ -94,13 +94,18 @@ TEST_F(Network, EachHttpReplyReachesItsOwnSideWithItsParameters) {
     EXPECT_EQ(nextReply(), "login 200 1 {}");
     answer("200 OK", 4, "pack");
     EXPECT_EQ(nextReply(), "res 200 2 pack");
+
+    // A refusal's body is a reply too.
+    RZHttpClient::getRZHttpClient()->loginRequest(request(3));
+    answer("403 Forbidden", 9, R"({"reV":3})");
+    EXPECT_EQ(nextReply(), R"(login 403 3 {"reV":3})");
 }
 
 TEST_F(Network, AFailedHttpTransferIsDeliveredAsAFailureAndKeepsItsAddressOutOfTheLog) {
     RZHttpClient* client = RZHttpClient::getRZHttpClient();
     client->resRequest(request(1));
-    answer("404 Not Found", 4, "gone");
-    EXPECT_EQ(nextReply(), "res 404 1 ");
+    answer("404 Not Found", 100, "cut short");
+    EXPECT_EQ(nextReply(), "res -1 1 ");
 
     client->resRequest(request(2));
     answer("200 OK", 100, "cut short");

@@ -4,6 +4,7 @@
 
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
+#include "config/device/DeviceInit.h"
 #include "control/MainControl.h"
 #include "control/protocol/NetDataPool.h"
 #include "framework/http/RZHttpClient.h"
@@ -15,7 +16,9 @@
 #include "login/record/PartInfo.h"
 #include "model/GameState.h"
 #include "model/Model.h"
+#include "stage/base/Device.h"
 #include "stage/base/Ref.h"
+#include "stage/base/UserSettings.h"
 #include "stage/service/Audio.h"
 
 namespace fuzz {
@@ -104,13 +107,14 @@ public:
     }
 };
 
-// A downloaded bundle, which must write nothing outside the writable folder.
+// A downloaded bundle, which must write nothing outside the writable folder, nor replace a file of the game's own.
 class Bundles : public Target {
 public:
     void feed(std::string_view input) override {
         const fs::path outer = m_folders.path("outer");
         Files::setWritableFolder(outer / "middle/inner");
         fs::create_directories(Files::writableFolder());
+        for (const std::string& name : m_ownFiles) Files::write(Files::writableFolder() + name, name);
 
         RZHttpParam request;
         request.setType(MainControl::kHttpResFile);
@@ -122,10 +126,19 @@ public:
             std::fputs("a bundle has written outside the writable folder\n", stderr);
             std::abort();
         }
+        for (const std::string& name : m_ownFiles) {
+            if (Files::read(Files::writableFolder() + name) != name) {
+                std::fprintf(stderr, "a bundle has replaced %s\n", name.c_str());
+                std::abort();
+            }
+        }
         fs::remove_all(outer);
     }
 
 private:
+    const std::array<std::string, 4> m_ownFiles = {DeviceInit::getResDBName(), DeviceInit::getDeviceInfoName(),
+                                                   stage::Device::kFileName, stage::UserSettings::kFileName};
+
     static ptrdiff_t entriesOf(const fs::path& folder) { return std::distance(fs::directory_iterator(folder), {}); }
 };
 

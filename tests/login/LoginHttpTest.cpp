@@ -1,10 +1,13 @@
 #include "framework/http/RZHttpClient.h"
 #include "framework/notify/ModelListener.h"
+#include "login/LoginControl.h"
 #include "login/http/UrlText.h"
 #include "login/record/LoginNotice.h"
 #include "login/record/OriginalHero.h"
 #include "login/record/SwVersionInfo.h"
 #include "model/Model.h"
+#include "stage/app/MainThread.h"
+#include "tests/login/FixedReplyServer.h"
 #include "tests/login/LoginFixture.h"
 
 using testing::ElementsAre;
@@ -111,6 +114,39 @@ TEST_F(LoginHttp, JudgesADamagedReplyMemberByMember) {
         EXPECT_EQ(PartInfo::getPartInfoSize(), damage.parts);
         EXPECT_EQ(LoginNotice::getNoticeInfoSize(), damage.notices);
     }
+}
+
+TEST_F(LoginHttp, TakesAReplyWhateverItsStatus) {
+    const struct {
+        int status;
+        std::string body;
+        uint32_t result;
+    } cases[] = {
+        {403, R"({"reV":3})", 3},
+        {500, kWelcome, 0},
+        {403, "Forbidden", 1},
+        {404, "", 1},
+    };
+    for (const auto& [status, body, result] : cases) {
+        const FixedReplyServer server(status, body);
+        device().setLoginServerAddress("http://" + server.host() + "/LoginServer/");
+        MainControl::loginAccount("sid", "", MainControl::kLoginByPlatform);
+        finishHttp();
+        EXPECT_THAT(std::exchange(m_heard, {}), ElementsAre(Pair(1, result))) << status << ' ' << body;
+    }
+}
+
+TEST_F(LoginHttp, ShowsTheTextOfARefusalWithAnErrorStatus) {
+    const FixedReplyServer server(403, R"({"reV":3})");
+    device().setLoginServerAddress("http://" + server.host() + "/LoginServer/");
+    MainControl::start();
+    stage::MainThread::discardPosted();
+    LoginControl::getControl()->switchToLoginLayer();
+    director().advance(1);
+    MainControl::loginAccount("anna", "wrong", MainControl::kLoginByAccount);
+    finishHttp();
+    director().step();
+    EXPECT_NE(find("密码错误"), nullptr);
 }
 
 TEST_F(LoginHttp, AnnouncesTheOtherRepliesUnderTheirOwnIds) {

@@ -8,6 +8,8 @@
 #include "server/resource/RecordEncoder.h"
 #include "server/wire/WireReader.h"
 #include "server/wire/WireWriter.h"
+#include "stage/base/UserSettings.h"
+#include "tests/login/FixedReplyServer.h"
 #include "tests/login/LoginFixture.h"
 
 using server::Bytes;
@@ -90,6 +92,26 @@ protected:
     uint32_t storedVersion() const { return ResManage(storedPath("res.db")).getResCfg()->getResVersion(); }
     static size_t storyCount() { return ResManage::getResManage()->readRows(tables::storyRes()).size(); }
     static int percent() { return dynamic_cast<ResProgressBar&>(*find("diceng.png")->getParent()).getPercent(); }
+
+    // Every file in the writable folder, with its contents.
+    std::map<std::string, std::string> storedFiles() const {
+        const std::filesystem::path folder = storedPath("");
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = *Files::read(entry.path());
+        }
+        return files;
+    }
+
+    // A single file, or else a bundle that holds it.
+    static int download(const std::string& name, bool inBundle) {
+        RZHttpParam param;
+        param.setType(MainControl::kHttpResFile);
+        param.setStringParam(inBundle ? "pack" : name);
+        const std::string contents = inBundle ? bundleEntry(name, "x") : "x";
+        std::vector<char> body(contents.begin(), contents.end());
+        return MainControl::resCallback(200, &param, &body);
+    }
 };
 
 TEST_F(ResUpdate, FetchesTheLowestIdsInHundredsAndCommitsAfterTheLast) {
@@ -250,6 +272,39 @@ TEST_F(ResUpdate, StoresNoDownloadThatIsCutOrReachesBeyondItsPlace) {
     EXPECT_FALSE(Files::exists(outside));
     EXPECT_FALSE(Files::exists(storedPath("cut")));
     EXPECT_EQ(storedVersion(), kShippedVersion);
+}
+
+TEST_F(ResUpdate, StoresNoDownloadThatTheHostRefuses) {
+    const FixedReplyServer host(404, "not here");
+    LaunchSettings::current().packageHost = host.host();
+    MainControl::resRequestData(MainControl::kHttpResFile, 0, "resUpdate/a.png");
+    finishHttp();
+    EXPECT_FALSE(Files::exists(storedPath("resUpdate/a.png")));
+}
+
+TEST_F(ResUpdate, ReplacesNoFileThatTheGameKeepsWhateverTheFormOfItsName) {
+    enterScene();
+    stage::UserSettings::getInstance()->setBool("m_bgMusic", false);
+    const auto kept = storedFiles();
+    for (const char* name : {"device-id", "settings.txt", "res.db", "deviceInfo.db"}) ASSERT_TRUE(kept.contains(name));
+
+    std::vector<std::string> names = {"res.db-journal", "deviceInfo.db-wal", "settings.txt.aB3dE9", "device-id/inside",
+                                      "storage.key",    "selftest.db",       "Settings.Txt"};
+    for (const auto& [name, contents] : kept) {
+        std::string upper = name;
+        std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        names.insert(names.end(), {name, upper, "./" + name, ".//" + name, "resUpdate/../" + name});
+    }
+    for (const std::string& name : names) {
+        for (const bool inBundle : {false, true}) EXPECT_EQ(download(name, inBundle), 1) << name << ' ' << inBundle;
+    }
+    EXPECT_EQ(storedFiles(), kept);
+    EXPECT_THAT(m_log.text(), testing::HasSubstr("refused download: ./device-id"));
+
+    for (const char* name : {"resUpdate/device-id", "device-ids.png"}) {
+        EXPECT_EQ(download(name, false), 0) << name;
+        EXPECT_EQ(Files::read(storedPath(name)), "x");
+    }
 }
 
 }  // namespace

@@ -3,12 +3,6 @@
 #include "stage/base/Log.h"
 #include "stage/service/HttpClient.h"
 
-namespace {
-
-constexpr int kFirstStatusAfterSuccess = 300;
-
-}  // namespace
-
 std::unique_ptr<RZHttpClient> RZHttpClient::sm_RZHttpClient;
 RZHttpClient::Callback RZHttpClient::sm_loginCallback;
 RZHttpClient::Callback RZHttpClient::sm_resCallback;
@@ -38,15 +32,15 @@ void RZHttpClient::send(Tag tag, const RZHttpParam& param) {
 void RZHttpClient::onHttpResponse(Tag tag, RZHttpParam param, const stage::HttpResponse& response) {
     if (!sm_RZHttpClient) return;
 
+    // A refusal carries a reply too, so the body goes on whatever the status.
     int status = response.status;
     std::vector<char> body;
-    if (response.succeeded) {
+    if (response.isComplete) {
         body = response.body;
     } else {
         stage::log("response failed");
         stage::log("error buffer: %s", response.error.c_str());
-        // A transfer can break off after a good status line.
-        if (status < kFirstStatusAfterSuccess) status = kStatusFailed;
+        status = kStatusFailed;
     }
 
     const Callback callback = tag == Tag::kLoginRequest ? sm_loginCallback : sm_resCallback;

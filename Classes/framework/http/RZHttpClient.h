@@ -17,8 +17,8 @@ public:
     // Stands for the status when no server answered or the transfer broke off.
     static constexpr int kStatusFailed = -1;
 
-    // Called on the main thread once for every request; after a failure the body is empty. Neither pointer is null,
-    // and neither may be kept.
+    // Called on the main thread once for every request, with the body of any status; after a failed transfer the
+    // status is kStatusFailed and the body empty. Neither pointer is null, and neither may be kept.
     using Callback = std::function<int(int status, RZHttpParam* param, std::vector<char>* body)>;
 
     static void init();

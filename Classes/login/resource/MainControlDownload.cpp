@@ -1,6 +1,4 @@
 // Files from the package host, stored in the writable folder.
-#include <filesystem>
-
 #include "config/device/DeviceInit.h"
 #include "config/device/LaunchSettings.h"
 #include "control/MainControl.h"
@@ -18,11 +16,12 @@ namespace {
 
 constexpr std::string_view kBundlePrefix = "pack";
 
-// The names come from outside. None may leave the writable folder, or replace a database or its journal.
+// The names come from outside. None may leave the writable folder, or replace a file that the game keeps there: a
+// new device id would lose a guest his player.
 bool mayStore(const std::string& name) {
-    if (!stage::Files::isSafeName(name)) return false;
-    const std::string path = std::filesystem::path(name).lexically_normal();
-    return !path.starts_with(DeviceInit::getResDBName()) && !path.starts_with(DeviceInit::getDeviceInfoName());
+    if (stage::Files::isSafeName(name) && !DeviceInit::isOwnFile(name)) return true;
+    stage::log("refused download: %s", name.c_str());
+    return false;
 }
 
 bool storeFile(const std::string& name, std::string_view contents) {

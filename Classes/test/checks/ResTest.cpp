@@ -1,6 +1,7 @@
 #include "test/checks/ResTest.h"
 
 #include "config/database/ResManage.h"
+#include "config/device/DeviceInit.h"
 #include "stage/base/Files.h"
 #include "stage/base/Log.h"
 #include "test/checks/DataInsert.h"
@@ -25,7 +26,7 @@ int check(int (DataInsert::*insert)(Counts...), int (DataInsert::*readBack)(), C
 }  // namespace
 
 std::string ResTest::getScratchFile() {
-    return stage::Files::writableFolder() + "selftest.db";
+    return stage::Files::writableFolder() + DeviceInit::getSelfTestDBName();
 }
 
 int ResTest::DBTest() {

@@ -77,7 +77,7 @@ TEST_F(Rules, AWeaponGrowsWithinThePlayersLevelItsFormAndTheCoins) {
     EXPECT_EQ(control().isEnableSancEvolve(weapon), kErrNone);
 }
 
-TEST_F(Rules, EvolutionTakesSpareCardsOfTheRightKindAndQuality) {
+TEST_F(Rules, EvolutionTakesSpareUnprotectedCardsOfTheRightKindAndQuality) {
     EXPECT_EQ(control().isEnableHeroEvolve(kCaptain), kErrHeroLevelLow);
     captain().setLv(10);
     EXPECT_EQ(control().isEnableHeroEvolve(kCaptain), kErrGoldShort);
@@ -85,22 +85,24 @@ TEST_F(Rules, EvolutionTakesSpareCardsOfTheRightKindAndQuality) {
     addHero(2, kQualityWhite);
     addHero(3);
     player().setSlaveHeroList({3});
+    addHero(4).protect();
+    addHero(5, kQualityGreen, 1, kUniversalKind).protect();
     EXPECT_EQ(control().isEnableHeroEvolve(kCaptain), kErrHeroesShort);
 
-    addHero(4).protect();
-    addHero(5, kQualityGreen, 1, kUniversalKind);
+    addHero(6, kQualityGreen, 1, kUniversalKind);
+    addHero(7);
     EXPECT_EQ(control().isEnableHeroEvolve(kCaptain), kErrNone);
     Ids same;
     Ids universal;
     control().getEvolveHeroMaterial(kCaptain, same, universal);
-    EXPECT_THAT(same, ElementsAre(4));
-    EXPECT_THAT(universal, ElementsAre(5));
+    EXPECT_THAT(same, ElementsAre(7));
+    EXPECT_THAT(universal, ElementsAre(6));
 
     Ids heroes;
     control().getProtectHeroList(heroes);
-    EXPECT_THAT(heroes, ElementsAre(kCaptain, 3, 4));
+    EXPECT_THAT(heroes, UnorderedElementsAre(kCaptain, 3, 4, 5));
     control().getUnProtectHeroList(heroes);
-    EXPECT_THAT(heroes, UnorderedElementsAre(2, 5));
+    EXPECT_THAT(heroes, UnorderedElementsAre(2, 6, 7));
 }
 
 TEST_F(Rules, HeroesReadyToEvolveAreListedFirst) {

@@ -2,6 +2,7 @@
 #include "config/hero/HeroResCfg.h"
 #include "model/pool/FragmentPool.h"
 #include "model/pool/HeroPool.h"
+#include "stage/widget/Button.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/hero/collection/ComposeOrder.h"
 #include "ui/hero/collection/HeroChipBackpack.h"
@@ -9,6 +10,7 @@
 #include "ui/hero/collection/HeroPropertyInfo.h"
 #include "ui/hero/collection/HeroSellBackpack.h"
 #include "ui/hero/collection/SkillInfoView.h"
+#include "ui/hero/collection/SkillPage.h"
 
 using testing::Contains;
 
@@ -88,6 +90,26 @@ TEST_F(HeroCollection, TheSellListTakesProtectionNewsInAnyOrder) {
     EXPECT_EQ(list->getItemCount(), 0);
     for (const uint32_t id : {3, 3, 2}) list->freshView(id, kSubHeroUnprotected);
     EXPECT_EQ(list->getItemCount(), 2);
+}
+
+TEST_F(HeroCollection, EachSkillPagesUpgradeButtonIsTaggedWithItsSlot) {
+    SkillInfoView* popup = SkillInfoView::create(kCaptain, SkillRef{0});
+    ASSERT_NE(popup, nullptr);
+    int pages = 0;
+    for (stage::Node* node : popup->listInDrawOrder()) {
+        const auto* page = dynamic_cast<SkillPage*>(node);
+        if (!page) continue;
+        ++pages;
+        const int tag = 100 + static_cast<int>(page->getSlot());
+        const auto& nodes = node->listInDrawOrder();
+        EXPECT_EQ(std::ranges::count_if(nodes,
+                                        [tag](const stage::Node* n) {
+                                            return n->getTag() == tag && dynamic_cast<const stage::Button*>(n);
+                                        }),
+                  1)
+            << "slot " << page->getSlot();
+    }
+    EXPECT_GT(pages, 1);
 }
 
 TEST_F(HeroCollection, ThePopupsOpenForAHeroWhoIsGoneOrHasNoSkills) {

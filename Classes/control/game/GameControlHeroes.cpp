@@ -134,9 +134,10 @@ int GameControl::getEvolveHeroMaterial(uint32_t heroId, IdList& same, IdList& un
     uint32_t count = 0;
     if (!step || step->decomposeType(hero, quality, wantedKind, count) != 0) return 1;
 
+    // A protected card cannot be consumed, so offering it would only end in a refused evolution.
     const auto sparesOf = [&](uint32_t resId) {
         return ownHeroesWhere([&](const Hero& card) {
-            return &card != hero && card.getResId() == resId && card.getQuality() == quality &&
+            return &card != hero && card.getResId() == resId && card.getQuality() == quality && !card.isProtected() &&
                    player().getHeroLineType(card.getItemId()) == GMPlayer::kLineReserve;
         });
     };

@@ -7,6 +7,18 @@
 #include "ui/arena/RankView.h"
 #include "ui/common/layout/Place.h"
 
+namespace {
+
+// A tab's view carries the tab's number plus one, so that any of them can be found and removed.
+constexpr int kFirstViewTag = 1;
+constexpr int kViewCount = 4;
+
+int viewTag(LayerStatus::PVPTab tab) {
+    return kFirstViewTag + static_cast<int>(tab);
+}
+
+}  // namespace
+
 bool PVPLayer::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagPVP);
@@ -52,13 +64,14 @@ void PVPLayer::toGrandView() {
 }
 
 void PVPLayer::removeContentLayer() {
-    getContentNode()->removeChild(m_view);
+    for (int tag = kFirstViewTag; tag < kFirstViewTag + kViewCount; ++tag) getContentNode()->removeChildByTag(tag);
     m_view = nullptr;
 }
 
 void PVPLayer::showView(LayerStatus::PVPTab tab, stage::Node* view) {
     removeContentLayer();
     m_view = kit::add(getContentNode(), view, {0, 142});
+    if (m_view) m_view->setTag(viewTag(tab));
     m_bar->setCurrent(static_cast<int>(tab));
     m_bar->setNickNameButtonEnable(tab == LayerStatus::kPVPTabArena);
     m_bar->setRewardButtonEnable(tab == LayerStatus::kPVPTabRank);

@@ -36,10 +36,9 @@ std::string ownId() {
 bool AddFriendsList::init() {
     if (!Node::init()) return false;
     m_listView = kit::addList(this, {0, 0, kit::kDesignWidth, friends::kListHeight}, friends::kRowMargin);
-    initListView();
     kit::addPagePlate(this, "1/1");
-    const int count = FriendListManage::getManage()->getFriendCount(kFriendTypeApply);
-    kit::addCountPlate(this, format("好友申请:%d/%d", count, kMaxApplications));
+    m_countLabel = kit::addCountPlate(this, "");
+    initListView();
     addSearchRow();
     return true;
 }
@@ -67,6 +66,9 @@ void AddFriendsList::initListView() {
                               Place::leftOf(refuse, 20), [userId] { agreeTouchEvent(userId); });
         m_listView->pushBackCustomItem(row);
     }
+    // The count follows the list, so that it still matches after an answer or a new application.
+    const int count = FriendListManage::getManage()->getFriendCount(kFriendTypeApply);
+    m_countLabel->setString(format("好友申请:%d/%d", count, kMaxApplications));
 }
 
 void AddFriendsList::searchTouchEvent() {

@@ -4,8 +4,9 @@
 
 class CaretField;
 namespace stage {
+class Label;
 class ListView;
-}
+}  // namespace stage
 
 // The second pane of the friends screen: a search by user id, and the applications that others have sent.
 class AddFriendsList : public stage::Node {
@@ -24,4 +25,5 @@ private:
 
     stage::ListView* m_listView = nullptr;
     CaretField* m_searchField = nullptr;
+    stage::Label* m_countLabel = nullptr;
 };

@@ -26,6 +26,8 @@ constexpr Color3 kHeadingColor{210, 125, 46};
 constexpr float kIconLeft = 32;
 constexpr float kTopMargin = 38;
 constexpr float kCostLeft = 360;
+// The upgrade button of a page carries this plus the page's slot.
+constexpr int kUpgradeButtonTag = 100;
 
 void addDescription(Node* box, const std::string& text, float top) {
     kit::addParagraph(box, text, kFontSize, 0.85f * box->getContentSize().width, {50, top, kAnchorTopLeft});
@@ -122,5 +124,6 @@ void SkillPage::addCost(SkillLevel level) {
     Button* upgrade =
         kit::addGeneralButton(m_bottomBox, 1, "UIButtonLabel/anniuwenzi_jinengshengji.png",
                               {kCostLeft, coin->getBoundingBox().getMaxY() + 10, kAnchorBottomLeft}, m_onUpgrade);
+    upgrade->setTag(kUpgradeButtonTag + static_cast<int>(m_slot));
     kit::setUsable(upgrade, isLearned());
 }

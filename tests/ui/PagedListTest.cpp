@@ -1,5 +1,6 @@
 #include "tests/ui/KitFixture.h"
 #include "ui/common/list/BackpackBase.h"
+#include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/common/list/ScrollThumb.h"
 
@@ -149,6 +150,54 @@ TEST_F(PagedList, TheThumbShowsTheVisibleShare) {
     page().jumpToBottom();
     director().step();
     EXPECT_NEAR(thumb()->getBoundingBox().getMinY(), 0, 0.01);
+}
+
+TEST_F(PagedList, ScrolledToTheEndTheLastRowStandsClearOfThePlates) {
+    // Most panels add their plates before the first page, some after it; a plate may also reach below the foot.
+    for (const auto& [platesFirst, plateBottom] :
+         std::vector<std::pair<bool, float>>{{true, 0}, {false, 0}, {true, -10}}) {
+        SCOPED_TRACE(testing::Message() << platesFirst << " " << plateBottom);
+        auto* list = kit::add(m_content, create<NumberList>(), {0, 0});
+        std::vector<Node*> plates;
+        const auto addPlates = [&] {
+            plates = {kit::addPagePlate(list, "1/2", plateBottom)->getParent(),
+                      kit::addCountPlate(list, "携带数 25/40", plateBottom)->getParent()};
+        };
+        if (platesFirst) addPlates();
+        list->fill(25);
+        if (!platesFirst) addPlates();
+        director().advance(1.5f);
+
+        ListViewBase& page = *list->getCurList();
+        EXPECT_EQ(page.getBoundingBox(), Rect(0, 0, 720, kViewHeight));
+        page.jumpToBottom();
+        director().step();
+        const Rect last = page.getChildByTag(19)->getWorldBoundingBox();
+        for (const Node* plate : plates) EXPECT_FALSE(last.intersectsRect(plate->getWorldBoundingBox()));
+
+        // So does a page turned to and back, which builds its rows anew.
+        list->nextPageCallFunN();
+        list->prePageCallFunN();
+        list->getCurList()->jumpToBottom();
+        director().step();
+        const Rect again = list->getCurList()->getChildByTag(19)->getWorldBoundingBox();
+        for (const Node* plate : plates) EXPECT_FALSE(again.intersectsRect(plate->getWorldBoundingBox()));
+        list->removeFromParent();
+    }
+}
+
+TEST_F(PagedList, AnUnpagedListKeepsItsLastRowClearOfThePlatesToo) {
+    ListView* list = kit::addList(m_content, {0, 0, 720, kViewHeight});
+    const Node* plate = kit::addCountPlate(m_content, "系统邮件：25/30", -2)->getParent();
+    // Filled after the plate came, and filled again, as a list of mail or of applications is.
+    for (int round = 0; round < 2; ++round) {
+        list->removeAllItems();
+        for (int i = 0; i < 25; ++i) list->pushBackCustomItem(ListRow::create(kRow, i));
+        director().advance(1.5f);
+        list->jumpToBottom();
+        director().step();
+        EXPECT_FALSE(list->getItem(24)->getWorldBoundingBox().intersectsRect(plate->getWorldBoundingBox()));
+    }
 }
 
 TEST_F(PagedList, ARowThatIsCoveredWhileSlidingInEndsInItsPlace) {

@@ -14,7 +14,8 @@ namespace kit {
 // An unpaged vertical list with centred rows and its scroll thumb; `area` is in the parent's space.
 stage::ListView* addList(stage::Node* parent, const stage::Rect& area, float margin = 5);
 
-// The small plates on a list's lower edge, at the left and the right of the design width. Each returns its label.
+// The small plates on a list's lower edge, at the left and the right of the design width. Each returns its label. The
+// kit's lists beside them, paged or not, end their rows with room to stand clear of them.
 stage::Label* addPagePlate(stage::Node* parent, const std::string& text, float bottom = 0, float fontSize = 18);
 stage::Label* addCountPlate(stage::Node* parent, const std::string& text, float bottom = 0, float fontSize = 18);
 

@@ -42,6 +42,16 @@ void ListViewBase::onExit() {
     settle();
 }
 
+void ListViewBase::setReflashContainerSize() {
+    m_endRoom.keep(*this);
+    forceDoLayout();
+}
+
+void ListViewBase::updateLayout() {
+    m_endRoom.keep(*this);
+    ListView::updateLayout();
+}
+
 void ListViewBase::prePageCallFunN() {
     const RefPtr<Node> held = this;
     settle();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "stage/widget/ListView.h"
+#include "ui/common/list/EndRoom.h"
 
 class BackpackBase;
 
@@ -14,7 +15,8 @@ public:
     void update(float dt) override;
     void onExit() override;
 
-    void setReflashContainerSize() { forceDoLayout(); }
+    // Also ends the rows with room to stand clear of the panel's plates.
+    void setReflashContainerSize();
     void prePageCallFunN();
     void nextPageCallFunN();
 
@@ -25,6 +27,7 @@ public:
     void onTouchCancelled(const stage::Touch& touch) override;
 
 protected:
+    void updateLayout() override;
     // Touches on a row.
     void handlePressLogic(const stage::Touch& touch) override;
     void handleMoveLogic(const stage::Touch& touch) override;
@@ -41,4 +44,5 @@ private:
     void settle();
 
     State m_state = State::kReady;
+    EndRoom m_endRoom;
 };

@@ -71,7 +71,7 @@ uint32_t getLevelLimit(const Sanctity& weapon) {
 }
 
 uint32_t getWeaponAttribute(const SancRes& res, uint32_t slot, uint32_t lv, uint32_t period) {
-    return res.getEffect(slot) + game().getSancResCfg()->getUpgradeAttribute(res.getEffect(slot), lv, period);
+    return game().getSancResCfg()->getUpgradeAttribute(res.getEffect(slot), lv, period);
 }
 
 Node* addPaneHolder(Node* content) {

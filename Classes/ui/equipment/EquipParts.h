@@ -49,7 +49,8 @@ const std::string& getPropertyName(uint32_t property);
 std::string getAptitudeBadge(uint32_t aptitude);
 // The lower of the player's level and the cap of the weapon's form.
 uint32_t getLevelLimit(const Sanctity& weapon);
-// One of the two base attributes, as the workshop previews it.
+// One of the two base attributes at that level and form: what the weapon gives its hero. The record's base effect is
+// what the level and form scale, not a bonus of its own.
 uint32_t getWeaponAttribute(const SancRes& res, uint32_t slot, uint32_t lv, uint32_t period);
 
 // Screens: the node that holds the shown pane, above the tab bar so that an effect's blocker covers that too.

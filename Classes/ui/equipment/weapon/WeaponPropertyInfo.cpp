@@ -74,8 +74,7 @@ void WeaponPropertyInfo::addProperties(const Weapon& weapon) {
     const SancPeriod period = weapon.item->getPeriod();
     const float baseTop = addHeading(m_infoNode, "基础属性", {kLeft, 535})->getBoundingBox().getMinY() - 15;
     for (uint32_t slot = 0; slot < SancRes::kBasePropertyCount; ++slot) {
-        const uint32_t value =
-            game().getSancResCfg()->getUpgradeAttribute(weapon.res->getEffect(slot), weapon.item->getLv(), period);
+        const uint32_t value = getWeaponAttribute(*weapon.res, slot, weapon.item->getLv(), period);
         addProperty(m_infoNode, weapon.res->getProperty(slot), format("+%u", value), getCell(slot, baseTop));
     }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Each wrong start of the server ends it with a failure and one line that says what is wrong, and an update folder is
-# left as it was.
+# left as it was. The files that hold the accounts are the owner's alone.
 # Usage: server.sh path/to/herohall-server
 set -uo pipefail
 server=$1
@@ -27,10 +27,26 @@ expectRefusal() {
     fi
 }
 
+# The journal exists only while the server runs, so it is looked at then. An older, looser file is narrowed.
+data="$folder/modes"
+mkdir -p "$data"
+: >"$data/server.db"
+chmod 644 "$data/server.db"
+coproc running { exec "$server" --data-dir "$data" --control "${ports[@]}" 2>/dev/null; }
+read -r -t 60 ready <&"${running[0]}"
+echo "give veteran coins 1" >&"${running[1]}"
+read -r -t 60 answer <&"${running[0]}"
+if [[ $ready != ready* || $answer != ok ]]; then fail "the server did not start: $ready $answer"; fi
+for file in "$data"/*; do
+    if [ "$(stat -c %a "$file")" != 600 ]; then fail "$(basename "$file") may be read by others: $(stat -c %A "$file")"; fi
+done
+if [ "$(ls "$data" | wc -l)" -lt 2 ]; then fail "no journal beside server.db: $(ls "$data")"; fi
+server_pid=$running_PID
+eval "exec ${running[1]}>&-"
+wait "$server_pid"
+
 # The server's own database stands for another program's: in WAL mode as it is, and without, its header changed as
 # SQLite itself changes it once the WAL is empty.
-data="$folder/foreign"
-"$server" --data-dir "$data" --control "${ports[@]}" </dev/null >/dev/null 2>&1
 foreign="$data/server.db"
 # What the update folder holds | the name of its test | what the line must say
 updates=(

@@ -111,7 +111,11 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);
-        std::fprintf(stderr, "server: %s; see --help\n", error.what());
+        // A missing option is found before words that are no option, and would hide them.
+        const std::vector<std::string> strays = app.remaining();
+        const bool hidesStrays = !strays.empty() && dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr;
+        const std::string strayError = hidesStrays ? CLI::ExtrasError(strays).what() + std::string("; ") : "";
+        std::fprintf(stderr, "server: %s%s; see --help\n", strayError.c_str(), error.what());
         return EXIT_FAILURE;
     }
 

@@ -27,6 +27,8 @@ expectRefusal() {
     fi
 }
 
+expectRefusal "an unknown option without a data folder" "--bogus.*--data-dir is required" --bogus
+
 # The journal exists only while the server runs, so it is looked at then. An older, looser file is narrowed.
 data="$folder/modes"
 mkdir -p "$data"

@@ -9,6 +9,7 @@
 #include "server/login/Accounts.h"
 #include "server/net/EventLoop.h"
 #include "server/net/HttpHost.h"
+#include "server/resource/ConfigurationFile.h"
 #include "server/resource/Downloads.h"
 #include "server/resource/ResourceService.h"
 #include "server/rules/Configuration.h"
@@ -27,12 +28,34 @@ constexpr char kShippedFolder[] = "InitFile";
 constexpr char kStorageFile[] = "server.db";
 constexpr std::chrono::seconds kTickInterval{2};
 
+bool hasNewerConfiguration(const Options& options) {
+    std::error_code ignored;
+    return !options.updateFolder.empty() && fs::exists(fs::path(options.updateFolder) / kConfigurationFile, ignored);
+}
+
 std::string configurationPath(const Options& options) {
     std::error_code ignored;
-    const fs::path newer = fs::path(options.updateFolder) / kConfigurationFile;
-    const bool hasNewer = !options.updateFolder.empty() && fs::exists(newer, ignored);
-    return fs::absolute(hasNewer ? newer : fs::path(options.packageFolder) / kShippedFolder / kConfigurationFile,
-                        ignored);
+    const fs::path folder = hasNewerConfiguration(options) ? fs::path(options.updateFolder)
+                                                           : fs::path(options.packageFolder) / kShippedFolder;
+    return fs::absolute(folder / kConfigurationFile, ignored);
+}
+
+// One line, that names the folder to mend.
+std::string unusableConfiguration(const Options& options, const std::string& fault) {
+    if (hasNewerConfiguration(options)) {
+        return "cannot use the update folder " + options.updateFolder + ": its " + kConfigurationFile + " " + fault +
+               "; put the game's configuration there, or give another --update-dir";
+    }
+    return "cannot use " + configurationPath(options) + ": it " + fault +
+           "; build the package with ./run.sh, or give --package-dir";
+}
+
+// The loading logs every table that it finds wanting, which would bury the line that says what to do.
+bool loadQuietly(const std::string& path) {
+    stage::LogSink sink = stage::setLogSink([](const std::string&) {});
+    const bool isLoaded = loadConfiguration(path);
+    stage::setLogSink(sink);
+    return isLoaded;
 }
 
 std::unique_ptr<Storage> openStorage(const Options& options) {
@@ -118,10 +141,10 @@ std::unique_ptr<Server> Server::start(const Options& options) {
     if (!storage) return nullptr;
     auto parts = std::make_unique<Parts>(options, std::move(storage));
 
-    if (!loadConfiguration(configurationPath(options))) {
-        return fail("cannot use " + configurationPath(options) +
-                    "; build the package with ./run.sh, or give --package-dir");
-    }
+    if (auto fault = configurationFault(configurationPath(options)))
+        return fail(unusableConfiguration(options, *fault));
+    if (!loadQuietly(configurationPath(options)))
+        return fail(unusableConfiguration(options, "lacks rows that the game needs"));
     if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
         return fail("cannot read the update folder " + options.updateFolder + "; check --update-dir");
     }

@@ -1,5 +1,6 @@
 // herohall-server: reads the options, then serves until a signal comes or the control input ends.
 #include <poll.h>
+#include <sqlite3.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -88,6 +89,8 @@ void serve(server::Server& server, int stopSignals, bool isControlled, std::span
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The configuration is opened read-only through a URI.
+    sqlite3_config(SQLITE_CONFIG_URI, 1);
     server::Options options{.packageFolder = stage::Files::packageFolder()};
     std::optional<uint32_t> time;
 
@@ -108,7 +111,11 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);
-        std::fprintf(stderr, "server: %s; see --help\n", error.what());
+        // A missing option is found before words that are no option, and would hide them.
+        const std::vector<std::string> strays = app.remaining();
+        const bool hidesStrays = !strays.empty() && dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr;
+        const std::string strayError = hidesStrays ? CLI::ExtrasError(strays).what() + std::string("; ") : "";
+        std::fprintf(stderr, "server: %s%s; see --help\n", strayError.c_str(), error.what());
         return EXIT_FAILURE;
     }
 

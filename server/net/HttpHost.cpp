@@ -9,7 +9,11 @@
 namespace server {
 namespace {
 
-constexpr size_t kWorkerCount = 2;
+// A worker serves one connection from its first byte to its last, however slowly it comes, so a few slow clients must
+// leave enough of them for the game's own requests.
+constexpr size_t kWorkerCount = 16;
+// Ends a connection that stops sending, or stops reading what it is sent.
+constexpr std::chrono::seconds kTimeout{3};
 constexpr int kStatusOk = 200;
 constexpr int kStatusNotFound = 404;
 
@@ -30,6 +34,9 @@ HttpHost::HttpHost(std::string contentType, Responder responder) : m_state(std::
     httplib::Server& http = m_state->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
     http.set_tcp_nodelay(true);
+    http.set_read_timeout(kTimeout);
+    http.set_write_timeout(kTimeout);
+    http.set_keep_alive_timeout(kTimeout.count());
     // An idle connection kept alive would tie up a worker and hold back stop().
     http.set_keep_alive_max_count(1);
     // The default shares the port with whoever has it already, which hides a second server.

@@ -4,6 +4,7 @@
 #include "config/database/ResManage.h"
 #include "config/player/ResCfg.h"
 #include "server/login/Accounts.h"
+#include "server/resource/ConfigurationFile.h"
 #include "server/resource/Downloads.h"
 #include "server/resource/RecordEncoder.h"
 #include "server/wire/Commands.h"
@@ -63,7 +64,7 @@ Result ResourceService::sendRecords(const std::vector<uint32_t>& ids, WireWriter
 
 const std::map<uint32_t, Bytes>& ResourceService::records() {
     if (!m_records) {
-        ResManage configuration(m_configurationPath);
+        ResManage configuration(readOnlyUri(m_configurationPath));
         m_records = RecordEncoder(configuration).items();
     }
     return *m_records;

@@ -13,6 +13,7 @@
 #include "config/story/StoryResCfg.h"
 #include "config/story/TroopRes.h"
 #include "server/player/Player.h"
+#include "server/resource/ConfigurationFile.h"
 #include "stage/base/Files.h"
 #include "stage/base/Log.h"
 
@@ -58,7 +59,7 @@ bool loadConfiguration(const std::string& path) {
     // Loading is talkative; what it says matters only when it fails.
     std::string report;
     stage::LogSink sink = stage::setLogSink([&](const std::string& line) { report += line + '\n'; });
-    ResManage::init(path);
+    ResManage::init(readOnlyUri(path));
     const bool isUsable = ResPool::init() && startingHeroes().size() == kStartingHeroCount;
     stage::setLogSink(sink);
     if (!isUsable) stage::log("%s", report.c_str());

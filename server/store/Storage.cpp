@@ -1,6 +1,9 @@
 #include "server/store/Storage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "stage/base/Log.h"
 
@@ -21,6 +24,28 @@ constexpr char kSchema[] = R"(
         UNIQUE(kind, name));
     CREATE TABLE IF NOT EXISTS player(id INTEGER PRIMARY KEY, state TEXT NOT NULL);
 )";
+
+constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
+
+// Takes away what group and others may do with a file of ours: the server alone opens it, under its exclusive lock.
+void narrow(int file) {
+    struct stat status {};
+    if (fstat(file, &status) == 0 && status.st_uid == geteuid() && (status.st_mode & kOthersAccess) != 0) {
+        fchmod(file, status.st_mode & ~kOthersAccess & ALLPERMS);
+    }
+}
+
+// The file holds password and token hashes, so only its owner may read it. SQLite gives the journal and WAL files that
+// it creates the database's own mode; any that an earlier server left are narrowed as well.
+void keepToOwner(const std::string& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const int creation = *suffix == '\0' ? O_CREAT : 0;
+        const int file = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | creation, S_IRUSR | S_IWUSR);
+        if (file < 0) continue;
+        narrow(file);
+        close(file);
+    }
+}
 
 void bind(sqlite3_stmt* statement, int index, const Storage::Argument& argument) {
     if (const auto* text = std::get_if<std::string_view>(&argument)) {
@@ -44,6 +69,7 @@ Storage::Row readRow(sqlite3_stmt* statement) {
 
 std::unique_ptr<Storage> Storage::open(const std::string& path) {
     std::unique_ptr<Storage> storage(new Storage);
+    keepToOwner(path);
     if (sqlite3_open(path.c_str(), &storage->m_handle) == SQLITE_OK &&
         sqlite3_exec(storage->m_handle, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
         return storage;

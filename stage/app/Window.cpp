@@ -47,6 +47,24 @@ bool cannotHaveDisplay() {
     return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR") && !isSet("SDL_VIDEODRIVER");
 }
 
+// Nor is there a Wayland display to try after X, and its library would complain on a line of its own.
+bool canOnlyBeX() {
+    return isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("XDG_RUNTIME_DIR");
+}
+
+// The displays that the environment names were tried and failed, so setting one is no advice.
+std::string noDisplay() {
+    std::vector<std::string> named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (isSet(variable)) named.emplace_back(std::getenv(variable));
+    }
+    if (named.empty()) return kNoDisplay;
+    const std::string failure = named.size() == 1
+                                    ? "the display " + named[0] + " cannot be opened"
+                                    : "neither display " + named[0] + " nor " + named[1] + " can be opened";
+    return "Cannot open a window: " + failure + "; check that the display server runs and lets you in";
+}
+
 // Some drivers end the process on their own when they find no renderer. It still exits, so it can say why last.
 bool isCreatingContext = false;
 
@@ -93,12 +111,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (options.mode == DisplayMode::Window && canOnlyBeX()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
     std::unique_ptr<Window> window(hasVideo ? new Window(options.size) : nullptr);
     if (!window || (options.mode == DisplayMode::Window && hasFallenOffScreen())) {
-        log("%s", kNoDisplay);
+        log("%s", noDisplay().c_str());
         return nullptr;
     }
     if (window->create(options)) return window;

@@ -16,6 +16,7 @@ cases=(
     "a missing package||--package-dir $folder/none ${data[*]}|no package in .*give --package-dir"
     "a data folder that is a file||--data-dir $folder/file|cannot write to .*choose another folder with --data-dir"
     "no display|-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER|${data[*]}|no display; start from a desktop"
+    "a display that is not there|-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER DISPLAY=:9876|${data[*]}|the display :9876 cannot be opened"
     "no OpenGL|SDL_VIDEODRIVER=dummy|${data[*]}|install a graphics driver with OpenGL ES 2"
 )
 

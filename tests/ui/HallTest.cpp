@@ -5,6 +5,7 @@
 #include "stage/scene/Scene.h"
 #include "tests/support/GameFixture.h"
 #include "ui/common/guide/GuideOverlay.h"
+#include "ui/hall/StaminaClock.h"
 #include "ui/hall/menus/ChangeNameLayer.h"
 #include "ui/hall/wall/WallBTN.h"
 
@@ -111,6 +112,22 @@ TEST_F(Hall, NoticesRestThenSlideOutInTurn) {
     director().advance(0.9f);
     EXPECT_EQ(text->getShownText(), "second");
     EXPECT_EQ(text->getPositionX(), 360);
+}
+
+// On a whole point the next one is five minutes away, from the first frame on.
+TEST_F(Hall, TheStaminaCountdownNeverRestsAtZero) {
+    player().setMaxStrength(120 * GMPlayer::kStrengthUnitsPerPoint);
+    const std::pair<uint32_t, const char*> cases[] = {{35700, "5:00"}, {35701, "4:59"},  {35999, "0:01"},
+                                                      {0, "5:00"},     {36000, nullptr}, {36300, nullptr}};
+    for (const auto& [units, shown] : cases) {
+        player().setOriginalStrength(units);
+        EXPECT_EQ(stamina::getCountdown(player()).value_or("none"), shown ? shown : "none") << units;
+    }
+
+    player().setOriginalStrength(90 * GMPlayer::kStrengthUnitsPerPoint);
+    openHall();
+    EXPECT_TRUE(find("5:00"));
+    EXPECT_FALSE(find("0:00"));
 }
 
 TEST_F(Hall, ACoveredTopBarFollowsReplies) {

@@ -14,11 +14,12 @@ inline uint32_t getMaxPoints(const GMPlayer& player) {
     return player.getMaxStrength() / GMPlayer::kStrengthUnitsPerPoint;
 }
 
-// Minutes and seconds to the next point; nothing at the maximum or above it.
+// Minutes and seconds to the next point; nothing at the maximum or above it. On a whole point the next one is a full
+// point away, so the clock starts at 5:00 rather than resting at 0:00 until the first unit comes.
 inline std::optional<std::string> getCountdown(const GMPlayer& player) {
     if (player.getOriginalStrength() >= player.getMaxStrength()) return std::nullopt;
-    const uint32_t seconds =
-        (player.getMaxStrength() - player.getOriginalStrength()) % GMPlayer::kStrengthUnitsPerPoint;
+    uint32_t seconds = (player.getMaxStrength() - player.getOriginalStrength()) % GMPlayer::kStrengthUnitsPerPoint;
+    if (seconds == 0) seconds = GMPlayer::kStrengthUnitsPerPoint;
     return stage::format("%u:%02u", seconds / 60, seconds % 60);
 }
 

@@ -29,6 +29,17 @@ TEST(TextLayout, BreaksBetweenWordsAndChineseCharactersButKeepsPunctuationAttach
     }
 }
 
+// No line holds punctuation by itself, and a paragraph does not end on one character beside its punctuation.
+TEST(TextLayout, LeavesNoPunctuationAlone) {
+    for (const std::string expected :
+         {"一二三四|五六|七八。", "一二三|四五。", "一二三|四五！\n|六", "abc|d.", "一二三四|五六。",
+          "一二三四|五六七。", "一二三四|五六七八|九！！！", "ab |cd |e."}) {
+        std::string text = expected;
+        std::erase(text, '|');
+        EXPECT_EQ(wrapped(text), expected);
+    }
+}
+
 using Labels = RunningScene;
 
 TEST_F(Labels, KnowTheirSizeAtOnce) {

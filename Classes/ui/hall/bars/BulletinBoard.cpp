@@ -17,6 +17,8 @@ constexpr auto kSystem = NoticeManage::kNoticeSystem;
 bool BulletinBoard::init() {
     Node* board = kit::addPicture(this, "UIHallRes/zhujiemian_gonggaolan.png", {0, 0, kAnchorBottomLeft});
     setContentSize(board->getContentSize());
+    // The board spans the design width; a notice that slides past its ends would show in a letterbox strip.
+    setClippingEnabled(true);
     m_text = kit::addLabel(this, "", 24, kit::Place::share(0.5, 0.5, Vec2(0.5f, 0.6f)));
     if (!showCurrent(kAction)) showCurrent(kSystem);
     return true;

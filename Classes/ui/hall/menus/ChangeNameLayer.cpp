@@ -14,6 +14,7 @@ using namespace shortcuts;
 namespace {
 
 constexpr uint32_t kPrice = 300;
+constexpr float kFigureLift = 4;
 
 constexpr std::pair<char16_t, char16_t> kLegalRanges[] = {
     {0x2E80, 0x2FDF},  // radicals
@@ -35,7 +36,10 @@ const char* findObjection(const std::string& name) {
 void addPriceAbove(Node* button) {
     Node* price = kit::addGroup(button->getParent());
     Node* icon = kit::addPicture(price, "UIAltar/tongyongzuanshi.png", {0, 0, kAnchorBottomLeft});
-    Node* amount = kit::addLabel(price, std::to_string(kPrice), 24, kit::Place::rightOf(icon));
+    Label* amount = kit::addLabel(price, std::to_string(kPrice), 24, kit::Place::rightOf(icon));
+    // The price stands on the button's rim: a taller box with the figures at its top lifts them clear of it.
+    amount->setDimensions(0, amount->getContentSize().height + kFigureLift * 2);
+    amount->setVerticalAlignment(TextVAlignment::Top);
     const Size size(amount->getBoundingBox().getMaxX(), icon->getContentSize().height);
     const Rect below = button->getBoundingBox();
     price->setPosition(below.getMidX() - size.width / 2, below.getMaxY() + 5 - size.height / 2);

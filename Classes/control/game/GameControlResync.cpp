@@ -39,9 +39,9 @@ void GameControl::requestStateLists() {
     getFriendAward();
 }
 
-// Replies that went with the lost link were carried out all the same, so the state is fetched again as the load
-// fetched it. The player record is kept and overwritten, since open screens read it; the tutorial's step is the
-// controller's own and stays, and so do the stack and the battle's state.
+// A request whose reply went with the lost link may have been carried out all the same, so the state is fetched again
+// as the load fetched it. The player record is overwritten in place, not renewed, since open screens read it; the
+// tutorial's step is the controller's own and stays, and so do the stack and the battle's state.
 void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
     if (m_resync == Resync::kLists) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;

@@ -247,6 +247,9 @@ public:
     void switchToWeekRewardLayer();
     void switchToPVPBattleEndLayer();
 
+    // The lists of the player's whole state, after his record and id lists: GameControlResync.cpp
+    void requestStateLists();
+
     // Requests. Each registers its wait and returns the sender's result: GameControlRequests.cpp
     int getPlayerIdList();
     int getPageHeroInfo(uint32_t first, uint32_t count);
@@ -408,6 +411,9 @@ private:
     // Why the controller itself prompts the player.
     enum PromptKind : uint32_t { kPromptNetException = 1, kPromptNetLost, kPromptLoadFailed, kPromptBadConfig };
 
+    // How far the state is fetched again after a retry: the entry, the record and the id lists, then the lists.
+    enum class Resync { kNone, kChain, kLists };
+
     GameControl();
     ~GameControl() override;
 
@@ -429,6 +435,8 @@ private:
     void showNetPrompt(PromptKind kind);
     void closePrompts();
     void reconnect();
+    // Takes each reply of the chain to the next request, and ends when nothing is awaited.
+    void resyncAfterEntry(uint32_t code, uint32_t result);
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 
@@ -459,4 +467,5 @@ private:
     bool m_dataLoaded = false;
     bool m_configLoaded = false;
     bool m_leaving = false;
+    Resync m_resync = Resync::kNone;
 };

@@ -4,6 +4,7 @@
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "model/ModelNotifyId.h"
+#include "model/progress/GuideManage.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/scene/ProgressTimer.h"
 #include "stage/scene/Scene.h"
@@ -200,11 +201,62 @@ TEST_F(Prompt, OneAnswerSettlesBothKindsAndEntersTheZoneAgain) {
     EXPECT_THAT(shown<ControlNotify>(), IsEmpty());
     EXPECT_EQ(waitCount(), 1u);
     announce(kCmdEnterPartServer);
-    EXPECT_FALSE(control().isInputBlocked());
     EXPECT_EQ(control().lastLayer(), screen);
 
     announce(kNotifyNetException);
     EXPECT_EQ(shown<ControlNotify>().size(), 1u);
+}
+
+// The lists that the loading screen asks for after the player's record and id lists.
+const CommandCode kStateLists[] = {
+    kCmdPageEquInfo,      kCmdPageHeroInfo,         kCmdGetFragmentInfo,      kCmdGetEquFragInfo,
+    kCmdGetPropsInfo,     kCmdGetNormalStoryStatus, kCmdGetExpertStoryStatus, kCmdGetActivityStoryStatus,
+    kCmdGetLineupInfo,    kCmdGetDailyMission,      kCmdGetNormalMission,     kCmdGetActiviMission,
+    kCmdGetFriendList,    kCmdGetOnlineFriendId,    kCmdGetMallInfo,          kCmdGetSystemMail,
+    kCmdGetStrengthMail,  kCmdGetSignInfor,         kCmdGetBeginPresent,      kCmdGetLuckRotary,
+    kCmdGetRechargeInfor, kCmdGetFriendAward,
+};
+
+TEST_F(Prompt, AfterTheRetryTheStateIsFetchedAgainBehindTheOverlayOnTheSameScreen) {
+    Spy* screen = addSpy();
+    GuideManage::getManage()->setCurStep(GuideManage::kGuideLineup);
+    const GMPlayer* record = Model::getModel()->getPlayer();
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+
+    for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo}) {
+        announce(code);
+        EXPECT_EQ(waitCount(), 1u) << code;
+        EXPECT_TRUE(shown<DataWait>().size() == 1 && control().isInputBlocked()) << code;
+    }
+    announce(kCmdPlayerIdList);
+    EXPECT_EQ(waitCount(), std::size(kStateLists));
+    for (const CommandCode code : kStateLists) announce(code);
+    EXPECT_EQ(waitCount(), 0u) << "the same lists as the load, each once";
+    EXPECT_FALSE(control().isInputBlocked());
+
+    EXPECT_EQ(control().lastLayer(), screen);
+    EXPECT_EQ(screen->replies.size(), 3 + std::size(kStateLists));
+    EXPECT_EQ(Model::getModel()->getPlayer(), record);
+    EXPECT_EQ(GuideManage::getManage()->getCurStep(), GuideManage::kGuideLineup);
+
+    // Once ended, an entry asks for nothing more.
+    announce(kCmdEnterPartServer);
+    EXPECT_EQ(waitCount(), 0u);
+}
+
+TEST_F(Prompt, ARefusalOnTheWayStopsTheFetchAndIsExplained) {
+    for (const CommandCode refused : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+        announce(kNotifyNetLost);
+        press<ControlNotify>(0);
+        for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+            announce(code, code == refused ? kErrFailed : kErrNone);
+            if (code == refused) break;
+        }
+        EXPECT_EQ(waitCount(), 0u) << refused;
+        EXPECT_EQ(shown<MsgNotify>().size(), 1u) << refused;
+        press<MsgNotify>(0);
+    }
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {
@@ -268,6 +320,17 @@ TEST_F(Loading, StopsAndAsksWhenThePlayerCannotBeHad) {
     press<ControlNotify>(0);
     EXPECT_EQ(waitCount(), 1u);
     EXPECT_EQ(shown<LoadDataLayer>().size(), 1u);
+}
+
+TEST_F(Loading, ARetryDuringTheLoadLeavesTheChainToTheLoadingScreen) {
+    announce(kCmdEnterPartServer);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    EXPECT_EQ(waitCount(), 1u);
+    announce(kCmdGetPlayerInfo);
+    announce(kCmdPlayerIdList);
+    EXPECT_EQ(waitCount(), std::size(kStateLists));
 }
 
 TEST_F(Loading, ANewSceneStartsWithoutTheWaitsOfTheLast) {

@@ -84,6 +84,7 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data
 
 int GameControl::afterNotify(uint32_t code, uint32_t result, const void* data) {
     processMissionEvent(code, result, data);
+    resyncAfterEntry(code, result);
     if (code == kCmdBuyProps && result == kErrNone) endStrengthDiscountWhenUsedUp();
     return 0;
 }

@@ -44,6 +44,8 @@ void GameControl::reconnect() {
     MainControl::disconnectPartServer();
     const bool connected = MainControl::reConnectPartServer() == 0;
     clearEvent();
+    // Before the load has ended, the loading screen asks for everything anyway.
+    m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;
     if (connected) {
         enterPartServer();
     } else {

@@ -7,7 +7,6 @@
 #include "login/platform/GameSdk.h"
 #include "login/resource/ResProgressBar.h"
 #include "model/Model.h"
-#include "model/player/GMPlayer.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "stage/text/Label.h"
 #include "ui/common/DataWait.h"
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kCentreX = ConfigData::kDesignWidth / 2;
 constexpr int kCaptionY = ConfigData::kDesignHeight / 6;
-constexpr uint32_t kFirstPage = 1;
 
 }  // namespace
 
@@ -81,31 +79,6 @@ void LoadDataLayer::advanceChain(int code, int result) {
 }
 
 void LoadDataLayer::requestLists() {
-    GameControl& control = *GameControl::getControl();
-    const GMPlayer& player = *Model::getModel()->getPlayer();
     m_listsRequested = true;
-
-    // The equipment comes before the heroes that wear it.
-    control.getPageEquInfo(kFirstPage, player.getEquCount());
-    control.getPageHeroInfo(kFirstPage, player.getAllHeroCount());
-    control.getFragmentInfo();
-    control.getEquFragInfo();
-    control.getPagePropsInfo(kFirstPage, player.getPropsCount());
-    control.getNormalStoryStatus();
-    control.getExpertStoryStatus();
-    control.getActivityStoryStatus();
-    control.getLineupInfo();
-    control.getDailyMission();
-    control.getNormalMission();
-    control.getActiviMission();
-    control.getFriendList();
-    control.getOnlineFriendId();
-    control.getPageMallInfo();
-    control.getSystemMail();
-    control.getStrengthMail();
-    control.getSignInfor();
-    control.getBeginPresent();
-    control.getLuckRotary();
-    control.getRechargeInfor();
-    control.getFriendAward();
+    GameControl::getControl()->requestStateLists();
 }

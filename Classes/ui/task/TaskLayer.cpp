@@ -139,6 +139,9 @@ int TaskLayer::updateNotify(int code, int result, const void* data) {
         if (result == 0 && m_activityBar) m_activityBar->reFlashData();
         return 1;
     }
+    const bool listed = code == kCmdGetDailyMission || code == kCmdGetNormalMission || code == kCmdGetActiviMission;
+    // The lists come again after a lost link, when a claim may have been settled without its answer.
+    if (listed && result == 0) freshList();
     if (code != kCmdMissionObtain || result != 0) return 0;
 
     if (data && *static_cast<const MissionRes::MissionType*>(data) == MissionRes::kMissionActivityChest) {

@@ -116,6 +116,12 @@ void RotaryTableLayer::startSpin() {
     SoundManage::getManage()->playEffect(SoundRes::kSoundWheel);
 }
 
+void RotaryTableLayer::stopSpin() {
+    unscheduleUpdate();
+    m_spinning = false;
+    m_speed = 0;
+}
+
 void RotaryTableLayer::update(float) {
     m_speed = nextSpeed(m_speed, m_targetAngle - m_pointer->getRotation());
     const float angle = m_pointer->getRotation() + m_speed;
@@ -166,6 +172,8 @@ void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
 int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdGetLuckRotary) {
         if (result == 0) {
+            // A state fetched again after a lost link settles a spin whose claim went with it.
+            stopSpin();
             createTable();
             return 0;
         }
@@ -179,10 +187,6 @@ int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
         }
         m_spinning = false;
         reportBadData();
-    } else if (code == kCmdEnterPartServer && result == 0 && (!m_wheel || (m_spinning && m_speed == 0))) {
-        // A reply that went with the lost link never comes, and without it there is no way to close the wheel.
-        m_spinning = false;
-        sentMessage();
     }
     return 0;
 }

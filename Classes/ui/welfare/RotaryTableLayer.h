@@ -50,6 +50,7 @@ private:
     void removeWithCover();
 
     void startSpin();
+    void stopSpin();
     void lightBright(int lamp);
     void endSpin();
     void showButton();

@@ -113,7 +113,8 @@ int ScriptLayer::updateWidget(uint32_t what, uint32_t storyId, uint32_t tap, con
 int ScriptLayer::updateNotify(int code, int result, const void*) {
     if (code != kCmdGetActivityStoryStatus) return 0;
     m_statusRequested = false;
-    if (result == 0) showTab(kStoryActivity);
+    // The states also come again after a retry, while another tab may be shown.
+    if (result == 0) showTab(m_curTab);
     return 1;
 }
 

@@ -193,6 +193,13 @@ void SweepLayer::updateUserInterface() {
 }
 
 int SweepLayer::updateNotify(int code, int result, const void* data) {
+    // Only the state fetched again after a retry asks for these, and it also holds what came of a sweep whose end went
+    // with the lost link.
+    if (code == kCmdGetExpertStoryStatus) {
+        m_awaitsReply = false;
+        updateUserInterface();
+        return 0;
+    }
     if (code != kCmdSweepEnd) {
         return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
     }

@@ -24,6 +24,7 @@ using enum FriendInfo::FriendType;
 namespace {
 
 constexpr int kMaxApplications = 30;
+constexpr float kCountRightMargin = 5;
 constexpr int kMaxIdLength = 10;
 constexpr unsigned kAnswerButtonStyle = 9;
 
@@ -38,6 +39,9 @@ bool AddFriendsList::init() {
     m_listView = kit::addList(this, {0, 0, kit::kDesignWidth, friends::kListHeight}, friends::kRowMargin);
     kit::addPagePlate(this, "1/1");
     m_countLabel = kit::addCountPlate(this, "");
+    // Flush right in its frame, so that its end stays put as the count changes.
+    m_countLabel->setAnchorPoint({1, 0.6f});
+    m_countLabel->setPositionX(m_countLabel->getParent()->getContentSize().width - kCountRightMargin);
     initListView();
     addSearchRow();
     return true;

@@ -66,7 +66,6 @@ public:
 
     // The answer of the box that offers to retry a failed game connection: LoginControlConnection.cpp.
     int updateForControl(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data);
-    bool isNetPromptShown() const { return !m_netPromptShown.empty(); }
 
     void switchToLoadResourceLayer();
     void switchToSelectServerLayer();

@@ -1,13 +1,13 @@
 // What the player is asked when the game connection fails during the login, and what the answers do.
+#include <utility>
+
 #include "control/MainControl.h"
 #include "control/game/GameLayerTag.h"
-#include "framework/scene/RZSceneLayer.h"
 #include "login/LoginControl.h"
 #include "model/ModelNotifyId.h"
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
 #include "stage/input/TouchDispatcher.h"
-#include "stage/scene/Scene.h"
 #include "ui/common/ControlNotify.h"
 #include "ui/common/MsgNotify.h"
 
@@ -34,6 +34,7 @@ void LoginControl::showNetPrompt(PromptKind kind) {
 }
 
 void LoginControl::closePrompts() {
+    if (m_netPromptShown.empty()) return;
     for (const auto& [kind, prompt] : std::exchange(m_netPromptShown, {})) prompt->removeFromParent();
     makeModal(nullptr);
 }

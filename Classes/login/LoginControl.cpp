@@ -51,6 +51,7 @@ void LoginControl::exit() {
 }
 
 LoginControl::~LoginControl() {
+    closePrompts();
     MainControl::exitPartServer();
 }
 
@@ -68,6 +69,10 @@ void LoginControl::loadRes() {
 void LoginControl::updateForCommand(uint32_t cmd, uint32_t result, const void* data) {
     if (const auto type = kNotifyTypes.find(cmd); type != kNotifyTypes.end()) {
         deliver(type->second, cmd, result, data);
+    } else if (cmd == kNotifyNetException) {
+        showNetPrompt(kPromptNetException);
+    } else if (cmd == kNotifyNetLost) {
+        showNetPrompt(kPromptNetLost);
     } else {
         stage::log("unknow commamdCode:%x\n", cmd);
     }

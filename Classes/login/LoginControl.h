@@ -2,10 +2,14 @@
 // login, login server, version check, zone, first hero, resource scene. The screens reach the servers only through it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "framework/scene/RZSceneControl.h"
+#include "stage/base/RefPtr.h"
+
+class ControlNotify;
 
 // What a login screen hears in `updateNotify`, besides the platform's SdkNotifyCode.
 enum LoginNotifyType : int {
@@ -57,6 +61,12 @@ public:
     // The answer to the box that offers a new version of the program.
     int msgNotify(int button);
 
+    // Leaves for the start screen of a new login scene, between two frames.
+    void updateLogic(float dt) override;
+
+    // The answer of the box that offers to retry a failed game connection: LoginControlConnection.cpp.
+    int updateForControl(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data);
+
     void switchToLoadResourceLayer();
     void switchToSelectServerLayer();
     void switchToHeroSelectLayer();
@@ -106,9 +116,20 @@ public:
     static int testPostPlayerInfo();
 
 private:
+    // The box's id: which failure the pump reported.
+    enum PromptKind : uint32_t { kPromptNetException = 1, kPromptNetLost = 2 };
+
     void deliver(int type, uint32_t cmd, uint32_t result, const void* data);
     void checkSoftwareVersion();
     void showAlone(RZDrawLayer* screen);
+
+    // The pump reports a broken connection on every frame: one box for each kind, until it is answered.
+    void showNetPrompt(PromptKind kind);
+    void closePrompts();
+    void reconnect();
+
+    std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
+    bool m_leaving = false;
 
     static std::unique_ptr<LoginControl> sm_control;
 };

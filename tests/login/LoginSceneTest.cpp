@@ -7,7 +7,9 @@
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "stage/app/MainThread.h"
+#include "stage/scene/Scene.h"
 #include "tests/login/LoginFixture.h"
+#include "ui/common/ControlNotify.h"
 
 using stage::TouchPhase;
 using testing::ElementsAre;
@@ -181,6 +183,66 @@ TEST_F(LoginScene, CommitsNoHeroThatTheServerDidNotOffer) {
     turnCarousel(-300);
     tap("kaishiyouxi_N.png");
     EXPECT_THAT(m_log.text(), HasSubstr("send:3003"));
+}
+
+// The prompts are over the screens, outside the stack of layers.
+size_t countPrompts() {
+    const auto& children = stage::Director::getInstance()->getRunningScene()->getChildren();
+    return std::ranges::count_if(children,
+                                 [](const stage::Node* node) { return dynamic_cast<const ControlNotify*>(node); });
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
+    addPart("一区");
+    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
+    ASSERT_TRUE(m_peer.accept());
+    control().switchToHeroSelectLayer();
+    m_peer.reset();
+    director().advance(2);
+    EXPECT_EQ(countPrompts(), 1U);
+    for (int frame = 0; frame < 100; ++frame) control().updateForCommand(kNotifyNetLost, 0, nullptr);
+    EXPECT_EQ(countPrompts(), 2U);
+    EXPECT_EQ(countOf(m_log.text(), "showNetPrompt"), 2U);
+    EXPECT_THAT(m_log.text(), Not(HasSubstr("unknow commamdCode")));
+
+    const stage::Node* choice = control().lastLayer();
+    tap("anniuwenzi_queding.png");
+    EXPECT_EQ(countPrompts(), 0U);
+    ASSERT_TRUE(m_peer.accept());
+    EXPECT_EQ(countOf(m_log.text(), "send:3000"), 1U);
+    EXPECT_EQ(control().lastLayer(), choice);
+
+    // The server has forgotten the half-made choice with the connection, so it is offered afresh.
+    const uint32_t isNewPlayer = 1;
+    control().updateForCommand(kCmdEnterPartServer, 0, &isNewPlayer);
+    EXPECT_NE(control().lastLayer(), choice);
+    EXPECT_EQ(control().lastLayer()->getTag(), LoginControl::kTagHeroSelect);
+}
+
+TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
+    addPart("一区");
+    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
+    ASSERT_TRUE(m_peer.accept());
+    openServerList();
+    m_peer.reset();
+    director().advance(2);
+    const LoginControl* before = &control();
+    tap("anniuwenzi_quxiao.png");
+    director().advance(0.1f);
+
+    EXPECT_NE(&control(), before);
+    EXPECT_EQ(countPrompts(), 0U);
+    EXPECT_EQ(Model::getModel()->getConnectId(), Model::kNoConnection);
+    EXPECT_EQ(LoginControl::getPartInfoCount(), 0);
+    EXPECT_EQ(control().lastLayer()->getTag(), LoginControl::kTagStartScreen);
+    EXPECT_EQ(find("kaichanglogo.png"), nullptr);
+    EXPECT_NE(find("账号登录"), nullptr);
 }
 
 TEST_F(LoginScene, TakesALoginReplyAfterThePanelsHaveChangedPlaces) {

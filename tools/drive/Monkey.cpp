@@ -6,6 +6,8 @@
 #include "control/GameControl.h"
 #include "control/game/ServerErrorCode.h"
 #include "control/protocol/CommandCode.h"
+#include "login/LoginControl.h"
+#include "login/resource/ResControl.h"
 #include "model/progress/GuideManage.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
@@ -49,6 +51,15 @@ constexpr std::pair<int, int> kRequestRanges[] = {{kCmdHeroUpgrade, kCmdExchange
                                                   {kCmdGetStrengthMail, kCmdDeleteSystemMail},
                                                   {kCmdGetSignInfor, kCmdReceiveRotaryItem},
                                                   {kCmdGetDailyMission, kCmdMissionObtain}};
+// Those of the login and of the resource update.
+constexpr int kLoginRequests[] = {kCmdEnterPartServer, kCmdSelectHero, kCmdPickName, kCmdGetPickNameExp};
+constexpr int kResourceRequests[] = {kCmdGetResList, kCmdGetFileList, kCmdGetResItem};
+
+// The login and the resource update are passed in a few dozen deeds, so faults come more often there, or random play
+// would hardly ever meet them.
+bool isOnPassage() {
+    return !GameControl::getControl();
+}
 
 uint64_t frameNow() {
     return Director::getInstance()->getTotalFrames();
@@ -100,22 +111,34 @@ void Monkey::act() {
     struct Deed {
         void (Monkey::*carryOut)();
         int weight;
+        int weightOnPassage;
         bool isServers = false;
     };
     static constexpr Deed kDeeds[] = {
-        {&Monkey::tap, 700},        {&Monkey::tapTwice, 40},      {&Monkey::tapWhileLagging, 60},
-        {&Monkey::tapAnywhere, 80}, {&Monkey::drag, 90},          {&Monkey::type, 60},
-        {&Monkey::idle, 15},        {&Monkey::draw, 10},          {&Monkey::push, 5, true},
-        {&Monkey::sleep, 1, true},  {&Monkey::dropLink, 2, true}, {&Monkey::refuseRequest, 8, true},
+        {&Monkey::tap, 700, 700},
+        {&Monkey::tapTwice, 40, 40},
+        {&Monkey::tapWhileLagging, 60, 0},
+        {&Monkey::tapAnywhere, 80, 80},
+        {&Monkey::drag, 90, 90},
+        {&Monkey::type, 60, 60},
+        {&Monkey::idle, 15, 15},
+        {&Monkey::draw, 10, 10},
+        {&Monkey::push, 5, 5, true},
+        {&Monkey::sleep, 1, 1, true},
+        {&Monkey::dropLink, 2, 40, true},
+        {&Monkey::crash, 1, 20, true},
+        {&Monkey::refuseRequest, 8, 30, true},
     };
+    const bool onPassage = isOnPassage();
+    const auto weightOf = [onPassage](const Deed& deed) { return onPassage ? deed.weightOnPassage : deed.weight; };
     int total = 0;
-    for (const Deed& deed : kDeeds) total += deed.weight;
+    for (const Deed& deed : kDeeds) total += weightOf(deed);
     int lot = roll(0, total - 1);
     const Deed* deed = kDeeds;
-    while ((lot -= deed->weight) >= 0) ++deed;
+    while ((lot -= weightOf(*deed)) >= 0) ++deed;
 
     // A lost link offers a way out of any screen and starts the tutorial's lesson again, and would hide a dead end.
-    if (deed->isServers && (!GameControl::getControl() || m_watch.isStale(frameNow()))) return;
+    if (deed->isServers && m_watch.isStale(frameNow())) return;
     (this->*deed->carryOut)();
 }
 
@@ -223,16 +246,32 @@ void Monkey::draw() {
 
 // Right after a tap, so that a reply is sometimes lost with the link.
 void Monkey::dropLink() {
+    hangUpAfterTap("drop");
+}
+
+// The server dies and comes back, which also loses what it was holding back.
+void Monkey::crash() {
+    hangUpAfterTap("crash");
+}
+
+void Monkey::hangUpAfterTap(const std::string& line) {
     const Vec2 spot = chooseSpot();
-    note(format("tap %.0f,%.0f and drop", spot.x, spot.y));
+    note(format("tap %.0f,%.0f and %s", spot.x, spot.y, line.c_str()));
     m_session.tap(spot);
     m_session.awaitServers();
-    m_tellServer("drop");
+    m_tellServer(line);
 }
 
 void Monkey::refuseRequest() {
-    const auto [first, last] = oneOf(kRequestRanges);
-    const int code = roll(first, last);
+    int code = 0;
+    if (LoginControl::getControl()) {
+        code = oneOf(kLoginRequests);
+    } else if (ResControl::getControl()) {
+        code = oneOf(kResourceRequests);
+    } else {
+        const auto [first, last] = oneOf(kRequestRanges);
+        code = roll(first, last);
+    }
     const std::string line = format("refuse %d %d", code, roll(0, 1) ? kErrFailed : roll(kErrNoHero, kErrGiftKindUsed));
     note(line);
     m_tellServer(line);

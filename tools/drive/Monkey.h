@@ -14,8 +14,8 @@ namespace drive {
 
 class Session;
 
-// Plays without sense: taps, drags and types at random, while the server drops the link, refuses requests and pushes
-// news. It prefers what it has touched least, which takes it to the far corners of the game.
+// Plays without sense: taps, drags and types at random, while the server drops the link, dies, refuses requests and
+// pushes news. It prefers what it has touched least, which takes it to the far corners of the game.
 class Monkey {
 public:
     using ServerLine = std::function<void(const std::string&)>;
@@ -35,6 +35,8 @@ private:
     void idle();
     void draw();
     void dropLink();
+    void crash();
+    void hangUpAfterTap(const std::string& line);
     void refuseRequest();
     void sleep();
     void push();

@@ -2,6 +2,7 @@
 
 #include "control/GameControl.h"
 #include "framework/widget/RZUIFactory.h"
+#include "login/LoginControl.h"
 #include "stage/widget/Button.h"
 #include "ui/common/PromptBox.h"
 
@@ -45,6 +46,8 @@ void ControlNotify::buttonTouchEvent(int tag) {
     const RefPtr<ControlNotify> held = this;
     const auto answer = tag == kTagOk ? MsgNotify::kAnswerOk : MsgNotify::kAnswerCancel;
     if (GameControl* control = GameControl::getControl()) {
+        control->updateForControl(kFormControlNotify, 0, answer, m_id, m_data);
+    } else if (LoginControl* control = LoginControl::getControl()) {
         control->updateForControl(kFormControlNotify, 0, answer, m_id, m_data);
     }
 }

@@ -1,4 +1,5 @@
-// The box by which the game scene's controller itself asks the player, when the connection has failed.
+// The box by which the controller of the game or the login scene itself asks the player, when the connection has
+// failed. It answers to whichever of the two is running.
 #pragma once
 
 #include <cstdint>

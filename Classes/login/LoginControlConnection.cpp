@@ -1,0 +1,72 @@
+// What the player is asked when the game connection fails during the login, and what the answers do.
+#include <utility>
+
+#include "control/MainControl.h"
+#include "control/game/GameLayerTag.h"
+#include "login/LoginControl.h"
+#include "model/ModelNotifyId.h"
+#include "stage/app/Director.h"
+#include "stage/base/Log.h"
+#include "stage/input/TouchDispatcher.h"
+#include "ui/common/ControlNotify.h"
+#include "ui/common/MsgNotify.h"
+
+namespace {
+
+// Over the screens, whose opening and closing leave it alone.
+constexpr int kPromptZOrder = 2;
+
+void makeModal(stage::Node* node) {
+    stage::Director::getInstance()->getTouchDispatcher()->setModalNode(node);
+}
+
+}  // namespace
+
+void LoginControl::showNetPrompt(PromptKind kind) {
+    if (m_leaving || m_netPromptShown.contains(kind)) return;
+    stage::log("[%s][%d], ERROR! %u", __func__, __LINE__,
+               kind == kPromptNetException ? kNotifyNetException : kNotifyNetLost);
+    ControlNotify* prompt = ControlNotify::create(ControlNotify::kOkCancel, "网络异常，是否重试？", kind, nullptr);
+    if (!prompt) return;
+    m_netPromptShown[kind] = prompt;
+    addOverlay(prompt, kPromptZOrder, true);
+    makeModal(prompt);
+}
+
+void LoginControl::closePrompts() {
+    if (m_netPromptShown.empty()) return;
+    for (const auto& [kind, prompt] : std::exchange(m_netPromptShown, {})) prompt->removeFromParent();
+    makeModal(nullptr);
+}
+
+int LoginControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type, uint32_t /*value*/,
+                                   const void* /*data*/) {
+    if (tag != kFormControlNotify) return 1;
+
+    // Prompts of both kinds are about the same connection, so one answer settles them all.
+    closePrompts();
+    if (type == MsgNotify::kAnswerCancel) {
+        m_leaving = true;
+    } else if (type == MsgNotify::kAnswerOk) {
+        reconnect();
+    }
+    return 0;
+}
+
+// The entry's answer takes the login on: a new player to a fresh hero choice, a returning one to the resources.
+void LoginControl::reconnect() {
+    MainControl::disconnectPartServer();
+    if (MainControl::reConnectPartServer() == 0) {
+        MainControl::enterPartServer();
+    } else {
+        showNetPrompt(kPromptNetException);
+    }
+}
+
+void LoginControl::updateLogic(float dt) {
+    if (std::exchange(m_leaving, false)) {
+        MainControl::switchToLoginScene();
+    } else {
+        RZSceneControl::updateLogic(dt);
+    }
+}

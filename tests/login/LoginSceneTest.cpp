@@ -192,6 +192,13 @@ size_t countPrompts() {
                                  [](const stage::Node* node) { return dynamic_cast<const ControlNotify*>(node); });
 }
 
+// The connection's own thread finds the reset, so it takes what real time it takes; then the box opens.
+void waitForPrompt() {
+    stage::Director& director = *stage::Director::getInstance();
+    ASSERT_TRUE(eventually([&] { return director.step(0), countPrompts() > 0; }));
+    director.advance(2);
+}
+
 size_t countOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -204,7 +211,7 @@ TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
     ASSERT_TRUE(m_peer.accept());
     control().switchToHeroSelectLayer();
     m_peer.reset();
-    director().advance(2);
+    waitForPrompt();
     EXPECT_EQ(countPrompts(), 1U);
     for (int frame = 0; frame < 100; ++frame) control().updateForCommand(kNotifyNetLost, 0, nullptr);
     EXPECT_EQ(countPrompts(), 2U);
@@ -231,7 +238,7 @@ TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
     ASSERT_TRUE(m_peer.accept());
     openServerList();
     m_peer.reset();
-    director().advance(2);
+    waitForPrompt();
     const LoginControl* before = &control();
     tap("anniuwenzi_quxiao.png");
     director().advance(0.1f);

@@ -66,6 +66,8 @@ const Drops kForgedReports[] = {
     times(2, {35994001, 1}),  // only one enemy leaves that
     {{35994001, 2}},
     {{35994001, 1}, {37001000, 1}, {37001000, 1}, {35004001, 1}, {39100001, 1}},  // five drops of four enemies
+    {{35004001, 1}, {36004002, 1}, {38005002, 1}, {35991001, 1}},                 // all of the last enemy's table
+    {{37001000, 2}},  // two enemies leave one each, but neither leaves two
 };
 
 uint32_t firstStrangerOffered(TestClient& client) {

@@ -245,6 +245,9 @@ TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
 
     control("set ann guide 7");
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+    // A step back is answered, but the tutorial does not begin again.
+    EXPECT_EQ(client.ask(3009, Body().u32(4)).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
 }
 
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {

@@ -134,6 +134,7 @@ Result endBattle(Request& request) {
 
     Reward reward(player, request.random());
     if (isWon) {
+        if (Result refusal = checkCost(player, battle.story, battle.section, 1)) return refusal;
         const std::vector<uint32_t> fought = foughtSections(player, battle.section);
         if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
         settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle.assist));

@@ -197,6 +197,13 @@ Result checkEntry(const Player& player, uint32_t story, uint32_t section, uint32
     const SectionRes* record = ResPool::getSectionResPool()->getRes(section);
     if (type == kStoryNone || !record || !holds(sectionsOf(story), section)) return kFailed;
     if (!isOpen(player, story, section, now)) return kLocked;
+    return checkCost(player, story, section, runs);
+}
+
+Result checkCost(const Player& player, uint32_t story, uint32_t section, uint32_t runs) {
+    const StoryType type = storyType(story);
+    const SectionRes* record = ResPool::getSectionResPool()->getRes(section);
+    if (!record) return kFailed;
     if (type != kStoryNormal && triesLeft(player, type, section) < runs) return kFailed;
     uint64_t points = uint64_t{record->getNeedStrength()} * runs;
     return counter(player, kPropsStrength) / kStaminaPerPoint < points ? kTooLittleStamina : kOk;

@@ -250,6 +250,28 @@ TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
 }
 
+// A battle is paid at its end, so tries and stamina that a sweep spent after its beginning cannot pay for it as well.
+TEST_F(Campaign, ABattleEndIsRefusedWhenWhatItCostsWasSpentSinceItBegan) {
+    const uint32_t tries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+    const uint32_t cost = ResPool::getSectionResPool()->getRes(kSection)->getNeedStrength();
+    TestClient& client = enter("veteran");
+    const uint32_t expert = begin(client, kExpertStory, kExpertSection).words().at(0);
+    ASSERT_EQ(sweep(client, kExpertStory, kExpertSection, tries).result, 0u);
+    auto before = client.load();
+    EXPECT_EQ(end(client, expert, {}).result, 1u);
+    EXPECT_EQ(client.load(), before);
+
+    control("set veteran stamina " + std::to_string(cost));
+    const uint32_t normal = begin(client, kStory, kSection).words().at(0);
+    ASSERT_EQ(sweep(client, kStory, kSection, 1).result, 0u);
+    before = client.load();
+    EXPECT_EQ(end(client, normal, {}).result, 40u);
+    EXPECT_EQ(client.load(), before);
+
+    control("give veteran stamina " + std::to_string(cost));
+    EXPECT_EQ(end(client, normal, {}).result, 0u);
+}
+
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     constexpr uint32_t kFriend = 100002;

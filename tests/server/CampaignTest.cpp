@@ -214,6 +214,8 @@ TEST_F(Campaign, ABattleEndIsRefusedWholeUnlessTheEnemiesFoughtCouldHaveLeftItsD
     const auto before = client.load();
     for (const Drops& drops : kForgedReports) EXPECT_EQ(end(client, battle, drops).result, 41u) << drops.size();
     EXPECT_EQ(end(client, battle + 1, kFullReport).result, 41u);  // never begun
+    // A win has at least one star; one without would leave the section as if it had never been passed.
+    EXPECT_EQ(client.ask(4012, Body().u32(battle).u32(1).u32(0).u32(0)).result, 41u);
     EXPECT_EQ(client.load(), before);
 
     EXPECT_EQ(end(client, battle, kFullReport).result, 0u);

@@ -227,7 +227,9 @@ void passSection(Player& player, uint32_t story, uint32_t section, uint32_t star
 std::vector<uint32_t> foughtSections(const Player& player, uint32_t section) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     std::vector<uint32_t> sections = {section};
-    if (player.guideStep < kGuideFinished) sections.push_back(rules.getGuideDropSectionId());
+    // That of the first win, which is the tutorial's first battle of a story.
+    const bool hasWon = std::ranges::any_of(std::views::values(player.stars), [](uint32_t stars) { return stars > 0; });
+    if (player.guideStep < kGuideFinished && !hasWon) sections.push_back(rules.getGuideDropSectionId());
     if (!isUnlocked(player, UnlockFunctionRes::kFunctionFirstEquipment) &&
         std::ranges::any_of(sections, [](uint32_t fought) {
             return isConditionOf(UnlockFunctionRes::kFunctionFirstEquipment, fought);

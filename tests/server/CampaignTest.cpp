@@ -242,6 +242,7 @@ TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
     const Drops firstCopy = {{35996003, 1}, {35001001, 1}};
     const Drops firstEquipment = {{35994001, 1}, {37000004, 1}};
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 0u);
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 41u);
 

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "server/control/Console.h"
@@ -56,6 +57,18 @@ bool loadQuietly(const std::string& path) {
     const bool isLoaded = loadConfiguration(path);
     stage::setLogSink(sink);
     return isLoaded;
+}
+
+// The update folder's files are offered to every client, so the players' file must lie outside it.
+std::optional<std::string> misplacedData(const Options& options) {
+    if (options.updateFolder.empty()) return std::nullopt;
+    std::error_code ignored;
+    const fs::path data = fs::weakly_canonical(fs::absolute(options.dataFolder, ignored), ignored);
+    const fs::path update = fs::weakly_canonical(fs::absolute(options.updateFolder, ignored), ignored);
+    const bool isInside = std::mismatch(update.begin(), update.end(), data.begin(), data.end()).first == update.end();
+    if (!isInside) return std::nullopt;
+    return "cannot keep the players in " + options.dataFolder + ": the update folder " + options.updateFolder +
+           " is offered for download; choose a --data-dir outside it";
 }
 
 std::unique_ptr<Storage> openStorage(const Options& options) {
@@ -137,6 +150,7 @@ struct Server::Parts {
 
 std::unique_ptr<Server> Server::start(const Options& options) {
     if (sodium_init() < 0) return fail("cannot start libsodium");
+    if (auto fault = misplacedData(options)) return fail(*fault);
     auto storage = openStorage(options);
     if (!storage) return nullptr;
     auto parts = std::make_unique<Parts>(options, std::move(storage));

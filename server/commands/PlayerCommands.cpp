@@ -68,8 +68,9 @@ Result setSignature(Request& request) {
     return kOk;
 }
 
+// The device only moves the tutorial on. A step back is not taken, lest it bring back what the tutorial hands out.
 Result setGuideStep(Request& request) {
-    request.player.guideStep = request.in.u32();
+    request.player.guideStep = std::max(request.player.guideStep, request.in.u32());
     return kOk;
 }
 

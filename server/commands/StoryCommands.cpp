@@ -127,13 +127,16 @@ Result endBattle(Request& request) {
     const uint32_t id = request.in.u32();
     const bool isWon = request.in.u32() != 0;
     const uint32_t stars = request.in.u32();
-    if (!battle.isOpen || id != battle.id || stars > StoryResCfg::getMaxStar()) return kBadBattleResult;
+    // A win earns at least one star, and one without would leave the section unpassed, to be won again as a first time.
+    const bool isStarred = stars <= StoryResCfg::getMaxStar() && (stars > 0 || !isWon);
+    if (!battle.isOpen || id != battle.id || !isStarred) return kBadBattleResult;
     // The tables may have changed since the battle began.
     if (!ResPool::getSectionResPool()->getRes(battle.section) || storyType(battle.story) == kStoryNone) return kFailed;
     battle.isOpen = false;
 
     Reward reward(player, request.random());
     if (isWon) {
+        if (Result refusal = checkCost(player, battle.story, battle.section, 1)) return refusal;
         const std::vector<uint32_t> fought = foughtSections(player, battle.section);
         if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
         settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle.assist));

@@ -64,7 +64,8 @@ std::string readOnlyUri(const std::string& path) {
             uri += c;
         }
     }
-    return uri + "?mode=ro";
+    // Immutable: a reader of a file since turned to WAL mode would leave a -wal and a -shm file beside it.
+    return uri + "?mode=ro&immutable=1";
 }
 
 std::optional<std::string> configurationFault(const std::string& path) {

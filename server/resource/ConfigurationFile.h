@@ -7,7 +7,8 @@
 
 namespace server {
 
-// Names the file for SQLite so that it is only read, and nothing is written beside it.
+// Names the file for SQLite so that it is only read, and nothing is written beside it, whatever it has become since it
+// was checked.
 std::string readOnlyUri(const std::string& path);
 
 // What keeps the file from holding the game's tables, in a few words; nothing when it holds them.

@@ -1,5 +1,8 @@
 #include "server/rules/Campaign.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <ranges>
 
 #include "config/ResPool.h"
@@ -40,24 +43,15 @@ bool mayOpenExpertStory(const Player& player) {
     return player.openExpertStories + (isNormalAllOpen ? 0 : 1) < player.openNormalStories;
 }
 
-// How many drops of an id, and how much of it, at most.
-struct Yield {
-    uint64_t drops = 0;
-    uint64_t amount = 0;
-
-    bool covers(const Yield& reported, uint32_t runs) const {
-        return reported.drops <= drops * runs && reported.amount <= amount * runs;
-    }
-};
-
-struct SectionYield {
-    Yield all;
-    std::map<uint32_t, Yield> byDrop;
+// One kind of enemy of a section: the most of each drop id that his table gives, and how often he stands there.
+struct EnemyKind {
+    Counts most;
+    uint64_t count = 0;
 };
 
 // Weights do not bound the table: while the tutorial passes over an entry, the roll falls to those after it.
-SectionYield yieldOf(uint32_t sectionId) {
-    SectionYield yield;
+std::vector<EnemyKind> enemiesOf(uint32_t sectionId) {
+    std::map<Counts, uint64_t> kinds;
     const SectionRes* section = ResPool::getSectionResPool()->getRes(sectionId);
     for (uint32_t troopId : section ? section->getTroopId() : kNone) {
         const TroopRes* troop = ResPool::getTroopResPool()->getRes(troopId);
@@ -67,18 +61,75 @@ SectionYield yieldOf(uint32_t sectionId) {
             const auto& ids = monster->getDropItemList();
             const auto& amounts = monster->getPerItemAmountList();
             const size_t entries = std::min({ids.size(), amounts.size(), monster->getPerItemWeightList().size()});
-            if (entries == 0) continue;
             Counts most;
             for (size_t i = 0; i < entries; ++i) most[ids[i]] = std::max(most[ids[i]], amounts[i]);
-            for (auto [id, amount] : most) {
-                ++yield.byDrop[id].drops;
-                yield.byDrop[id].amount += amount;
-            }
-            ++yield.all.drops;
-            yield.all.amount += std::ranges::max(std::views::values(most));
+            if (!most.empty()) ++kinds[most];
         }
     }
-    return yield;
+    std::vector<EnemyKind> enemies;
+    for (auto& [most, count] : kinds) enemies.push_back({most, count});
+    return enemies;
+}
+
+// The most units that can flow from the first node to the last, by the capacities between them.
+uint64_t maxFlow(std::vector<std::vector<uint64_t>> capacity) {
+    const size_t nodes = capacity.size();
+    uint64_t flow = 0;
+    for (;;) {
+        std::vector<size_t> from(nodes, nodes);
+        std::vector<size_t> queue = {0};
+        from[0] = 0;
+        for (size_t next = 0; next < queue.size() && from[nodes - 1] == nodes; ++next) {
+            for (size_t to = 0; to < nodes; ++to) {
+                if (from[to] == nodes && capacity[queue[next]][to] > 0) {
+                    from[to] = queue[next];
+                    queue.push_back(to);
+                }
+            }
+        }
+        if (from[nodes - 1] == nodes) return flow;
+        uint64_t step = UINT64_MAX;
+        for (size_t to = nodes - 1; to != 0; to = from[to]) step = std::min(step, capacity[from[to]][to]);
+        for (size_t to = nodes - 1; to != 0; to = from[to]) {
+            capacity[from[to]][to] -= step;
+            capacity[to][from[to]] += step;
+        }
+        flow += step;
+    }
+}
+
+// Whether each drop can be laid on a fallen enemy whose table holds it, at no more than one for each enemy and run.
+// Drops that the same kinds of enemy can leave are alike, so they flow together to those kinds.
+bool mayHaveLeft(const std::vector<EnemyKind>& enemies, uint32_t runs, std::span<const ReportedDrop> drops) {
+    uint64_t fallen = 0;
+    for (const EnemyKind& kind : enemies) fallen += kind.count * runs;
+    if (drops.size() > fallen) return false;
+
+    std::map<std::vector<bool>, uint64_t> alike;
+    for (const ReportedDrop& drop : drops) {
+        std::vector<bool> leavers(enemies.size());
+        for (size_t kind = 0; kind < enemies.size(); ++kind) {
+            const uint32_t* most = entryIn(enemies[kind].most, drop.id);
+            leavers[kind] = most && *most >= drop.amount;
+        }
+        if (std::ranges::none_of(leavers, std::identity())) return false;
+        ++alike[leavers];
+    }
+
+    // The source, each group of alike drops, each kind of enemy, the sink.
+    const size_t firstKind = 1 + alike.size();
+    const size_t sink = firstKind + enemies.size();
+    std::vector<std::vector<uint64_t>> capacity(sink + 1, std::vector<uint64_t>(sink + 1));
+    size_t group = 1;
+    for (const auto& [leavers, count] : alike) {
+        capacity[0][group] = count;
+        for (size_t kind = 0; kind < enemies.size(); ++kind) {
+            if (leavers[kind]) capacity[group][firstKind + kind] = count;
+        }
+        ++group;
+    }
+    for (size_t kind = 0; kind < enemies.size(); ++kind) capacity[firstKind + kind][sink] = enemies[kind].count * runs;
+    return maxFlow(std::move(capacity)) == drops.size();
 }
 
 bool isConditionOf(UnlockFunctionRes::FunctionType function, uint32_t section) {
@@ -146,6 +197,13 @@ Result checkEntry(const Player& player, uint32_t story, uint32_t section, uint32
     const SectionRes* record = ResPool::getSectionResPool()->getRes(section);
     if (type == kStoryNone || !record || !holds(sectionsOf(story), section)) return kFailed;
     if (!isOpen(player, story, section, now)) return kLocked;
+    return checkCost(player, story, section, runs);
+}
+
+Result checkCost(const Player& player, uint32_t story, uint32_t section, uint32_t runs) {
+    const StoryType type = storyType(story);
+    const SectionRes* record = ResPool::getSectionResPool()->getRes(section);
+    if (!record) return kFailed;
     if (type != kStoryNormal && triesLeft(player, type, section) < runs) return kFailed;
     uint64_t points = uint64_t{record->getNeedStrength()} * runs;
     return counter(player, kPropsStrength) / kStaminaPerPoint < points ? kTooLittleStamina : kOk;
@@ -169,7 +227,9 @@ void passSection(Player& player, uint32_t story, uint32_t section, uint32_t star
 std::vector<uint32_t> foughtSections(const Player& player, uint32_t section) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     std::vector<uint32_t> sections = {section};
-    if (player.guideStep < kGuideFinished) sections.push_back(rules.getGuideDropSectionId());
+    // That of the first win, which is the tutorial's first battle of a story.
+    const bool hasWon = std::ranges::any_of(std::views::values(player.stars), [](uint32_t stars) { return stars > 0; });
+    if (player.guideStep < kGuideFinished && !hasWon) sections.push_back(rules.getGuideDropSectionId());
     if (!isUnlocked(player, UnlockFunctionRes::kFunctionFirstEquipment) &&
         std::ranges::any_of(sections, [](uint32_t fought) {
             return isConditionOf(UnlockFunctionRes::kFunctionFirstEquipment, fought);
@@ -180,20 +240,8 @@ std::vector<uint32_t> foughtSections(const Player& player, uint32_t section) {
 }
 
 bool mayHaveDropped(std::span<const uint32_t> sections, uint32_t runs, std::span<const ReportedDrop> drops) {
-    SectionYield reported;
-    for (const ReportedDrop& drop : drops) {
-        for (Yield* yield : {&reported.all, &reported.byDrop[drop.id]}) {
-            ++yield->drops;
-            yield->amount += drop.amount;
-        }
-    }
-    return std::ranges::any_of(sections, [&](uint32_t section) {
-        const SectionYield most = yieldOf(section);
-        return most.all.covers(reported.all, runs) && std::ranges::all_of(reported.byDrop, [&](const auto& entry) {
-                   const Yield* yield = entryIn(most.byDrop, entry.first);
-                   return yield && yield->covers(entry.second, runs);
-               });
-    });
+    return std::ranges::any_of(sections,
+                               [&](uint32_t section) { return mayHaveLeft(enemiesOf(section), runs, drops); });
 }
 
 }  // namespace server

@@ -23,6 +23,9 @@ uint32_t normalStars(const Player& player);
 
 // Whether the player can fight the section that many times now.
 Result checkEntry(const Player& player, uint32_t story, uint32_t section, uint32_t runs, Time now);
+// Whether he still has the tries and the stamina for that many runs. A battle is paid at its end, so it checks them
+// again then: a sweep may have spent them meanwhile.
+Result checkCost(const Player& player, uint32_t story, uint32_t section, uint32_t runs);
 // Keeps the best stars, and opens the next story by the rule that the client applies for itself.
 void passSection(Player& player, uint32_t story, uint32_t section, uint32_t stars);
 

@@ -66,6 +66,8 @@ const Drops kForgedReports[] = {
     times(2, {35994001, 1}),  // only one enemy leaves that
     {{35994001, 2}},
     {{35994001, 1}, {37001000, 1}, {37001000, 1}, {35004001, 1}, {39100001, 1}},  // five drops of four enemies
+    {{35004001, 1}, {36004002, 1}, {38005002, 1}, {35991001, 1}},                 // all of the last enemy's table
+    {{37001000, 2}},  // two enemies leave one each, but neither leaves two
 };
 
 uint32_t firstStrangerOffered(TestClient& client) {
@@ -212,6 +214,8 @@ TEST_F(Campaign, ABattleEndIsRefusedWholeUnlessTheEnemiesFoughtCouldHaveLeftItsD
     const auto before = client.load();
     for (const Drops& drops : kForgedReports) EXPECT_EQ(end(client, battle, drops).result, 41u) << drops.size();
     EXPECT_EQ(end(client, battle + 1, kFullReport).result, 41u);  // never begun
+    // A win has at least one star; one without would leave the section as if it had never been passed.
+    EXPECT_EQ(client.ask(4012, Body().u32(battle).u32(1).u32(0).u32(0)).result, 41u);
     EXPECT_EQ(client.load(), before);
 
     EXPECT_EQ(end(client, battle, kFullReport).result, 0u);
@@ -238,11 +242,37 @@ TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
     const Drops firstCopy = {{35996003, 1}, {35001001, 1}};
     const Drops firstEquipment = {{35994001, 1}, {37000004, 1}};
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 0u);
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 41u);
 
     control("set ann guide 7");
     EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+    // A step back is answered, but the tutorial does not begin again.
+    EXPECT_EQ(client.ask(3009, Body().u32(4)).result, 0u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+}
+
+// A battle is paid at its end, so tries and stamina that a sweep spent after its beginning cannot pay for it as well.
+TEST_F(Campaign, ABattleEndIsRefusedWhenWhatItCostsWasSpentSinceItBegan) {
+    const uint32_t tries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+    const uint32_t cost = ResPool::getSectionResPool()->getRes(kSection)->getNeedStrength();
+    TestClient& client = enter("veteran");
+    const uint32_t expert = begin(client, kExpertStory, kExpertSection).words().at(0);
+    ASSERT_EQ(sweep(client, kExpertStory, kExpertSection, tries).result, 0u);
+    auto before = client.load();
+    EXPECT_EQ(end(client, expert, {}).result, 1u);
+    EXPECT_EQ(client.load(), before);
+
+    control("set veteran stamina " + std::to_string(cost));
+    const uint32_t normal = begin(client, kStory, kSection).words().at(0);
+    ASSERT_EQ(sweep(client, kStory, kSection, 1).result, 0u);
+    before = client.load();
+    EXPECT_EQ(end(client, normal, {}).result, 40u);
+    EXPECT_EQ(client.load(), before);
+
+    control("give veteran stamina " + std::to_string(cost));
+    EXPECT_EQ(end(client, normal, {}).result, 0u);
 }
 
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {

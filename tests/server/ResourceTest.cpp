@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <filesystem>
 
 #include "config/database/ResManage.h"
@@ -49,4 +51,31 @@ TEST_F(ResourceServer, ServesANewerConfigurationWithItsFilesAndNothingElse) {
     for (const char* target : {"/packs/../secret", "/packs/%2e%2e/secret", "/packs/link", "/packs/res.db", "/secret"}) {
         EXPECT_EQ(TestClient::get(host, target).first, 404) << target;
     }
+}
+
+// The records are read from the file when a client first asks for them, so its operator may have turned it to WAL mode
+// since the server checked it at start; even then the server writes nothing beside it.
+TEST_F(ResourceServer, LeavesTheUpdateFolderAsItWasWhenItsConfigurationChangedSinceTheStart) {
+    const uint32_t shipped = ResPool::getResCfg()->getResVersion();
+    const std::string folder = m_options.updateFolder = m_folders.path("update");
+    stage::Files::write(folder + "/res.db", *stage::Files::read("InitFile/res.db"));
+    ResCfg newer(shipped + 1);
+    ASSERT_EQ(ResManage(folder + "/res.db").setResCfg(&newer), 0);
+    restart();
+    ASSERT_TRUE(m_server);
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((folder + "/res.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+    auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+        return names;
+    };
+    ASSERT_THAT(entries(), ElementsAre("res.db"));
+
+    TestClient& client = connect(m_server->ports().resource);
+    EXPECT_EQ(client.ask(20000, Body().string(logIn("new")).u32(shipped)).words().at(0), shipped + 1);
+    EXPECT_THAT(entries(), ElementsAre("res.db"));
 }

@@ -29,6 +29,14 @@ expectRefusal() {
 
 expectRefusal "an unknown option without a data folder" "--bogus.*--data-dir is required" --bogus
 
+# The update folder's files are offered for download, so the players' file may not join them.
+for inside in "" /data; do
+    rm -rf "$folder/update-home" && mkdir -p "$folder/update-home"
+    expectRefusal "the data folder update-home$inside with the update folder update-home" "cannot keep the players in .*update folder" \
+        --data-dir "$folder/update-home$inside" --update-dir "$folder/update-home" --control "${ports[@]}"
+    if [ -n "$(ls -A "$folder/update-home")" ]; then fail "the update folder got $(ls -A "$folder/update-home")"; fi
+done
+
 # The journal exists only while the server runs, so it is looked at then. An older, looser file is narrowed.
 data="$folder/modes"
 mkdir -p "$data"

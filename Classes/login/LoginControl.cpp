@@ -68,6 +68,7 @@ void LoginControl::loadRes() {
 
 void LoginControl::updateForCommand(uint32_t cmd, uint32_t result, const void* data) {
     if (const auto type = kNotifyTypes.find(cmd); type != kNotifyTypes.end()) {
+        checkReentry(cmd, result);
         deliver(type->second, cmd, result, data);
     } else if (cmd == kNotifyNetException) {
         showNetPrompt(kPromptNetException);

@@ -127,9 +127,12 @@ private:
     void showNetPrompt(PromptKind kind);
     void closePrompts();
     void reconnect();
+    // A retry whose entry the server refuses has not got the player back in, so he is asked again.
+    void checkReentry(uint32_t cmd, uint32_t result);
 
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
     bool m_leaving = false;
+    bool m_reentering = false;
 
     static std::unique_ptr<LoginControl> sm_control;
 };

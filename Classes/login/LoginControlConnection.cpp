@@ -58,9 +58,16 @@ void LoginControl::reconnect() {
     MainControl::disconnectPartServer();
     if (MainControl::reConnectPartServer() == 0) {
         MainControl::enterPartServer();
+        m_reentering = true;
     } else {
         showNetPrompt(kPromptNetException);
     }
+}
+
+void LoginControl::checkReentry(uint32_t cmd, uint32_t result) {
+    if (cmd != kCmdEnterPartServer || !std::exchange(m_reentering, false) || result == 0) return;
+    // The hero choice has no other way out, and its requests would all be refused.
+    showNetPrompt(kPromptNetException);
 }
 
 void LoginControl::updateLogic(float dt) {

@@ -232,6 +232,32 @@ TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
     EXPECT_EQ(control().lastLayer()->getTag(), LoginControl::kTagHeroSelect);
 }
 
+TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
+    addPart("一区");
+    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
+    ASSERT_TRUE(m_peer.accept());
+    openServerList();
+    // A refused first entry leaves the title screen as it is.
+    const uint32_t isNewPlayer = 0;
+    control().updateForCommand(kCmdEnterPartServer, 1, &isNewPlayer);
+    EXPECT_EQ(countPrompts(), 0U);
+
+    control().switchToHeroSelectLayer();
+    m_peer.reset();
+    director().advance(2);
+    tap("anniuwenzi_queding.png");
+    ASSERT_TRUE(m_peer.accept());
+    control().updateForCommand(kCmdEnterPartServer, 1, &isNewPlayer);
+    EXPECT_EQ(countPrompts(), 1U);
+    EXPECT_EQ(control().lastLayer()->getTag(), LoginControl::kTagHeroSelect);
+
+    tap("anniuwenzi_queding.png");
+    ASSERT_TRUE(m_peer.accept());
+    EXPECT_EQ(countOf(m_log.text(), "send:3000"), 2U);
+    control().updateForCommand(kCmdEnterPartServer, 0, &isNewPlayer);
+    EXPECT_EQ(countPrompts(), 0U);
+}
+
 TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
     addPart("一区");
     ASSERT_EQ(LoginControl::connectPartServer(0), 0);

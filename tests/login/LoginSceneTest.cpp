@@ -244,7 +244,7 @@ TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
 
     control().switchToHeroSelectLayer();
     m_peer.reset();
-    director().advance(2);
+    waitForPrompt();
     tap("anniuwenzi_queding.png");
     ASSERT_TRUE(m_peer.accept());
     control().updateForCommand(kCmdEnterPartServer, 1, &isNewPlayer);

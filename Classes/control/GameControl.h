@@ -413,6 +413,8 @@ private:
 
     // How far the state is fetched again after a retry: the entry, the record and the id lists, then the lists.
     enum class Resync { kNone, kChain, kLists };
+    // Whether a won battle's end awaits its answer, and whether a retry has sent it again.
+    enum class BattleReport { kNone, kAwaited, kResent };
 
     GameControl();
     ~GameControl() override;
@@ -468,4 +470,5 @@ private:
     bool m_configLoaded = false;
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
+    BattleReport m_battleReport = BattleReport::kNone;
 };

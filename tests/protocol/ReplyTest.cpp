@@ -480,6 +480,14 @@ TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {
     EXPECT_EQ(dataOf<uint32_t>(6054, "0" + kNoDrops), 3u);
     EXPECT_EQ(missions.getMissionById(MissionRes::kMissionActivityChest, 51003001)->getStatus(), 2u);
 
+    // Listed again, a list holds only what it names: a claimed task may have left it.
+    answer(6051, "0 0");
+    answer(6052, "0 0");
+    answer(6053, "0 0");
+    for (const auto type : {MissionRes::kMissionDaily, MissionRes::kMissionNormal, MissionRes::kMissionActivityChest}) {
+        EXPECT_EQ(missions.getMissionCount(type), 0) << type;
+    }
+
     m_notices.clear();
     answer(5018, "59000001 0 0");
     answer(5018, "59000001 1 1");

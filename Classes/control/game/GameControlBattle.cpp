@@ -70,6 +70,7 @@ int GameControl::postBattleEnd() {
     DropReport drops;
     drops.add(battle);
     waitEvent(kCmdBattleEnd, false);
+    m_battleReport = BattleReport::kAwaited;
     return MainControl::postBattleEnd(battle.getBattleId(), 1, battle.getPassStar(), drops.ids, drops.amounts);
 }
 

@@ -44,6 +44,9 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
         return;
     }
     receiveEvent(code);
+    // A refusal of the end sent again means that the first one was carried out.
+    const bool quiet =
+        code == kCmdBattleEnd && std::exchange(m_battleReport, BattleReport::kNone) == BattleReport::kResent;
 
     const auto life = watchLife();
     bool consumed = false;
@@ -59,7 +62,7 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
     }
 
     afterNotify(code, result, data);
-    if (!consumed) processErrorNotify(code, result, data);
+    if (!consumed && !quiet) processErrorNotify(code, result, data);
     updateStatus();
 }
 

@@ -56,6 +56,12 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         // The error text says so, and what the player sees stays as it was.
         m_resync = Resync::kNone;
     } else if (code == kCmdEnterPartServer) {
+        // The battle was won on the device, and its end may never have reached the server; a server that has it
+        // refuses the second, and the state fetched after it holds the outcome either way.
+        if (m_battleReport != BattleReport::kNone) {
+            postBattleEnd();
+            m_battleReport = BattleReport::kResent;
+        }
         getPlayerInfo();
     } else if (code == kCmdGetPlayerInfo) {
         getPlayerIdList();

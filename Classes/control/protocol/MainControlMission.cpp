@@ -20,6 +20,16 @@ void insertByConfiguredType(MissionStatus* status) {
     }
 }
 
+// A list replaces what the lists of its types held: a mission claimed meanwhile may be gone from it.
+void emptyLists(std::initializer_list<MissionRes::MissionType> types) {
+    MissionManage* missions = MissionManage::getManage();
+    for (const auto type : types) {
+        while (missions->getMissionCount(type) > 0) {
+            missions->deleteMission(type, missions->getMission(type, 0)->getResId());
+        }
+    }
+}
+
 void markClaimed(MissionRes::MissionType type, uint32_t missionId) {
     const MissionRes* res = missionRes(missionId);
     if (!res) return;
@@ -49,7 +59,10 @@ int MainControl::handleGetDailyMission(Reader* reader) {
     const auto readOne = [&] {
         MissionManage::getManage()->insertMission(MissionRes::kMissionDaily, processMissionStatus(reader));
     };
-    return handle(kCmdGetDailyMission, reader, [&] { forEach(reader, readOne); });
+    return handle(kCmdGetDailyMission, reader, [&] {
+        emptyLists({MissionRes::kMissionDaily});
+        forEach(reader, readOne);
+    });
 }
 
 int MainControl::getNormalMission() {
@@ -60,7 +73,10 @@ int MainControl::handleGetNormalMission(Reader* reader) {
     const auto readOne = [&] {
         MissionManage::getManage()->insertMission(MissionRes::kMissionNormal, processMissionStatus(reader));
     };
-    return handle(kCmdGetNormalMission, reader, [&] { forEach(reader, readOne); });
+    return handle(kCmdGetNormalMission, reader, [&] {
+        emptyLists({MissionRes::kMissionNormal});
+        forEach(reader, readOne);
+    });
 }
 
 int MainControl::getActiviMission() {
@@ -69,7 +85,10 @@ int MainControl::getActiviMission() {
 
 int MainControl::handleGetActiviMission(Reader* reader) {
     const auto readOne = [&] { insertByConfiguredType(processMissionStatus(reader)); };
-    return handle(kCmdGetActiviMission, reader, [&] { forEach(reader, readOne); });
+    return handle(kCmdGetActiviMission, reader, [&] {
+        emptyLists({MissionRes::kMissionActivity, MissionRes::kMissionActivityChest});
+        forEach(reader, readOne);
+    });
 }
 
 int MainControl::handleNotifyMissionUpdate(Reader* reader) {

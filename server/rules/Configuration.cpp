@@ -8,7 +8,6 @@
 #include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroResCfg.h"
 #include "config/pool/ResIdCfgPool.h"
-#include "config/story/MonsterRes.h"
 #include "config/story/SectionRes.h"
 #include "config/story/StoryResCfg.h"
 #include "config/story/TroopRes.h"
@@ -112,14 +111,22 @@ uint32_t universalKind() {
     return ResPool::getHeroResCfg()->getUniversalResId();
 }
 
-std::vector<const HeroRes*> startingHeroes() {
-    uint32_t sectionId = ResPool::getStoryResCfg()->getGuideDropSectionId();
+std::vector<const MonsterRes*> monstersOf(uint32_t sectionId) {
+    std::vector<const MonsterRes*> monsters;
     for (uint32_t troopId : orBlank(ResPool::getSectionResPool()->getRes(sectionId)).getTroopId()) {
         for (uint32_t monsterId : orBlank(ResPool::getTroopResPool()->getRes(troopId)).getMonsterList()) {
-            std::vector<const HeroRes*> heroes;
-            addFighters(orBlank(ResPool::getMonsterResPool()->getRes(monsterId)).getDropItemList(), heroes);
-            if (heroes.size() == kStartingHeroCount) return heroes;
+            if (const MonsterRes* monster = ResPool::getMonsterResPool()->getRes(monsterId))
+                monsters.push_back(monster);
         }
+    }
+    return monsters;
+}
+
+std::vector<const HeroRes*> startingHeroes() {
+    for (const MonsterRes* monster : monstersOf(ResPool::getStoryResCfg()->getGuideDropSectionId())) {
+        std::vector<const HeroRes*> heroes;
+        addFighters(monster->getDropItemList(), heroes);
+        if (heroes.size() == kStartingHeroCount) return heroes;
     }
     return {};
 }

@@ -13,7 +13,6 @@
 #include "config/story/TroopRes.h"
 #include "server/player/Player.h"
 #include "server/resource/ConfigurationFile.h"
-#include "stage/base/Files.h"
 #include "stage/base/Log.h"
 
 namespace server {
@@ -52,16 +51,11 @@ void addFighters(const std::vector<uint32_t>& drops, std::vector<const HeroRes*>
 }  // namespace
 
 bool loadConfiguration(const std::string& path) {
-    // Opening a missing file would create it.
-    if (!stage::Files::exists(path)) return false;
-
-    // Loading is talkative; what it says matters only when it fails.
-    std::string report;
-    stage::LogSink sink = stage::setLogSink([&](const std::string& line) { report += line + '\n'; });
+    // The loading logs every table that it finds wanting, which would bury the one line that says what to do.
+    stage::LogSink sink = stage::setLogSink([](const std::string&) {});
     ResManage::init(readOnlyUri(path));
     const bool isUsable = ResPool::init() && startingHeroes().size() == kStartingHeroCount;
     stage::setLogSink(sink);
-    if (!isUsable) stage::log("%s", report.c_str());
     return isUsable;
 }
 

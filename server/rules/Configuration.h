@@ -16,7 +16,8 @@
 
 namespace server {
 
-// Fills ResPool from a configuration database.
+// Fills ResPool from a configuration database, which it only reads. It logs nothing of what it finds wanting, and
+// leaves the caller to say what to do.
 bool loadConfiguration(const std::string& path);
 
 const HeroRes& heroKind(uint32_t id);

@@ -51,14 +51,6 @@ std::string unusableConfiguration(const Options& options, const std::string& fau
            "; build the package with ./run.sh, or give --package-dir";
 }
 
-// The loading logs every table that it finds wanting, which would bury the line that says what to do.
-bool loadQuietly(const std::string& path) {
-    stage::LogSink sink = stage::setLogSink([](const std::string&) {});
-    const bool isLoaded = loadConfiguration(path);
-    stage::setLogSink(sink);
-    return isLoaded;
-}
-
 // The update folder's files are offered to every client, so the players' file must lie outside it.
 std::optional<std::string> misplacedData(const Options& options) {
     if (options.updateFolder.empty()) return std::nullopt;
@@ -157,7 +149,7 @@ std::unique_ptr<Server> Server::start(const Options& options) {
 
     if (auto fault = configurationFault(configurationPath(options)))
         return fail(unusableConfiguration(options, *fault));
-    if (!loadQuietly(configurationPath(options)))
+    if (!loadConfiguration(configurationPath(options)))
         return fail(unusableConfiguration(options, "lacks rows that the game needs"));
     if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
         return fail("cannot read the update folder " + options.updateFolder + "; check --update-dir");

@@ -6,12 +6,11 @@
 #include <ranges>
 
 #include "config/ResPool.h"
-#include "config/story/MonsterRes.h"
 #include "config/story/SectionRes.h"
 #include "config/story/StoryRes.h"
 #include "config/story/StoryResCfg.h"
-#include "config/story/TroopRes.h"
 #include "server/rules/Calendar.h"
+#include "server/rules/Configuration.h"
 #include "server/rules/Inventory.h"
 #include "server/rules/Progress.h"
 
@@ -52,19 +51,13 @@ struct EnemyKind {
 // Weights do not bound the table: while the tutorial passes over an entry, the roll falls to those after it.
 std::vector<EnemyKind> enemiesOf(uint32_t sectionId) {
     std::map<Counts, uint64_t> kinds;
-    const SectionRes* section = ResPool::getSectionResPool()->getRes(sectionId);
-    for (uint32_t troopId : section ? section->getTroopId() : kNone) {
-        const TroopRes* troop = ResPool::getTroopResPool()->getRes(troopId);
-        for (uint32_t monsterId : troop ? troop->getMonsterList() : kNone) {
-            const MonsterRes* monster = ResPool::getMonsterResPool()->getRes(monsterId);
-            if (!monster) continue;
-            const auto& ids = monster->getDropItemList();
-            const auto& amounts = monster->getPerItemAmountList();
-            const size_t entries = std::min({ids.size(), amounts.size(), monster->getPerItemWeightList().size()});
-            Counts most;
-            for (size_t i = 0; i < entries; ++i) most[ids[i]] = std::max(most[ids[i]], amounts[i]);
-            if (!most.empty()) ++kinds[most];
-        }
+    for (const MonsterRes* monster : monstersOf(sectionId)) {
+        const auto& ids = monster->getDropItemList();
+        const auto& amounts = monster->getPerItemAmountList();
+        const size_t entries = std::min({ids.size(), amounts.size(), monster->getPerItemWeightList().size()});
+        Counts most;
+        for (size_t i = 0; i < entries; ++i) most[ids[i]] = std::max(most[ids[i]], amounts[i]);
+        if (!most.empty()) ++kinds[most];
     }
     std::vector<EnemyKind> enemies;
     for (auto& [most, count] : kinds) enemies.push_back({most, count});

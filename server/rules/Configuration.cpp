@@ -8,13 +8,11 @@
 #include "config/hero/HeroEvolvePool.h"
 #include "config/hero/HeroResCfg.h"
 #include "config/pool/ResIdCfgPool.h"
-#include "config/story/MonsterRes.h"
 #include "config/story/SectionRes.h"
 #include "config/story/StoryResCfg.h"
 #include "config/story/TroopRes.h"
 #include "server/player/Player.h"
 #include "server/resource/ConfigurationFile.h"
-#include "stage/base/Files.h"
 #include "stage/base/Log.h"
 
 namespace server {
@@ -53,16 +51,11 @@ void addFighters(const std::vector<uint32_t>& drops, std::vector<const HeroRes*>
 }  // namespace
 
 bool loadConfiguration(const std::string& path) {
-    // Opening a missing file would create it.
-    if (!stage::Files::exists(path)) return false;
-
-    // Loading is talkative; what it says matters only when it fails.
-    std::string report;
-    stage::LogSink sink = stage::setLogSink([&](const std::string& line) { report += line + '\n'; });
+    // The loading logs every table that it finds wanting, which would bury the one line that says what to do.
+    stage::LogSink sink = stage::setLogSink([](const std::string&) {});
     ResManage::init(readOnlyUri(path));
     const bool isUsable = ResPool::init() && startingHeroes().size() == kStartingHeroCount;
     stage::setLogSink(sink);
-    if (!isUsable) stage::log("%s", report.c_str());
     return isUsable;
 }
 
@@ -112,14 +105,22 @@ uint32_t universalKind() {
     return ResPool::getHeroResCfg()->getUniversalResId();
 }
 
-std::vector<const HeroRes*> startingHeroes() {
-    uint32_t sectionId = ResPool::getStoryResCfg()->getGuideDropSectionId();
+std::vector<const MonsterRes*> monstersOf(uint32_t sectionId) {
+    std::vector<const MonsterRes*> monsters;
     for (uint32_t troopId : orBlank(ResPool::getSectionResPool()->getRes(sectionId)).getTroopId()) {
         for (uint32_t monsterId : orBlank(ResPool::getTroopResPool()->getRes(troopId)).getMonsterList()) {
-            std::vector<const HeroRes*> heroes;
-            addFighters(orBlank(ResPool::getMonsterResPool()->getRes(monsterId)).getDropItemList(), heroes);
-            if (heroes.size() == kStartingHeroCount) return heroes;
+            if (const MonsterRes* monster = ResPool::getMonsterResPool()->getRes(monsterId))
+                monsters.push_back(monster);
         }
+    }
+    return monsters;
+}
+
+std::vector<const HeroRes*> startingHeroes() {
+    for (const MonsterRes* monster : monstersOf(ResPool::getStoryResCfg()->getGuideDropSectionId())) {
+        std::vector<const HeroRes*> heroes;
+        addFighters(monster->getDropItemList(), heroes);
+        if (heroes.size() == kStartingHeroCount) return heroes;
     }
     return {};
 }

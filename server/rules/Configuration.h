@@ -12,10 +12,12 @@
 #include "config/hero/HeroEvolveCfg.h"
 #include "config/hero/HeroRes.h"
 #include "config/player/PlayerLevelRes.h"
+#include "config/story/MonsterRes.h"
 
 namespace server {
 
-// Fills ResPool from a configuration database.
+// Fills ResPool from a configuration database, which it only reads. It logs nothing of what it finds wanting, and
+// leaves the caller to say what to do.
 bool loadConfiguration(const std::string& path);
 
 const HeroRes& heroKind(uint32_t id);
@@ -27,6 +29,8 @@ ResItemType tableOf(uint32_t id);
 // The consumable that stands for a counter; 0 when there is none.
 uint32_t propsId(uint32_t type);
 uint32_t universalKind();
+// The enemies that a section sets before the player, troop after troop; ids without a record are left out.
+std::vector<const MonsterRes*> monstersOf(uint32_t sectionId);
 
 // The three heroes that a new player chooses from: those of which the tutorial's battle can drop a copy.
 std::vector<const HeroRes*> startingHeroes();

@@ -6,7 +6,17 @@
 #include "config/player/ResCfg.h"
 #include "tests/server/ServerFixture.h"
 
-using ResourceServer = ServerFixture;
+class ResourceServer : public ServerFixture {
+protected:
+    // Has the next start offer an update folder whose res.db is the shipped one under the next version.
+    void offerNewerConfiguration() {
+        m_options.updateFolder = m_folders.path("update");
+        const std::string file = m_options.updateFolder + "/res.db";
+        stage::Files::write(file, *stage::Files::read("InitFile/res.db"));
+        ResCfg newer(ResPool::getResCfg()->getResVersion() + 1);
+        ASSERT_EQ(ResManage(file).setResCfg(&newer), 0);
+    }
+};
 
 TEST_F(ResourceServer, HasNothingForACurrentClientAndNothingForAStranger) {
     const uint32_t version = ResPool::getResCfg()->getResVersion();
@@ -19,10 +29,8 @@ TEST_F(ResourceServer, HasNothingForACurrentClientAndNothingForAStranger) {
 
 TEST_F(ResourceServer, ServesANewerConfigurationWithItsFilesAndNothingElse) {
     const uint32_t shipped = ResPool::getResCfg()->getResVersion();
-    const std::string folder = m_options.updateFolder = m_folders.path("update");
-    stage::Files::write(folder + "/res.db", *stage::Files::read("InitFile/res.db"));
-    ResCfg newer(shipped + 1);
-    ASSERT_EQ(ResManage(folder + "/res.db").setResCfg(&newer), 0);
+    ASSERT_NO_FATAL_FAILURE(offerNewerConfiguration());
+    const std::string folder = m_options.updateFolder;
     stage::Files::write(folder + "/resUpdate/a.png", "picture");
     stage::Files::write(folder + "/pack1/resUpdate/b.png", "xy");
     stage::Files::write(m_folders.path("secret"), "secret");
@@ -57,10 +65,8 @@ TEST_F(ResourceServer, ServesANewerConfigurationWithItsFilesAndNothingElse) {
 // since the server checked it at start; even then the server writes nothing beside it.
 TEST_F(ResourceServer, LeavesTheUpdateFolderAsItWasWhenItsConfigurationChangedSinceTheStart) {
     const uint32_t shipped = ResPool::getResCfg()->getResVersion();
-    const std::string folder = m_options.updateFolder = m_folders.path("update");
-    stage::Files::write(folder + "/res.db", *stage::Files::read("InitFile/res.db"));
-    ResCfg newer(shipped + 1);
-    ASSERT_EQ(ResManage(folder + "/res.db").setResCfg(&newer), 0);
+    ASSERT_NO_FATAL_FAILURE(offerNewerConfiguration());
+    const std::string folder = m_options.updateFolder;
     restart();
     ASSERT_TRUE(m_server);
 

@@ -1,6 +1,5 @@
 // herohall-server: reads the options, then serves until a signal comes or the control input ends.
 #include <poll.h>
-#include <sqlite3.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
@@ -89,8 +88,6 @@ void serve(server::Server& server, int stopSignals, bool isControlled, std::span
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The configuration is opened read-only through a URI.
-    sqlite3_config(SQLITE_CONFIG_URI, 1);
     server::Options options{.packageFolder = stage::Files::packageFolder()};
     std::optional<uint32_t> time;
 

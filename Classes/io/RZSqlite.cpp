@@ -26,7 +26,9 @@ std::unique_ptr<RZSqlite> RZSqlite::openWritable(const std::string& name, const 
 
 int RZSqlite::openDb(const std::string& path, const std::string& createSql) {
     if (m_db) return 0;
-    if (sqlite3_open(path.empty() ? ":memory:" : path.c_str(), &m_db) != SQLITE_OK) {
+    // A "file:" name is a URI, so that a caller can ask for a read-only file.
+    constexpr int kFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+    if (sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &m_db, kFlags, nullptr) != SQLITE_OK) {
         stage::log("Error initializing DB");
         closeDb();
         return -1;

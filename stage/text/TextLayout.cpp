@@ -17,15 +17,13 @@ struct Line {
     float width;
 };
 
-bool canBreakBetween(char32_t before, char32_t after) {
-    if (after == U' ' || kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) {
-        return false;
-    }
-    return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
-}
-
 bool isClosing(char32_t character) {
     return kNeverFirst.find(character) != kNeverFirst.npos;
+}
+
+bool canBreakBetween(char32_t before, char32_t after) {
+    if (after == U' ' || isClosing(after) || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return before == U' ' || before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 
 // Places the characters from `first` on along one line, as many as belong on it and stand before `stop`.

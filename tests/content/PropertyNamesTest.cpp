@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
+
+#include "tools/content/Text.h"
 
 namespace {
 
 const std::string kContent = HEROHALL_CONTENT_DIR;
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::set<std::string> tableNames() {
     rapidjson::Document table;
-    table.Parse(readText(kContent + "/tables/HeroResCfg.json").c_str());
+    table.Parse(content::readFile(kContent + "/tables/HeroResCfg.json").value_or("").c_str());
     std::set<std::string> names;
     for (const char* column : {"hp", "attack", "crits", "tenmacity", "hit", "avoidHit", "hurt", "avoidHurt", "treat",
                                "beTreated", "resistPhy", "resistMagic", "resistDistance"}) {
@@ -34,9 +27,8 @@ std::set<std::string> tableNames() {
 std::set<std::string> texts(const std::string& recipe, const std::string& call) {
     const std::regex line(" " + call + " text=(\\S+)");
     std::set<std::string> found;
-    std::istringstream lines(readText(kContent + "/recipes/" + recipe));
-    for (std::string text; std::getline(lines, text);) {
-        if (std::smatch match; std::regex_search(text, match, line)) found.insert(match[1]);
+    for (const content::SourceLine& source : content::readLines(kContent + "/recipes/" + recipe)) {
+        if (std::smatch match; std::regex_search(source.text, match, line)) found.insert(match[1]);
     }
     return found;
 }

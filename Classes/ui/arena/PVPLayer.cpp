@@ -11,7 +11,7 @@ namespace {
 
 // A tab's view carries the tab's number plus one, so that any of them can be found and removed.
 constexpr int kFirstViewTag = 1;
-constexpr int kViewCount = 4;
+constexpr int kViewCount = LayerStatus::kPVPTabGrand + 1;
 
 int viewTag(LayerStatus::PVPTab tab) {
     return kFirstViewTag + static_cast<int>(tab);

@@ -1,7 +1,7 @@
 #include "ui/common/list/ListParts.h"
 
 #include "ui/common/layout/Builders.h"
-#include "ui/common/list/EndRoom.h"
+#include "ui/common/list/EndRoomList.h"
 #include "ui/common/list/ScrollThumb.h"
 
 using namespace stage;
@@ -11,28 +11,16 @@ namespace {
 
 constexpr int kPlateZOrder = 2;
 
-// Keeps its last row clear of the plates beside it.
-class PlainList : public ListView {
-protected:
-    void updateLayout() override {
-        m_endRoom.keep(*this);
-        ListView::updateLayout();
-    }
-
-private:
-    EndRoom m_endRoom;
-};
-
 Label* addPlate(Node* parent, const std::string& picture, const Place& place, const std::string& text, float fontSize) {
     Node* plate = addPicture(parent, picture, place.z(kPlateZOrder));
-    EndRoom::markPlate(plate);
+    EndRoomList::markPlate(plate);
     return addLabel(plate, text, fontSize, Place::share(0.5, 0.5, Vec2(0.5, 0.6)));
 }
 
 }  // namespace
 
 ListView* addList(Node* parent, const Rect& area, float margin) {
-    ListView* list = add(parent, stage::create<PlainList>(), area.origin);
+    ListView* list = add(parent, stage::create<EndRoomList>(), area.origin);
     list->setContentSize(area.size);
     list->setItemsMargin(margin);
     list->setGravity(ListView::Gravity::CenterHorizontal);

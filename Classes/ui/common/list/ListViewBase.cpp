@@ -43,13 +43,8 @@ void ListViewBase::onExit() {
 }
 
 void ListViewBase::setReflashContainerSize() {
-    m_endRoom.keep(*this);
+    keepEndRoom();
     forceDoLayout();
-}
-
-void ListViewBase::updateLayout() {
-    m_endRoom.keep(*this);
-    ListView::updateLayout();
 }
 
 void ListViewBase::prePageCallFunN() {

@@ -2,12 +2,11 @@
 // sideways; a dragged page then slides out, which turns it, or back.
 #pragma once
 
-#include "stage/widget/ListView.h"
-#include "ui/common/list/EndRoom.h"
+#include "ui/common/list/EndRoomList.h"
 
 class BackpackBase;
 
-class ListViewBase : public stage::ListView {
+class ListViewBase : public EndRoomList {
 public:
     static ListViewBase* create() { return stage::create<ListViewBase>(); }
 
@@ -27,7 +26,6 @@ public:
     void onTouchCancelled(const stage::Touch& touch) override;
 
 protected:
-    void updateLayout() override;
     // Touches on a row.
     void handlePressLogic(const stage::Touch& touch) override;
     void handleMoveLogic(const stage::Touch& touch) override;
@@ -44,5 +42,4 @@ private:
     void settle();
 
     State m_state = State::kReady;
-    EndRoom m_endRoom;
 };

@@ -1,4 +1,4 @@
-#include "ui/common/list/EndRoom.h"
+#include "ui/common/list/EndRoomList.h"
 
 #include <algorithm>
 
@@ -26,24 +26,29 @@ float getPlatesReach(const ListView& list) {
 
 }  // namespace
 
-void EndRoom::markPlate(Node* plate) {
+void EndRoomList::markPlate(Node* plate) {
     plate->setName(kPlateName);
 }
 
-void EndRoom::keep(ListView& list) {
-    const int index = list.getIndex(m_spacer);
-    const size_t rows = list.getItems().size() - (index >= 0 ? 1 : 0);
-    const float reach = getPlatesReach(list);
+void EndRoomList::updateLayout() {
+    keepEndRoom();
+    ListView::updateLayout();
+}
+
+void EndRoomList::keepEndRoom() {
+    const int index = getIndex(m_spacer);
+    const size_t rows = getItems().size() - (index >= 0 ? 1 : 0);
+    const float reach = getPlatesReach(*this);
     if (rows == 0 || reach <= 0) {
-        if (index >= 0) list.removeItem(index);
+        if (index >= 0) removeItem(index);
         return;
     }
     // The margin before the room counts too.
-    const float height = std::max(reach + kClearance - list.getItemsMargin(), 0.0f);
+    const float height = std::max(reach + kClearance - getItemsMargin(), 0.0f);
     if (index == static_cast<int>(rows) && m_spacer->getContentSize().height == height) return;
 
-    if (index >= 0) list.removeItem(index);
+    if (index >= 0) removeItem(index);
     if (!m_spacer) m_spacer = Widget::create();
     m_spacer->setContentSize({0, height});
-    list.pushBackCustomItem(m_spacer);
+    pushBackCustomItem(m_spacer);
 }

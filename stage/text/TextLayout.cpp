@@ -52,10 +52,10 @@ Line fillLine(std::vector<TextLayout::Letter>& letters, size_t first, size_t sto
         if (character == U' ') continue;
         if (limit > 0 && line.width > limit + kWidthTolerance && line.end > first) {
             if (atLastBreak.end > first) return atLastBreak;
-            // A word longer than the line is split, but not just before its punctuation.
-            if (isClosing(character) && line.end - 1 > first) {
-                return {first, line.end - 1, letters[line.end - 2].cell.getMaxX()};
-            }
+            // A word longer than the line is split, but not just before its punctuation, however many marks follow.
+            size_t split = line.end;
+            while (split - 1 > first && isClosing(letters[split].character)) --split;
+            if (split < line.end) return {first, split, letters[split - 1].cell.getMaxX()};
             return {first, line.end, inkedWidth};
         }
         inkedWidth = line.width;

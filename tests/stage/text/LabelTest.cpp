@@ -33,7 +33,7 @@ TEST(TextLayout, BreaksBetweenWordsAndChineseCharactersButKeepsPunctuationAttach
 TEST(TextLayout, LeavesNoPunctuationAlone) {
     for (const std::string expected :
          {"一二三四|五六|七八。", "一二三|四五。", "一二三|四五！\n|六", "abc|d.", "一二三四|五六。",
-          "一二三四|五六七。", "一二三四|五六七八|九！！！", "ab |cd |e."}) {
+          "一二三四|五六七。", "一二三四|五六七八|九！！！", "ab |cd |e.", "ab|c..", "ab|c.!?"}) {
         std::string text = expected;
         std::erase(text, '|');
         EXPECT_EQ(wrapped(text), expected);

@@ -55,7 +55,6 @@ int LoginControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type
 
 // The entry's answer takes the login on: a new player to a fresh hero choice, a returning one to the resources.
 void LoginControl::reconnect() {
-    MainControl::disconnectPartServer();
     if (MainControl::reConnectPartServer() == 0) {
         MainControl::enterPartServer();
         m_reentering = true;

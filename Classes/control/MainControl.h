@@ -94,6 +94,7 @@ public:
 
     // Zone entry: protocol/MainControlZone.cpp
     static int connectPartServer(int index);
+    // Drops any connection, and opens one to the selected zone.
     static int reConnectPartServer();
     static int disconnectPartServer();
     static int enterPartServer();

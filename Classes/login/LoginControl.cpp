@@ -70,10 +70,8 @@ void LoginControl::updateForCommand(uint32_t cmd, uint32_t result, const void* d
     if (const auto type = kNotifyTypes.find(cmd); type != kNotifyTypes.end()) {
         checkReentry(cmd, result);
         deliver(type->second, cmd, result, data);
-    } else if (cmd == kNotifyNetException) {
-        showNetPrompt(kPromptNetException);
-    } else if (cmd == kNotifyNetLost) {
-        showNetPrompt(kPromptNetLost);
+    } else if (cmd == kNotifyNetException || cmd == kNotifyNetLost) {
+        showNetPrompt(cmd);
     } else {
         stage::log("unknow commamdCode:%x\n", cmd);
     }

@@ -116,20 +116,19 @@ public:
     static int testPostPlayerInfo();
 
 private:
-    // The box's id: which failure the pump reported.
-    enum PromptKind : uint32_t { kPromptNetException = 1, kPromptNetLost = 2 };
-
     void deliver(int type, uint32_t cmd, uint32_t result, const void* data);
     void checkSoftwareVersion();
     void showAlone(RZDrawLayer* screen);
 
-    // The pump reports a broken connection on every frame: one box for each kind, until it is answered.
-    void showNetPrompt(PromptKind kind);
+    // The pump reports a broken connection on every frame: one box for each kind of failure, kNotifyNetException or
+    // kNotifyNetLost, until it is answered.
+    void showNetPrompt(uint32_t failure);
     void closePrompts();
     void reconnect();
     // A retry whose entry the server refuses has not got the player back in, so he is asked again.
     void checkReentry(uint32_t cmd, uint32_t result);
 
+    // The prompts on screen, by the failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
     bool m_leaving = false;
     bool m_reentering = false;

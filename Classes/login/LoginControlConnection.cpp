@@ -22,13 +22,12 @@ void makeModal(stage::Node* node) {
 
 }  // namespace
 
-void LoginControl::showNetPrompt(PromptKind kind) {
-    if (m_leaving || m_netPromptShown.contains(kind)) return;
-    stage::log("[%s][%d], ERROR! %u", __func__, __LINE__,
-               kind == kPromptNetException ? kNotifyNetException : kNotifyNetLost);
-    ControlNotify* prompt = ControlNotify::create(ControlNotify::kOkCancel, "网络异常，是否重试？", kind, nullptr);
+void LoginControl::showNetPrompt(uint32_t failure) {
+    if (m_leaving || m_netPromptShown.contains(failure)) return;
+    stage::log("[%s][%d], ERROR! %u", __func__, __LINE__, failure);
+    ControlNotify* prompt = ControlNotify::create(ControlNotify::kOkCancel, "网络异常，是否重试？", failure, nullptr);
     if (!prompt) return;
-    m_netPromptShown[kind] = prompt;
+    m_netPromptShown[failure] = prompt;
     addOverlay(prompt, kPromptZOrder, true);
     makeModal(prompt);
 }
@@ -55,19 +54,18 @@ int LoginControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type
 
 // The entry's answer takes the login on: a new player to a fresh hero choice, a returning one to the resources.
 void LoginControl::reconnect() {
-    MainControl::disconnectPartServer();
     if (MainControl::reConnectPartServer() == 0) {
         MainControl::enterPartServer();
         m_reentering = true;
     } else {
-        showNetPrompt(kPromptNetException);
+        showNetPrompt(kNotifyNetException);
     }
 }
 
 void LoginControl::checkReentry(uint32_t cmd, uint32_t result) {
     if (cmd != kCmdEnterPartServer || !std::exchange(m_reentering, false) || result == 0) return;
     // The hero choice has no other way out, and its requests would all be refused.
-    showNetPrompt(kPromptNetException);
+    showNetPrompt(kNotifyNetException);
 }
 
 void LoginControl::updateLogic(float dt) {

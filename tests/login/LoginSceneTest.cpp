@@ -258,6 +258,22 @@ TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
     EXPECT_EQ(countPrompts(), 0U);
 }
 
+// The broken link goes even so, or its pump would go on reporting it.
+TEST_F(LoginScene, AsksAgainWhenTheZoneCannotBeReached) {
+    addPart("一区");
+    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
+    ASSERT_TRUE(m_peer.accept());
+    openServerList();
+    m_peer.reset();
+    waitForPrompt();
+    PartInfo::setSelectPart(nullptr);
+    tap("anniuwenzi_queding.png");
+
+    EXPECT_EQ(countPrompts(), 1U);
+    EXPECT_EQ(Model::getModel()->getConnectId(), Model::kNoConnection);
+    EXPECT_THAT(m_log.text(), Not(HasSubstr("send:3000")));
+}
+
 TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
     addPart("一区");
     ASSERT_EQ(LoginControl::connectPartServer(0), 0);

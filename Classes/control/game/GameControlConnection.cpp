@@ -41,7 +41,6 @@ int GameControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type,
 }
 
 void GameControl::reconnect() {
-    MainControl::disconnectPartServer();
     const bool connected = MainControl::reConnectPartServer() == 0;
     clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.

@@ -17,9 +17,9 @@ int MainControl::connectPartServer(int index) {
 }
 
 int MainControl::reConnectPartServer() {
+    disconnectPartServer();
     const PartInfo* part = PartInfo::getSelectPart();
     if (!part) return 1;
-    disconnectPartServer();
     const int connection = RZEngine::openConnectAddr(part->getIpAddress(), part->getPort());
     if (connection < 0) return 1;
     Model::getModel()->setConnectId(connection);

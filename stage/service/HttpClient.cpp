@@ -71,10 +71,8 @@ HttpResponse fetch(CURLM* multi, const std::string& url, const std::stop_token& 
     response.isComplete = result == CURLE_OK;
     if (result != CURLE_OK) {
         response.error = curl_easy_strerror(result);
-    } else if (status / 100 != 2) {
+    } else if (!response.succeeded()) {
         response.error = format("HTTP status %ld", status);
-    } else {
-        response.succeeded = true;
     }
     return response;
 }

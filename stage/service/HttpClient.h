@@ -10,14 +10,15 @@
 namespace stage {
 
 struct HttpResponse {
-    // The whole body arrived, with a status of 200 to 299.
-    bool succeeded = false;
     // The whole body arrived, whatever the status.
     bool isComplete = false;
     // 0 when no server answered.
     int status = 0;
     std::vector<char> body;
     std::string error;
+
+    // The whole body arrived, with a status of 200 to 299.
+    bool succeeded() const { return isComplete && status / 100 == 2; }
 };
 
 class HttpClient {

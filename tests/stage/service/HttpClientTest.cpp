@@ -44,13 +44,13 @@ TEST(HttpClient, AnswersEveryRequestInOrderOnTheMainThread) {
     HttpClient::destroyInstance();
 
     ASSERT_EQ(responses.size(), 5u);
-    EXPECT_TRUE(responses[0].succeeded);
+    EXPECT_TRUE(responses[0].succeeded());
     EXPECT_EQ(std::string(responses[0].body.begin(), responses[0].body.end()), "hello");
     EXPECT_EQ(responses[1].status, 404);
     EXPECT_TRUE(responses[1].isComplete);
     EXPECT_FALSE(responses[2].isComplete);
     for (size_t i = 1; i < responses.size(); ++i) {
-        EXPECT_FALSE(responses[i].succeeded) << i;
+        EXPECT_FALSE(responses[i].succeeded()) << i;
         EXPECT_FALSE(responses[i].error.empty()) << i;
     }
 }

@@ -23,11 +23,7 @@ void insertByConfiguredType(MissionStatus* status) {
 // A list replaces what the lists of its types held: a mission claimed meanwhile may be gone from it.
 void emptyLists(std::initializer_list<MissionRes::MissionType> types) {
     MissionManage* missions = MissionManage::getManage();
-    for (const auto type : types) {
-        while (missions->getMissionCount(type) > 0) {
-            missions->deleteMission(type, missions->getMission(type, 0)->getResId());
-        }
-    }
+    for (const auto type : types) missions->clearMissions(type);
 }
 
 void markClaimed(MissionRes::MissionType type, uint32_t missionId) {

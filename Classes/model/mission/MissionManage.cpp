@@ -82,6 +82,10 @@ void MissionManage::deleteMission(MissionType type, uint32_t resId) {
     if (checkType(type, __func__, __LINE__)) m_lists[type].remove(getMissionById(type, resId));
 }
 
+void MissionManage::clearMissions(MissionType type) {
+    if (checkType(type, __func__, __LINE__)) m_lists[type].clear();
+}
+
 bool MissionManage::orderCompare(const MissionStatus* a, const MissionStatus* b) {
     return seqNumOf(a) < seqNumOf(b);
 }

@@ -33,6 +33,7 @@ public:
     // Replaces the entry of the same mission.
     void insertMission(MissionType type, MissionStatus* status);
     void deleteMission(MissionType type, uint32_t resId);
+    void clearMissions(MissionType type);
     // Whether b ranks ahead of a.
     static bool orderCompare(const MissionStatus* a, const MissionStatus* b);
 

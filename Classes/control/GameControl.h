@@ -439,6 +439,8 @@ private:
     void reconnect();
     // Takes each reply of the chain to the next request, and ends when nothing is awaited.
     void resyncAfterEntry(uint32_t code, uint32_t result);
+    // Offers kNotifyResynced to every screen, top first.
+    void announceResync();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 

@@ -1,6 +1,7 @@
 // The player's whole state, asked for by the loading screen and again once a retry has entered the zone.
 #include "control/GameControl.h"
 
+#include "framework/notify/LoginNotify.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "model/progress/UnlockStatusManage.h"
@@ -39,6 +40,18 @@ void GameControl::requestStateLists() {
     getFriendAward();
 }
 
+// A layer that an earlier one closed or replaced is no longer asked.
+void GameControl::announceResync() {
+    const auto life = watchLife();
+    const auto layers = snapshotLayers();
+    for (RZDrawLayer* layer : layers) {
+        auto* screen = dynamic_cast<LoginNotify*>(layer);
+        if (screen && layer->getParent()) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
+        if (life.expired()) return;
+    }
+    for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
+}
+
 // A request whose reply went with the lost link may have been carried out all the same, so the state is fetched again
 // as the load fetched it. The player record is overwritten in place, not renewed, since open screens read it; the
 // tutorial's step is the controller's own and stays, and so do the stack and the battle's state.
@@ -47,6 +60,7 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;
         m_resync = Resync::kNone;
         UnlockStatusManage::getUnlockStatusManage()->initData();
+        announceResync();
         return;
     }
     const bool chained = code == kCmdEnterPartServer || code == kCmdGetPlayerInfo || code == kCmdPlayerIdList;

@@ -236,13 +236,27 @@ TEST_F(Prompt, AfterTheRetryTheStateIsFetchedAgainBehindTheOverlayOnTheSameScree
     EXPECT_FALSE(control().isInputBlocked());
 
     EXPECT_EQ(control().lastLayer(), screen);
-    EXPECT_EQ(screen->replies.size(), 3 + std::size(kStateLists));
+    ASSERT_EQ(screen->replies.size(), 3 + std::size(kStateLists) + 1);
+    EXPECT_EQ(screen->replies.back(), kNotifyResynced) << "told once all the lists are in";
     EXPECT_EQ(Model::getModel()->getPlayer(), record);
     EXPECT_EQ(GuideManage::getManage()->getCurStep(), GuideManage::kGuideLineup);
 
     // Once ended, an entry asks for nothing more.
     announce(kCmdEnterPartServer);
     EXPECT_EQ(waitCount(), 0u);
+}
+
+TEST_F(Prompt, EveryScreenIsToldOfTheFetchedStateThoughOneConsumesReplies) {
+    Spy* covered = addSpy();
+    Spy* top = addSpy();
+    top->consumes = 1;
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+    for (const CommandCode code : kStateLists) announce(code);
+
+    EXPECT_EQ(top->replies.back(), kNotifyResynced);
+    EXPECT_THAT(covered->replies, ElementsAre(kNotifyResynced));
 }
 
 TEST_F(Prompt, ARefusalOnTheWayStopsTheFetchAndIsExplained) {

@@ -193,6 +193,24 @@ TEST_F(ResUpdate, UndoesEachBrokenAttemptAndThenReturnsToTheLogin) {
     EXPECT_NE(LoginControl::getControl(), nullptr);
 }
 
+TEST_F(ResUpdate, TellsOfTheLastFailureClearOfTheLogo) {
+    // The lowest point of the crest drawn on the backdrop, in design coordinates.
+    constexpr float kLogoFoot = 1280 - 395;
+    enterScene();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        director().advance(1.1f);
+        answerLists(kNewVersion, {1});
+        askedIds();
+        answerStories({});
+    }
+    const stage::Node* label = find("资源更新失败，请稍后重试");
+    ASSERT_NE(label, nullptr);
+    for (const stage::Node* band = label->getParent(); find("资源更新失败，请稍后重试") == label; director().step()) {
+        const float top = band->convertToWorldSpace({0, band->getContentSize().height}).y;
+        ASSERT_LT(top, kLogoFoot);
+    }
+}
+
 TEST_F(ResUpdate, DoesNotHangOnAnUnreachableServerOrAnUnusableDatabase) {
     const auto isBackAtLogin = [] { return director().step(), LoginControl::getControl() != nullptr; };
     m_peer.stopListening();

@@ -1,3 +1,5 @@
+#include "stage/base/Files.h"
+#include "stage/render/Image.h"
 #include "stage/text/Label.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/friend/AddFriendsList.h"
@@ -23,4 +25,24 @@ TEST_F(Friends, TheApplicationCountStandsFlushRightInItsFrame) {
     ASSERT_NE(count, nullptr);
     const stage::Rect frame = count->getParent()->getWorldBoundingBox();
     EXPECT_NEAR(count->getWorldBoundingBox().getMaxX(), frame.getMaxX() - 5, 0.5);
+}
+
+TEST_F(Friends, TheApplicationCountKeepsClearOfItsFramesRim) {
+    AddFriendsList* pane = kit::add(m_content, AddFriendsList::create(), {0, 0});
+    director().step();
+    const stage::Label* count = findLabel(pane, "好友申请:0/30");
+    ASSERT_NE(count, nullptr);
+    const auto bytes = stage::Files::read(count->getParent()->getShownPicture());
+    ASSERT_TRUE(bytes);
+    const auto frame = stage::Image::decode(bytes->data(), bytes->size());
+    ASSERT_TRUE(frame);
+
+    // Between the last digit and the frame's edge, at the digit's height, lies only the dark field.
+    const stage::Rect text = count->getBoundingBox();
+    for (int y = static_cast<int>(text.getMinY()); y < static_cast<int>(text.getMaxY()); ++y) {
+        for (int x = static_cast<int>(text.getMaxX()); x < frame->getWidth(); ++x) {
+            const stage::Color4 pixel = frame->getPixel(x, frame->getHeight() - 1 - y);
+            ASSERT_LT(int{std::max({pixel.r, pixel.g, pixel.b})}, 96) << x << "," << y;
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "config/device/DeviceInfo.h"
 #include "config/player/ResCfg.h"
 #include "control/protocol/CommandCode.h"
+#include "framework/widget/ErrorRemind.h"
 #include "login/resource/FileList.h"
 #include "login/resource/ResControl.h"
 #include "login/resource/ResProgressBar.h"
@@ -23,6 +24,9 @@ constexpr int kMaxAttempts = 3;
 constexpr float kRetrySeconds = 1;
 // As long as the hint is on show.
 constexpr float kGiveUpSeconds = 2;
+// A hint's usual place lies on the crest of the backdrop; from here its drift ends below it.
+constexpr float kHintY = ConfigData::kDesignHeight / 2;
+constexpr int kHintZOrder = 1000;
 constexpr float kRecordShareOfBoth = 0.2f;
 constexpr float kImageShareOfBoth = 0.8f;
 
@@ -171,6 +175,14 @@ void ResUpdateLayer::showProgress() {
                       weightedPercent(m_attempt.nextFile, m_attempt.files.size(), m_imageWeight));
 }
 
+void ResUpdateLayer::showFailure(const std::string& text) {
+    ErrorRemind* hint = ErrorRemind::create();
+    if (!hint) return;
+    hint->setErrorLabel(text);
+    hint->setRemindPosition({kDesignWidth / 2, kHintY});
+    getContentNode()->addChild(hint, kHintZOrder);
+}
+
 void ResUpdateLayer::fail() {
     m_attempt.hasFailed = true;
     control().disconnect();
@@ -182,7 +194,7 @@ void ResUpdateLayer::fail() {
             control().retry();
         });
     } else {
-        showHint(getContentNode(), "资源更新失败，请稍后重试");
+        showFailure("资源更新失败，请稍后重试");
         runAfter(this, kGiveUpSeconds, [] { control().giveUp(); });
     }
 }

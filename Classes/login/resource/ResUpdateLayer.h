@@ -54,6 +54,7 @@ private:
 
     bool needsResServer() const { return !m_attempt.hasFileList || !m_attempt.pendingIds.empty(); }
     void showProgress();
+    void showFailure(const std::string& text);
     void fail();
 
     Attempt m_attempt;

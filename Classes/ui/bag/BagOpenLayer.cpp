@@ -3,6 +3,7 @@
 #include "control/game/Shortcuts.h"
 #include "stage/action/Tweens.h"
 #include "ui/bag/GiftBox.h"
+#include "ui/bag/PropsBag.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -45,6 +46,14 @@ void BagOpenLayer::showItem() {
 }
 
 void BagOpenLayer::closeTouchEvent() const {
-    if (!m_popupOnly) return game().closeBagOpenLayer();
+    if (!m_popupOnly) {
+        // The bag is built anew for the new holdings; the player finds its list as it was left.
+        const PropsBag* below = PropsBag::findInStack();
+        const auto place = below ? below->getListPlace() : std::nullopt;
+        game().closeBagOpenLayer();
+        PropsBag* rebuilt = PropsBag::findInStack();
+        if (rebuilt && place) rebuilt->returnTo(*place);
+        return;
+    }
     for (int i = 0; i < kGiftCodeLayers; ++i) game().removeLastLayer(false);
 }

@@ -48,8 +48,11 @@ void PropsBag::showTab(uint32_t tab) {
     }
 }
 
+// Rebuilt after a combination or a spin of the wheel, the list stays where the player had it.
 void PropsBag::toPropsView() {
+    const auto place = getListPlace();
     showPane(LayerStatus::kBagTabProps, PropsBackpack::create(), 137);
+    if (place) returnTo(*place);
 }
 
 void PropsBag::toEquipView() {
@@ -69,6 +72,26 @@ void PropsBag::showPane(LayerStatus::PropsTab tab, stage::Node* pane, float y) {
 
 const PropsBackpack* PropsBag::getPropsPane() const {
     return dynamic_cast<const PropsBackpack*>(m_pane);
+}
+
+PropsBackpack* PropsBag::getPropsPane() {
+    return dynamic_cast<PropsBackpack*>(m_pane);
+}
+
+PropsBag* PropsBag::findInStack() {
+    for (int i = game().getLayerCount() - 1; i >= 0; --i) {
+        if (auto* bag = dynamic_cast<PropsBag*>(game().getLayer(i))) return bag;
+    }
+    return nullptr;
+}
+
+std::optional<BackpackBase::ListPlace> PropsBag::getListPlace() const {
+    if (!getPropsPane()) return std::nullopt;
+    return getPropsPane()->getPlace();
+}
+
+void PropsBag::returnTo(const BackpackBase::ListPlace& place) {
+    if (PropsBackpack* pane = getPropsPane()) pane->showPlace(place);
 }
 
 int PropsBag::updateNotify(int code, int result, const void* data) {

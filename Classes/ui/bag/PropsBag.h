@@ -2,6 +2,8 @@
 // to its panes' requests.
 #pragma once
 
+#include <optional>
+
 #include "control/protocol/ReplyData.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
@@ -9,6 +11,7 @@
 #include "model/progress/LayerStatus.h"
 #include "ui/bag/PropsBagButtonBar.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/common/list/BackpackBase.h"
 
 class PropsBackpack;
 
@@ -20,6 +23,12 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
     int updateNotify(int code, int result, const void* data) override;
 
+    // The bag in the game's layer stack, if there is one.
+    static PropsBag* findInStack();
+    // Where the props list stands; nothing on the other tabs.
+    std::optional<BackpackBase::ListPlace> getListPlace() const;
+    void returnTo(const BackpackBase::ListPlace& place);
+
 private:
     void addTabBar();
     void showTab(uint32_t tab);
@@ -29,6 +38,7 @@ private:
     void showPane(LayerStatus::PropsTab tab, stage::Node* pane, float y);
     // Null on the other tabs.
     const PropsBackpack* getPropsPane() const;
+    PropsBackpack* getPropsPane();
 
     void finishOpening(const GainedItemMap& gained);
     void finishCombining();

@@ -54,6 +54,20 @@ void BackpackBase::showPage(int page, const PageLayout& layout, const RowMaker& 
     setSlider();
 }
 
+BackpackBase::ListPlace BackpackBase::getPlace() const {
+    if (!m_curList) return {};
+    const float hidden = m_curList->getInnerContainerSize().height - m_curList->getContentSize().height;
+    return {m_curPage, m_curList->getInnerContainerPosition().y + hidden};
+}
+
+void BackpackBase::showPlace(const ListPlace& place) {
+    initListView(place.page);
+    if (!m_curList) return;
+    const float hidden = m_curList->getInnerContainerSize().height - m_curList->getContentSize().height;
+    m_curList->setInnerContainerPosition({m_curList->getInnerContainerPosition().x, place.scrolled - hidden});
+    setSlider();
+}
+
 void BackpackBase::addPagePlate(float bottom, float fontSize) {
     m_pagePlateLabel = kit::addPagePlate(this, getPageText(), bottom, fontSize);
 }

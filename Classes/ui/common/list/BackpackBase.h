@@ -17,6 +17,12 @@ class BackpackBase : public stage::Widget {
 public:
     static constexpr int kItemsPerPage = 20;
 
+    // Where the player has the list: the page, and how far its rows are scrolled from the top.
+    struct ListPlace {
+        int page = 1;
+        float scrolled = 0;
+    };
+
     // Builds no page: set the item count, then call `initListVector` and `initListView(1)`.
     bool init() override;
 
@@ -40,6 +46,9 @@ public:
     int getPageCount() const { return m_pageCount; }
     int getCurPage() const { return m_curPage; }
     ListViewBase* getCurList() const { return m_curList; }
+    ListPlace getPlace() const;
+    // Shows that page, scrolled as far as its rows still reach.
+    void showPlace(const ListPlace& place);
     // Such as "2/3"; an empty list has one page.
     std::string getPageText() const;
     // How many rows stand above an item's on its page.

@@ -1,5 +1,7 @@
 #include "ui/equipment/forge/EquipMaterialLayer.h"
 
+#include <algorithm>
+
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
 #include "ui/equipment/EquipParts.h"
@@ -23,7 +25,7 @@ void EquipMaterialLayer::showCandidates(const std::map<uint32_t, bool>& candidat
     getContentNode()->removeChild(m_backpack);
     m_backpack = kit::add(getContentNode(), EquipMaterialBackpack::create(m_equId, candidates),
                           {0, 139, stage::kAnchorBottomLeft});
-    if (m_backpack && page != m_backpack->getCurPage()) m_backpack->initListView(page);
+    if (m_backpack && page > 1) m_backpack->initListView(std::min(page, m_backpack->getPageCount()));
 }
 
 // The fetched list orders the pieces anew, so the candidates are taken from it again, with the ticks still valid.

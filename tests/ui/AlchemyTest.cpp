@@ -1,7 +1,9 @@
 #include "config/hero/HeroResCfg.h"
+#include "model/pool/FragmentPool.h"
 #include "tests/ui/KitFixture.h"
 #include "ui/hero/alchemy/HeroDecomposeLayer.h"
 #include "ui/hero/alchemy/HeroRefiBackpack.h"
+#include "ui/hero/alchemy/RefineChoice.h"
 #include "ui/hero/growth/evolution/HeroMaterialBackpack.h"
 
 using testing::ElementsAre;
@@ -46,6 +48,24 @@ TEST_F(Alchemy, RefiningCountsAChosenHeroThatIsNoLongerListed) {
     EXPECT_EQ(list->getItemCount(), 1);
     EXPECT_EQ(totalAfter(list, "已选英雄:"), "2");
     EXPECT_EQ(totalAfter(list, "获得卡魂:"), std::to_string(2 * souls));
+}
+
+// A stack that holds fewer than were chosen has been refined, and what is left of it was never chosen.
+TEST_F(Alchemy, AFetchedStateDropsWhatARefiningChoiceNoLongerHas) {
+    addHero(2);
+    addHero(3);
+    std::vector<uint32_t> heroes{3, 9, 2};
+    refining::dropGone(heroes);
+    EXPECT_THAT(heroes, ElementsAre(3, 2));
+
+    FragmentPool::getFragPool()->addFragment(stage::makeRef<Fragment>(1001, kQualityBlue, 5).get());
+    FragmentPool::getFragPool()->addFragment(stage::makeRef<Fragment>(1002, kQualityBlue, 4).get());
+    std::vector<Fragment> stacks{
+        {1001, kQualityBlue, 5}, {1001, kQualityPurple, 1}, {1002, kQualityBlue, 6}, {1002, kQualityBlue, 3}};
+    refining::dropGone(stacks);
+    ASSERT_EQ(stacks.size(), 2u);
+    EXPECT_EQ(stacks[0].getResId(), 1001u);
+    EXPECT_EQ(stacks[1].getCount(), 3u);
 }
 
 TEST_F(Alchemy, MaterialsBeyondTheNeedCoverEveryUntickedRow) {

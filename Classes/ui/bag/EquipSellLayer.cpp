@@ -2,6 +2,7 @@
 
 #include "config/media/SoundRes.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/settings/SoundManage.h"
 #include "ui/bag/EquipSellBackpack.h"
 #include "ui/common/layout/Builders.h"
@@ -21,6 +22,7 @@ bool EquipSellLayer::init() {
 }
 
 int EquipSellLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) m_list->refresh();
     if (code != kCmdSellEquip) return 0;
     if (result == 0 && data) {
         m_list->removeEquip(*static_cast<const uint32_t*>(data));

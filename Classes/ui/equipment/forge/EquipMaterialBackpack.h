@@ -19,13 +19,13 @@ public:
     using BackpackBase::init;
     bool init(uint32_t equId, const std::map<uint32_t, bool>& candidates);
     void initListView(int page) override;
+    std::vector<uint32_t> getTicked() const { return {m_ticked.begin(), m_ticked.end()}; }
 
 private:
     void takeCandidates(const std::map<uint32_t, bool>& candidates);
     void addSummary();
     stage::Widget* makeRow(uint32_t equId, int place);
     void addCover(stage::Node* body, uint32_t equId);
-    std::vector<uint32_t> getTicked() const { return {m_ticked.begin(), m_ticked.end()}; }
     void flushItem();
 
     void selectedEvent(uint32_t equId, bool ticked);

@@ -1,8 +1,12 @@
 #include "ui/equipment/forge/EquipMaterialLayer.h"
 
+#include <algorithm>
+
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipMaterialBackpack.h"
+#include "ui/equipment/forge/Feeding.h"
 
 using namespace shortcuts;
 
@@ -10,9 +14,24 @@ bool EquipMaterialLayer::init(uint32_t equId, const std::map<uint32_t, bool>& ca
     if (!RZDrawLayer::init()) return false;
     equip::addTitleBar(getContentNode(), "UIEquipRes/xuanzetunshizhuangbei.png",
                        [] { game().updateForForm(kTagEquipMaterial, 0, kFormClosed); });
-    kit::add(getContentNode(), EquipMaterialBackpack::create(equId, candidates), {0, 139, stage::kAnchorBottomLeft});
+    m_equId = equId;
+    showCandidates(candidates);
     setTag(kTagEquipMaterial);
     return true;
+}
+
+void EquipMaterialLayer::showCandidates(const std::map<uint32_t, bool>& candidates) {
+    const int page = m_backpack ? m_backpack->getCurPage() : 1;
+    getContentNode()->removeChild(m_backpack);
+    m_backpack = kit::add(getContentNode(), EquipMaterialBackpack::create(m_equId, candidates),
+                          {0, 139, stage::kAnchorBottomLeft});
+    if (m_backpack && page > 1) m_backpack->initListView(std::min(page, m_backpack->getPageCount()));
+}
+
+// The fetched list orders the pieces anew, so the candidates are taken from it again, with the ticks still valid.
+int EquipMaterialLayer::updateNotify(int code, int, const void*) {
+    if (code == kNotifyResynced && m_backpack) showCandidates(feeding::getCandidates(m_equId, m_backpack->getTicked()));
+    return 0;
 }
 
 int EquipMaterialLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, const void* data) {

@@ -31,6 +31,7 @@ public:
 
     // An empty list changes nothing.
     void setMaterialList(const feeding::IdList& materials);
+    const feeding::IdList& getMaterialList() const { return m_materials; }
     void strengthAni();
 
 private:

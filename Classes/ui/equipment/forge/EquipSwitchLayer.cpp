@@ -1,6 +1,7 @@
 #include "ui/equipment/forge/EquipSwitchLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipBaptizeLayer.h"
 #include "ui/equipment/forge/EquipButtonBar.h"
@@ -57,7 +58,19 @@ void EquipSwitchLayer::backTouchEvent() const {
     game().updateForForm(kTagEquipSwitch, 0, kFormClosed);
 }
 
+// The pane is built again from the fetched state, and keeps of its feed what is still there.
+void EquipSwitchLayer::showResynced() {
+    feeding::dropGone(m_materials);
+    if (m_baptizeLayer) return toBaptizeLayer();
+    if (!m_strengthLayer) return;
+    feeding::IdList shown = m_strengthLayer->getMaterialList();
+    feeding::dropGone(shown);
+    toStrengthLayer();
+    if (m_strengthLayer) m_strengthLayer->setMaterialList(shown);
+}
+
 int EquipSwitchLayer::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) showResynced();
     // A refused re-roll is left to the controller's error texts.
     if (code == kCmdEquBaptize && result == 0 && m_baptizeLayer) m_baptizeLayer->bapitzeAni();
     if (code != kCmdEquStrong) return 0;

@@ -30,6 +30,7 @@ public:
 private:
     void clearPane();
     void closeChooser();
+    void showResynced();
     void backTouchEvent() const;
 
     EquipButtonBar* m_buttonBar = nullptr;

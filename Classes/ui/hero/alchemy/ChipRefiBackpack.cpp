@@ -130,10 +130,15 @@ void ChipRefiBackpack::updateDisplay() {
     ChoiceBar::setTotal(m_soulPannel, souls);
 }
 
-void ChipRefiBackpack::confirm() const {
+std::vector<Fragment> ChipRefiBackpack::getChoice() const {
     std::vector<Fragment> chosen;
     for (const STEPSLIDER& entry : m_fragSliders) {
         if (entry.flag) chosen.emplace_back(entry.id, HeroQuality{entry.extra}, entry.current);
     }
+    return chosen;
+}
+
+void ChipRefiBackpack::confirm() const {
+    const std::vector<Fragment> chosen = getChoice();
     game().updateForForm(kTagChipRefiBackpack, 0, kFormResult, 1, &chosen);
 }

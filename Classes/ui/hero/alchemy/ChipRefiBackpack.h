@@ -21,6 +21,7 @@ public:
 
     bool init() override;
     void initListView(int page) override;
+    std::vector<Fragment> getChoice() const;
 
 private:
     explicit ChipRefiBackpack(const std::vector<Fragment>& chosen);

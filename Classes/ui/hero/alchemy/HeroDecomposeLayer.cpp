@@ -40,13 +40,24 @@ bool HeroDecomposeLayer::sortDecomposeOnCount(uint32_t heroA, uint32_t heroB) {
 bool HeroDecomposeLayer::init() {
     if (!BackpackBase::init()) return false;
     setTag(kTagHeroDecompose);
+    listHeroes();
+    addPagePlate();
+    initListView(1);
+    return true;
+}
+
+void HeroDecomposeLayer::listHeroes() {
     game().getUnProtectHeroList(m_decomposeList);
     std::erase_if(m_decomposeList, std::not_fn(isDecomposable));
     std::ranges::stable_sort(m_decomposeList, sortDecomposeOnCount);
     setItemCount(static_cast<int>(m_decomposeList.size()));
-    addPagePlate();
-    initListView(1);
-    return true;
+}
+
+void HeroDecomposeLayer::refresh() {
+    const int page = getCurPage();
+    listHeroes();
+    initListVector();
+    initListView(std::min(page, getPageCount()));
 }
 
 void HeroDecomposeLayer::initListView(int page) {

@@ -12,12 +12,15 @@ public:
 
     bool init() override;
     void initListView(int page) override;
+    // Lists the heroes afresh on the same page.
+    void refresh();
 
     // The box that confirms a decomposition has the hero's id as its own, which any other box's id could equal. So it
     // also carries this pane as its data.
     bool isOwnQuestion(const void* boxData) const { return boxData == this; }
 
 private:
+    void listHeroes();
     stage::Widget* makeRow(int index);
     void askToDecompose(uint32_t heroId) const;
 

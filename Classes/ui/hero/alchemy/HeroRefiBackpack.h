@@ -17,6 +17,7 @@ public:
 
     bool init() override;
     void initListView(int page) override;
+    const std::vector<uint32_t>& getChoice() const { return m_selectHeroList; }
 
 private:
     explicit HeroRefiBackpack(std::vector<uint32_t> chosen) : m_selectHeroList(std::move(chosen)) {}

@@ -1,10 +1,14 @@
 #include "ui/hero/alchemy/HeroRefiBags.h"
 
+#include <algorithm>
+
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/alchemy/ChipRefiBackpack.h"
 #include "ui/hero/alchemy/HeroRefiBackpack.h"
 #include "ui/hero/alchemy/HeroRefiBagsButtonBar.h"
+#include "ui/hero/alchemy/RefineChoice.h"
 
 using namespace shortcuts;
 
@@ -26,15 +30,40 @@ void HeroRefiBags::addButtonBar() {
 }
 
 void HeroRefiBags::toheroSelectBackpack() {
-    showChooser(HeroRefiBagsButtonBar::kHeroTab, HeroRefiBackpack::create(m_heroList));
+    m_chipBackpack = nullptr;
+    m_heroBackpack = HeroRefiBackpack::create(m_heroList);
+    showChooser(HeroRefiBagsButtonBar::kHeroTab, m_heroBackpack);
 }
 
 void HeroRefiBags::tochipSelectBackpack() {
-    showChooser(HeroRefiBagsButtonBar::kChipTab, ChipRefiBackpack::create(m_fragList));
+    m_heroBackpack = nullptr;
+    m_chipBackpack = ChipRefiBackpack::create(m_fragList);
+    showChooser(HeroRefiBagsButtonBar::kChipTab, m_chipBackpack);
 }
 
-void HeroRefiBags::showChooser(int tab, stage::Node* chooser) {
+void HeroRefiBags::showChooser(int tab, BackpackBase* chooser) {
     m_backpackNode->removeAllChildren();
     kit::add(m_backpackNode, chooser, {0, 0});
     m_buttonBar->setCurrent(tab);
+}
+
+// The open chooser is built again from the fetched state, with its ticks and its page, less what has gone.
+void HeroRefiBags::showResynced() {
+    refining::dropGone(m_heroList);
+    refining::dropGone(m_fragList);
+    const auto rebuild = [this]<class Chooser>(Chooser*& chooser, int tab) {
+        auto choice = chooser->getChoice();
+        refining::dropGone(choice);
+        const int page = chooser->getCurPage();
+        chooser = Chooser::create(choice);
+        showChooser(tab, chooser);
+        if (page > 1) chooser->initListView(std::min(page, chooser->getPageCount()));
+    };
+    if (m_heroBackpack) rebuild(m_heroBackpack, HeroRefiBagsButtonBar::kHeroTab);
+    if (m_chipBackpack) rebuild(m_chipBackpack, HeroRefiBagsButtonBar::kChipTab);
+}
+
+int HeroRefiBags::updateNotify(int code, int, const void*) {
+    if (code == kNotifyResynced) showResynced();
+    return 0;
 }

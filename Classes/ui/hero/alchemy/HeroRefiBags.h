@@ -4,12 +4,16 @@
 
 #include <vector>
 
+#include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "model/item/Fragment.h"
 
+class BackpackBase;
+class ChipRefiBackpack;
+class HeroRefiBackpack;
 class HeroRefiBagsButtonBar;
 
-class HeroRefiBags : public RZDrawLayer {
+class HeroRefiBags : public RZDrawLayer, public LoginNotify {
 public:
     static HeroRefiBags* create(bool isHero, const std::vector<uint32_t>& heroIds,
                                 const std::vector<Fragment>& fragments) {
@@ -17,6 +21,7 @@ public:
     }
 
     bool init() override;
+    int updateNotify(int code, int result, const void* data) override;
 
     void toheroSelectBackpack();
     void tochipSelectBackpack();
@@ -26,11 +31,14 @@ private:
         : m_isHero(isHero), m_heroList(std::move(heroIds)), m_fragList(std::move(fragments)) {}
 
     void addButtonBar();
-    void showChooser(int tab, stage::Node* chooser);
+    void showChooser(int tab, BackpackBase* chooser);
+    void showResynced();
 
     bool m_isHero;
     std::vector<uint32_t> m_heroList;
     std::vector<Fragment> m_fragList;
     HeroRefiBagsButtonBar* m_buttonBar = nullptr;
+    HeroRefiBackpack* m_heroBackpack = nullptr;
+    ChipRefiBackpack* m_chipBackpack = nullptr;
     stage::Node* m_backpackNode = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/hero/alchemy/HeroRefiSwitchLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/alchemy/HeroDecomposeLayer.h"
 #include "ui/hero/alchemy/HeroRefiButtonBar.h"
@@ -75,6 +76,11 @@ void HeroRefiSwitchLayer::takeChoice(uint32_t chooserTag, const void* choice) {
 int HeroRefiSwitchLayer::updateNotify(int code, int result, const void*) {
     const bool done = result == kErrNone;
     switch (code) {
+        // The panes are refreshed in place: an open decompose question names its pane.
+        case kNotifyResynced:
+            if (m_refiningLayer) m_refiningLayer->showResynced();
+            if (m_decomposeLayer) m_decomposeLayer->refresh();
+            return 0;
         case kCmdHeroDecomp:
             if (done) {
                 toDecomposeLayer();

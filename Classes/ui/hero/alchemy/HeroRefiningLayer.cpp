@@ -12,6 +12,7 @@
 #include "ui/common/hero/HeroParts.h"
 #include "ui/common/panel/RZPannelFrame.h"
 #include "ui/common/widget/RZSelectFrame.h"
+#include "ui/hero/alchemy/RefineChoice.h"
 #include "ui/hero/collection/CollectionParts.h"
 
 using namespace shortcuts;
@@ -77,6 +78,12 @@ void HeroRefiningLayer::setFragList(const std::vector<Fragment>& fragments) {
     m_fragList = fragments;
     std::erase_if(m_fragList, [](const Fragment& stack) { return stack.getCount() == 0; });
     freshSelectFrag();
+}
+
+void HeroRefiningLayer::showResynced() {
+    refining::dropGone(m_heroList);
+    refining::dropGone(m_fragList);
+    m_isHero ? freshSelectHero() : freshSelectFrag();
 }
 
 void HeroRefiningLayer::freshSelectHero() {

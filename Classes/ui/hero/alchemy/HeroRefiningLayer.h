@@ -29,6 +29,8 @@ public:
 
     // The cards whirl into the cauldron, and the pane comes back empty.
     void refiningAni();
+    // Keeps of the choice what the player still owns, and shows the fetched souls.
+    void showResynced();
 
 private:
     void initLayer();

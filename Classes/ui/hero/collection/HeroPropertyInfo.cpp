@@ -5,6 +5,7 @@
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "stage/base/Log.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/hero/HeroSimpleCar.h"
@@ -132,7 +133,9 @@ void HeroPropertyInfo::showProtection() {
 }
 
 int HeroPropertyInfo::updateNotify(int code, int result, const void*) {
-    if (code == kCmdHeroProtect && m_protectWord) showProtection();
+    const bool resynced = code == kNotifyResynced;
+    if ((code == kCmdHeroProtect || resynced) && m_protectWord) showProtection();
+    if (resynced) showSkillLevels();
     if (code != kCmdSkillUpgrade) return 0;
     if (result == kErrNone) showSkillLevels();
     return 1;

@@ -55,6 +55,7 @@ bool HeroSellBackpack::init() {
 
 // Coin cards first, then the heroes outside the squad from the weakest up.
 void HeroSellBackpack::listHeroes() {
+    m_heroList.clear();
     const int count = player().getAllHeroCount();
     const int squadSize = player().getMasterHeroCount() + player().getSlaveHeroCount();
     for (int i = 0; i < count; ++i) {
@@ -138,8 +139,18 @@ void HeroSellBackpack::freshView(uint32_t heroId, uint32_t action) {
     } else if (action == kSubHeroUnprotected && listed == m_heroList.end()) {
         m_heroList.insert(m_heroList.begin() + std::min(m_removedIndex, std::ssize(m_heroList)), heroId);
     }
+    showList(getCurPage());
+}
+
+void HeroSellBackpack::refresh() {
+    listHeroes();
+    std::erase_if(m_ticked, [this](uint32_t heroId) { return std::ranges::count(m_heroList, heroId) == 0; });
+    showList(getCurPage());
+}
+
+void HeroSellBackpack::showList(int page) {
     setItemCount(static_cast<int>(m_heroList.size()));
     initListVector();
-    initListView(std::min(getCurPage(), getPageCount()));
+    initListView(std::min(page, getPageCount()));
     freshInfo();
 }

@@ -2,6 +2,7 @@
 
 #include "config/media/SoundRes.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/settings/SoundManage.h"
 #include "stage/base/Log.h"
 #include "ui/common/layout/Place.h"
@@ -32,6 +33,7 @@ void HeroSellLayer::showFreshList() {
 }
 
 int HeroSellLayer::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) m_backpack->refresh();
     if (code != kCmdSellHero) return 0;
     if (result != kErrNone) {
         game().loadMsgNotify(MsgNotify::kOk, "英雄出售失败！");

@@ -26,6 +26,7 @@ Result ResourceService::handle(const ConnectionPtr& connection, uint32_t code, W
     if (code == kCmdGetResList) {
         if (!m_accounts.findByToken(in.string())) return kFailed;
         m_admitted.insert(connection);
+        connection->admit();
         listRecords(in.u32(), out);
         return kOk;
     }

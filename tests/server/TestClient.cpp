@@ -97,6 +97,11 @@ bool TestClient::readExactly(std::span<uint8_t> bytes, int waitMs) {
            recv(m_socket, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
 }
 
+bool TestClient::trySend(uint32_t code, const Body& body) {
+    const Bytes bytes = Frame{code, body.bytes()}.encode();
+    return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
 std::optional<Frame> TestClient::receive(int waitMs) {
     std::array<uint8_t, 8> header{};
     if (!readExactly(header, waitMs)) return std::nullopt;

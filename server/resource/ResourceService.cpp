@@ -11,6 +11,12 @@
 #include "server/wire/WireReader.h"
 
 namespace server {
+namespace {
+
+// As many as the client asks for at once; the replies of a client that named more would only pile up.
+constexpr size_t kMaxRecordsPerRequest = 100;
+
+}  // namespace
 
 ResourceService::ResourceService(const Accounts& accounts, const Downloads& downloads, std::string configurationPath)
     : m_accounts(accounts), m_downloads(downloads), m_configurationPath(std::move(configurationPath)) {}
@@ -54,6 +60,7 @@ void ResourceService::listFiles(WireWriter& out) const {
 }
 
 Result ResourceService::sendRecords(const std::vector<uint32_t>& ids, WireWriter& out) {
+    if (ids.size() > kMaxRecordsPerRequest) return kFailed;
     out.u32(static_cast<uint32_t>(ids.size()));
     for (uint32_t id : ids) {
         auto record = records().find(id);

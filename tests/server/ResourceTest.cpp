@@ -102,3 +102,12 @@ TEST_F(ResourceServer, AnswersAHundredRecordsAtOnceAndRefusesMoreAsABadRequest) 
     }
 }
 
+// An operator reads the log for what went wrong, so serving every record writes nothing there.
+TEST_F(ResourceServer, WritesNothingToTheLogWhileItServesRecords) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    TestClient& client = connect(m_server->ports().resource);
+    const std::vector<uint32_t> listed = client.ask(20000, Body().string(logIn("new")).u32(version + 1)).words();
+    ASSERT_GT(listed.size(), 102u);
+    EXPECT_EQ(client.ask(20002, Body().u32List({listed.begin() + 2, listed.begin() + 102})).result, 0u);
+    EXPECT_EQ(m_log.text(), "");
+}

@@ -36,6 +36,16 @@ uint32_t largestRecord(TestClient& client, const std::vector<uint32_t>& ids) {
     return largest.second;
 }
 
+std::string tokenOfLogin(uint16_t port, const std::string& account) {
+    const std::string reply =
+        TestClient::get(port, R"(/LoginServer//login?code={"uType":2,"acc":")" + account + R"(","pwd":""})").second;
+    const std::string key = R"("token":")";
+    const size_t start = reply.find(key);
+    return start == std::string::npos
+               ? ""
+               : reply.substr(start + key.size(), reply.find('"', start + key.size()) - start - key.size());
+}
+
 }  // namespace
 
 using HostileLoad = ServerFixture;
@@ -157,16 +167,6 @@ protected:
     TempFolders m_folders;
     std::vector<std::unique_ptr<TestClient>> m_crowd;
 };
-
-std::string tokenOfLogin(uint16_t port, const std::string& account) {
-    const std::string reply =
-        TestClient::get(port, R"(/LoginServer//login?code={"uType":2,"acc":")" + account + R"(","pwd":""})").second;
-    const std::string key = R"("token":")";
-    const size_t start = reply.find(key);
-    return start == std::string::npos
-               ? ""
-               : reply.substr(start + key.size(), reply.find('"', start + key.size()) - start - key.size());
-}
 
 TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMayOpen) {
     ServerProgram server(m_folders.path("data"), kCommonLimit);

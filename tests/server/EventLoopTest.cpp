@@ -34,5 +34,6 @@ TEST(EventLoop, ClosesAConnectionThatHasNotEnteredInTime) {
     std::this_thread::sleep_for(400ms);
 
     EXPECT_EQ(guest.ask(2).result, 0u);
-    for (TestClient* closed : {&lingerer, &silent}) EXPECT_FALSE(closed->receive(1000));
+    EXPECT_FALSE(guest.isClosed(0));
+    for (TestClient* closed : {&lingerer, &silent}) EXPECT_TRUE(closed->isClosed(1000));
 }

@@ -17,6 +17,7 @@ public:
         flush();
     }
     void close() override { m_connection->close(); }
+    void admit() override { m_connection->admit(); }
 
     void setHeld(bool held) {
         m_held = held;

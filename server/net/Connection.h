@@ -14,6 +14,8 @@ public:
     // Does nothing once the connection is closed.
     virtual void send(const Frame& frame) = 0;
     virtual void close() = 0;
+    // The client has shown who it is: it may stay, and is never given up for a newcomer.
+    virtual void admit() = 0;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

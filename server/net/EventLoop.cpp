@@ -1,5 +1,7 @@
 #include "server/net/EventLoop.h"
 
+#include <sys/resource.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -19,32 +21,78 @@ namespace {
 using asio::ip::tcp;
 
 constexpr uint32_t kMaxRequestSize = 64 * 1024;
-// A client that asks without ever reading must not make the server hoard its replies.
-constexpr size_t kMaxUnsentFrames = 4096;
+// A client that asks without ever reading must not make the server hoard its replies, and many such clients together
+// must not either. A reply that finds nothing waiting before it always goes, however large.
+constexpr size_t kMaxUnsentBytes = 4 << 20;
+constexpr size_t kMaxUnsentBytesInAll = 64 << 20;
+// Descriptors that framed connections may not take, so that logins, downloads and the database always find one.
+constexpr rlim_t kReservedDescriptors = 256;
+// Accepting again at once, while the system has no descriptor to give, would only spin.
+constexpr std::chrono::milliseconds kAcceptPause{100};
+
+// What the connections of all ports take together.
+struct Budget {
+    size_t unsentBytes = 0;
+};
+
+size_t connectionLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX;
+    const rlim_t files = limit.rlim_cur;
+    return files > 2 * kReservedDescriptors ? files - kReservedDescriptors : files / 2;
+}
+
+bool isOutOfDescriptors(const asio::error_code& error) {
+    return error == asio::error::no_descriptors || error == asio::error::no_buffer_space ||
+           error == asio::error::no_memory || (error.category() == asio::system_category() && error.value() == ENFILE);
+}
 
 class TcpConnection : public Connection, public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(tcp::socket socket, FrameService& service) : m_socket(std::move(socket)), m_service(service) {}
+    TcpConnection(tcp::socket socket, FrameService& service, Budget& budget)
+        : m_socket(std::move(socket)), m_service(service), m_budget(budget), m_entry(m_socket.get_executor()) {}
 
-    void start() {
+    void start(std::chrono::milliseconds entryTimeout) {
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
+        m_entry.expires_after(entryTimeout);
+        m_entry.async_wait([weak = weak_from_this()](asio::error_code error) {
+            if (auto self = weak.lock(); self && !error) self->close();
+        });
         readHeader();
     }
 
     void send(const Frame& frame) override {
         if (!m_socket.is_open()) return;
-        if (m_unsent.size() >= kMaxUnsentFrames) return close();
-        m_unsent.push_back(frame.encode());
+        Bytes bytes = frame.encode();
+        const bool isOverBudget = m_unsentBytes + bytes.size() > kMaxUnsentBytes ||
+                                  m_budget.unsentBytes + bytes.size() > kMaxUnsentBytesInAll;
+        if (!m_unsent.empty() && isOverBudget) return close();
+        m_unsentBytes += bytes.size();
+        m_budget.unsentBytes += bytes.size();
+        m_unsent.push_back(std::move(bytes));
         if (m_unsent.size() == 1) writeNext();
     }
 
     // The read that is always pending fails next, and tells the service.
     void close() override {
+        if (!m_socket.is_open()) return;
         asio::error_code ignored;
         m_socket.close(ignored);
+        m_entry.cancel();
+        // The write under way still reads the first reply.
+        if (m_unsent.size() > 1) m_unsent.erase(m_unsent.begin() + 1, m_unsent.end());
+        m_budget.unsentBytes -= m_unsentBytes;
+        m_unsentBytes = 0;
     }
 
+    void admit() override {
+        m_isAdmitted = true;
+        m_entry.cancel();
+    }
+
+    bool isOpen() const { return m_socket.is_open(); }
+    bool isAdmitted() const { return m_isAdmitted; }
     bool belongsTo(const FrameService& service) const { return &m_service == &service; }
 
 private:
@@ -74,7 +122,9 @@ private:
     void writeNext() {
         asio::async_write(m_socket, asio::buffer(m_unsent.front()),
                           [this, self = shared_from_this()](asio::error_code error, size_t) {
-                              if (error) return close();
+                              if (error || !m_socket.is_open()) return close();
+                              m_unsentBytes -= m_unsent.front().size();
+                              m_budget.unsentBytes -= m_unsent.front().size();
                               m_unsent.pop_front();
                               if (!m_unsent.empty()) writeNext();
                           });
@@ -87,33 +137,63 @@ private:
 
     tcp::socket m_socket;
     FrameService& m_service;
+    Budget& m_budget;
+    asio::steady_timer m_entry;
+    bool m_isAdmitted = false;
     std::array<uint8_t, Frame::kHeaderSize> m_header{};
     Frame m_request;
     std::deque<Bytes> m_unsent;
+    size_t m_unsentBytes = 0;
 };
 
 }  // namespace
 
+// The budget comes first, since connections that the context still holds use it until the context is gone.
 struct EventLoop::State {
     void accept(tcp::acceptor& acceptor, FrameService& service) {
         acceptor.async_accept([this, &acceptor, &service](asio::error_code error, tcp::socket socket) {
-            if (!error) {
-                auto connection = std::make_shared<TcpConnection>(std::move(socket), service);
-                connections.remove_if([](const auto& other) { return other.expired(); });
-                connections.push_back(connection);
-                connection->start();
+            if (error == asio::error::operation_aborted) return;
+            if (isOutOfDescriptors(error)) {
+                auto pause = std::make_shared<asio::steady_timer>(context, kAcceptPause);
+                pause->async_wait([this, pause, &acceptor, &service](asio::error_code) { accept(acceptor, service); });
+                return;
             }
+            if (!error) take(std::move(socket), service);
             accept(acceptor, service);
         });
     }
 
+    // At the limit a newcomer takes the place of the oldest connection that has not entered, or is turned away.
+    void take(tcp::socket socket, FrameService& service) {
+        connections.remove_if([](const auto& entry) {
+            auto connection = entry.lock();
+            return !connection || !connection->isOpen();
+        });
+        if (connections.size() >= maxConnections) {
+            auto idle =
+                std::ranges::find_if(connections, [](const auto& entry) { return !entry.lock()->isAdmitted(); });
+            if (idle == connections.end()) return;
+            idle->lock()->close();
+            connections.erase(idle);
+        }
+        auto connection = std::make_shared<TcpConnection>(std::move(socket), service, budget);
+        connections.push_back(connection);
+        connection->start(entryTimeout);
+    }
+
+    Budget budget;
     asio::io_context context;
+    std::chrono::milliseconds entryTimeout{};
+    size_t maxConnections = connectionLimit();
     std::list<tcp::acceptor> acceptors;
+    // In the order of their arrival.
     std::list<std::weak_ptr<TcpConnection>> connections;
     std::thread thread;
 };
 
-EventLoop::EventLoop() : m_state(std::make_unique<State>()) {}
+EventLoop::EventLoop(std::chrono::milliseconds entryTimeout) : m_state(std::make_unique<State>()) {
+    m_state->entryTimeout = entryTimeout;
+}
 
 EventLoop::~EventLoop() {
     stop();

@@ -11,10 +11,12 @@
 namespace server {
 
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";
+// A client enters as soon as it has connected, so a connection that has not by then only takes up room.
+inline constexpr std::chrono::milliseconds kEntryTimeout = std::chrono::seconds(20);
 
 class EventLoop {
 public:
-    EventLoop();
+    explicit EventLoop(std::chrono::milliseconds entryTimeout = kEntryTimeout);
     ~EventLoop();
 
     // Before start(): accepts framed connections on the loopback address. Port 0 picks a free one; gives the port.

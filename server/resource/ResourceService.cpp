@@ -1,5 +1,8 @@
 #include "server/resource/ResourceService.h"
 
+#include <cstdio>
+#include <thread>
+
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
 #include "config/player/ResCfg.h"
@@ -9,8 +12,42 @@
 #include "server/resource/RecordEncoder.h"
 #include "server/wire/Commands.h"
 #include "server/wire/WireReader.h"
+#include "stage/base/Log.h"
 
 namespace server {
+namespace {
+
+// As many as the client asks for at once; the replies of a client that named more would only pile up.
+constexpr size_t kMaxRecordsPerRequest = 100;
+
+// Reading the tables logs their rows and every table's end, which would bury what the operator must see. Lines of
+// other threads still go to the log.
+class QuietLog {
+public:
+    QuietLog()
+        : m_thread(std::this_thread::get_id()),
+          m_previous(stage::setLogSink([this](const std::string& line) { passOn(line); })) {}
+    ~QuietLog() { stage::setLogSink(m_previous); }
+
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    void passOn(const std::string& line) const {
+        if (std::this_thread::get_id() == m_thread) return;
+        if (m_previous) {
+            m_previous(line);
+        } else {
+            std::puts(line.c_str());
+            std::fflush(stdout);
+        }
+    }
+
+    std::thread::id m_thread;
+    stage::LogSink m_previous;
+};
+
+}  // namespace
 
 ResourceService::ResourceService(const Accounts& accounts, const Downloads& downloads, std::string configurationPath)
     : m_accounts(accounts), m_downloads(downloads), m_configurationPath(std::move(configurationPath)) {}
@@ -26,6 +63,7 @@ Result ResourceService::handle(const ConnectionPtr& connection, uint32_t code, W
     if (code == kCmdGetResList) {
         if (!m_accounts.findByToken(in.string())) return kFailed;
         m_admitted.insert(connection);
+        connection->admit();
         listRecords(in.u32(), out);
         return kOk;
     }
@@ -53,6 +91,7 @@ void ResourceService::listFiles(WireWriter& out) const {
 }
 
 Result ResourceService::sendRecords(const std::vector<uint32_t>& ids, WireWriter& out) {
+    if (ids.size() > kMaxRecordsPerRequest) return kFailed;
     out.u32(static_cast<uint32_t>(ids.size()));
     for (uint32_t id : ids) {
         auto record = records().find(id);
@@ -64,6 +103,7 @@ Result ResourceService::sendRecords(const std::vector<uint32_t>& ids, WireWriter
 
 const std::map<uint32_t, Bytes>& ResourceService::records() {
     if (!m_records) {
+        QuietLog quiet;
         ResManage configuration(readOnlyUri(m_configurationPath));
         m_records = RecordEncoder(configuration).items();
     }

@@ -33,6 +33,7 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
 
     Result result = dispatch(frame.code, request);
     if (!in.ok() || (result == kOk && !transaction.commit())) result = kFailed;
+    if (request.session.user != 0) connection->admit();
 
     connection->send(Frame::reply(frame.code, result, out.bytes()));
     if (result == kOk) {

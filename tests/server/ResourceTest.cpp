@@ -85,3 +85,29 @@ TEST_F(ResourceServer, LeavesTheUpdateFolderAsItWasWhenItsConfigurationChangedSi
     EXPECT_EQ(client.ask(20000, Body().string(logIn("new")).u32(shipped)).words().at(0), shipped + 1);
     EXPECT_THAT(entries(), ElementsAre("res.db"));
 }
+
+TEST_F(ResourceServer, AnswersAHundredRecordsAtOnceAndRefusesMoreAsABadRequest) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    TestClient& client = connect(m_server->ports().resource);
+    // The version, the number of records and their ids.
+    const std::vector<uint32_t> listed = client.ask(20000, Body().string(logIn("new")).u32(version + 1)).words();
+    ASSERT_GT(listed.size(), 102u);
+    // As many as fit in one request, like the hundred.
+    for (auto [count, result] : {std::pair(100, 0u), std::pair(101, 1u), std::pair(16000, 1u), std::pair(100, 0u)}) {
+        const Reply reply = client.ask(20002, Body().u32List(std::vector<uint32_t>(count, listed.at(2))));
+        EXPECT_EQ(reply.result, result) << count << " records";
+        if (result == 0) {
+            EXPECT_EQ(reply.words().at(0), static_cast<uint32_t>(count));
+        }
+    }
+}
+
+// An operator reads the log for what went wrong, so serving every record writes nothing there.
+TEST_F(ResourceServer, WritesNothingToTheLogWhileItServesRecords) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    TestClient& client = connect(m_server->ports().resource);
+    const std::vector<uint32_t> listed = client.ask(20000, Body().string(logIn("new")).u32(version + 1)).words();
+    ASSERT_GT(listed.size(), 102u);
+    EXPECT_EQ(client.ask(20002, Body().u32List({listed.begin() + 2, listed.begin() + 102})).result, 0u);
+    EXPECT_EQ(m_log.text(), "");
+}

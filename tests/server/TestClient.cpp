@@ -97,6 +97,20 @@ bool TestClient::readExactly(std::span<uint8_t> bytes, int waitMs) {
            recv(m_socket, bytes.data(), bytes.size(), MSG_WAITALL) == std::ssize(bytes);
 }
 
+bool TestClient::trySend(uint32_t code, const Body& body) {
+    const Bytes bytes = Frame{code, body.bytes()}.encode();
+    return ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+bool TestClient::isClosed(int waitMs) {
+    pollfd source{m_socket, POLLIN};
+    std::array<uint8_t, 4096> unread{};
+    while (poll(&source, 1, waitMs) == 1) {
+        if (recv(m_socket, unread.data(), unread.size(), 0) <= 0) return true;
+    }
+    return false;
+}
+
 std::optional<Frame> TestClient::receive(int waitMs) {
     std::array<uint8_t, 8> header{};
     if (!readExactly(header, waitMs)) return std::nullopt;

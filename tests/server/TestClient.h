@@ -70,6 +70,10 @@ public:
 
     void sendBytes(std::span<const uint8_t> bytes);
     void send(uint32_t code, const Body& body = {});
+    // False once the server has closed the connection.
+    bool trySend(uint32_t code, const Body& body = {});
+    // Whether the server closes the connection within the wait, unread replies aside.
+    bool isClosed(int waitMs);
     // Nothing once the server has closed the connection, or after the wait.
     std::optional<server::Frame> receive(int waitMs = 20000);
     // Frames with another code are kept as pushes.

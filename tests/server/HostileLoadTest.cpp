@@ -1,0 +1,194 @@
+#include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "config/player/ResCfg.h"
+#include "tests/server/ServerFixture.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// What the heap holds now. The sanitizers keep freed blocks aside for a while, so resident memory would not do.
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+uint32_t largestRecord(TestClient& client, const std::vector<uint32_t>& ids) {
+    std::pair<size_t, uint32_t> largest{0, 0};
+    for (uint32_t id : ids) largest = std::max(largest, {client.ask(20002, Body().u32List({id})).data.size(), id});
+    return largest.second;
+}
+
+std::string tokenOfLogin(uint16_t port, const std::string& account) {
+    const std::string reply =
+        TestClient::get(port, R"(/LoginServer//login?code={"uType":2,"acc":")" + account + R"(","pwd":""})").second;
+    const std::string key = R"("token":")";
+    const size_t start = reply.find(key);
+    return start == std::string::npos
+               ? ""
+               : reply.substr(start + key.size(), reply.find('"', start + key.size()) - start - key.size());
+}
+
+}  // namespace
+
+using HostileLoad = ServerFixture;
+
+TEST_F(HostileLoad, ClosesAClientThatAsksForRecordsWithoutReadingThem) {
+    constexpr size_t kRequests = 3000;
+    constexpr size_t kAllowedGrowth = 64 << 20;
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    TestClient& hoarder = connect(m_server->ports().resource);
+    std::vector<uint32_t> ids = hoarder.ask(20000, Body().string(logIn("hoarder")).u32(version + 1)).words();
+    // After the version and the number of records.
+    ASSERT_GT(ids.size(), 2u);
+    ids.erase(ids.begin(), ids.begin() + 2);
+    // Each request names the largest record as often as it may, for a reply of some 70 KB.
+    const Body request = Body().u32List(std::vector<uint32_t>(100, largestRecord(hoarder, ids)));
+
+    const size_t before = heapInUse();
+    size_t peak = before;
+    for (size_t sent = 0; sent < kRequests && hoarder.trySend(20002, request); ++sent) {
+        peak = std::max(peak, heapInUse());
+    }
+    for (auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end;) {
+        peak = std::max(peak, heapInUse());
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_LT(peak - before, kAllowedGrowth) << "bytes more on the heap";
+    EXPECT_EQ(enter("veteran").ask(2030).result, 0u);
+}
+
+// The real program under a limit of open files of its own, since its clients here would count against it too.
+class ServerProgram {
+public:
+    ServerProgram(const std::string& dataFolder, rlim_t openFiles, int spentFiles = 0) {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "herohall-server";
+        std::vector<std::string> words = {
+            program, "--data-dir", dataFolder, "--package-dir", stage::Files::packageFolder(), "--control"};
+        for (const char* port : {"--login-port", "--game-port", "--resource-port", "--package-port"}) {
+            words.insert(words.end(), {port, "0"});
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        std::string noLeakChecks = "ASAN_OPTIONS=detect_leaks=0";
+        char* environment[] = {noLeakChecks.data(), nullptr};
+        // Files left open for the program, as a parent that leaks descriptors would.
+        std::vector<int> spent;
+        for (int i = 0; i < spentFiles; ++i) spent.push_back(open("/dev/null", O_RDONLY));
+
+        int input[2], output[2];
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            const rlimit limit{openFiles, openFiles};
+            setrlimit(RLIMIT_NOFILE, &limit);
+            execve(argv[0], argv.data(), environment);
+            _exit(127);
+        }
+        for (int file : spent) close(file);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = fdopen(output[0], "r");
+
+        std::array<char, 256> line{};
+        if (!fgets(line.data(), line.size(), m_output)) return;
+        std::sscanf(line.data(), "ready login=%hu game=%hu", &m_login, &m_game);
+    }
+
+    ~ServerProgram() {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        close(m_input);
+        if (m_output) fclose(m_output);
+    }
+
+    uint16_t login() const { return m_login; }
+    uint16_t game() const { return m_game; }
+
+    // The processor time that it has used.
+    std::chrono::milliseconds busy() const {
+        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string field;
+        uint64_t ticks = 0;
+        for (int i = 1; i <= 15 && stat >> field; ++i) {
+            if (i >= 14) ticks += std::stoull(field);
+        }
+        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    FILE* m_output = nullptr;
+    uint16_t m_login = 0, m_game = 0;
+};
+
+class Descriptors : public testing::Test {
+protected:
+    static constexpr rlim_t kCommonLimit = 1024;
+
+    void SetUp() override {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        if (limit.rlim_cur < 2 * kCommonLimit) GTEST_SKIP() << "this test may open only " << limit.rlim_cur << " files";
+    }
+
+    // Connections that say nothing.
+    void crowd(uint16_t port, size_t count) {
+        for (size_t i = 0; i < count; ++i) m_crowd.push_back(std::make_unique<TestClient>(port));
+    }
+
+    TempFolders m_folders;
+    std::vector<std::unique_ptr<TestClient>> m_crowd;
+};
+
+TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMayOpen) {
+    ServerProgram server(m_folders.path("data"), kCommonLimit);
+    ASSERT_NE(server.game(), 0);
+    crowd(server.game(), 1200);
+    std::this_thread::sleep_for(300ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string token = tokenOfLogin(server.login(), "veteran");
+    ASSERT_FALSE(token.empty());
+    TestClient player(server.game());
+    EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+}
+
+TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
+    ServerProgram server(m_folders.path("data"), kCommonLimit, kCommonLimit - 40);
+    ASSERT_NE(server.game(), 0);
+    crowd(server.game(), 100);
+    std::this_thread::sleep_for(300ms);
+
+    const auto before = server.busy();
+    std::this_thread::sleep_for(1s);
+    EXPECT_LT(server.busy() - before, 300ms) << "of processor time in a second";
+}

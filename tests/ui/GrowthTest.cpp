@@ -99,15 +99,22 @@ TEST_F(Growth, AfterARetryTheMaterialListOffersOnlyTheHeroesStillThere) {
     EXPECT_THAT(textsIn(list), Contains("0/1"));
 }
 
-TEST_F(Growth, AfterARetryTheEvolutionCandidatesAreTheModelsAgain) {
+TEST_F(Growth, AfterARetryTheEvolutionCandidatesAreTheModelsAgainOnTheSamePage) {
+    for (uint32_t id = 10; id < 30; ++id) addHero(id);
     addHero(2, kQualityGreen, 1, kRedKind);
     control().loadWaitEvolutionLayer();
     stage::Node* list = control().lastLayer();
+    director().advance(2);
+    drag({500, 600}, {-400, 0});
+    director().advance(2);
+    ASSERT_THAT(textsIn(list), Contains("2/2"));
+
     player().deleteHero(2);
     HeroPool::getHeroPool()->deleteHero(2);
     addHero(3, kQualityGreen, 1, kHuoKind);
     announce(kNotifyResynced);
     director().advance(2);
+    EXPECT_THAT(textsIn(list), Contains("2/2"));
     EXPECT_THAT(textsIn(list), Contains("霍青"));
     EXPECT_THAT(textsIn(list), testing::Not(Contains("赤练")));
 }

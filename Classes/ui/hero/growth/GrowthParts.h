@@ -47,10 +47,10 @@ stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::C
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
 
-// Puts a list built anew where the old one was, on the page that it showed.
+// Puts a list built anew where the old one was, on the page that it showed or on the first.
 template <typename List>
-List* replaceList(stage::Node* parent, BackpackBase* old, List* fresh) {
-    const int page = old ? old->getCurPage() : 1;
+List* replaceList(stage::Node* parent, BackpackBase* old, List* fresh, bool samePage = true) {
+    const int page = old && samePage ? old->getCurPage() : 1;
     if (old) parent->removeChild(old);
     kit::add(parent, fresh, kListOrigin);
     if (fresh && page > 1) fresh->initListView(page);

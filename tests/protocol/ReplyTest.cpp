@@ -266,6 +266,34 @@ TEST_F(Replies, LoadingTwiceDoublesNothing) {
     EXPECT_EQ(WelfareInformation::getInstance()->getPresentFlags(), (Ids{2, 1}));
 }
 
+// A reply that went with the link may have used up heroes, pieces, fragments or props: the next load's lists say so.
+TEST_F(Replies, ALaterLoadDropsWhatTheServerNoLongerLists) {
+    loadPlayer();
+    const auto monster = stage::makeRef<Hero>();
+    monster->setItemId(HeroIdCfg::kHeroIdMonster * HeroIdCfg::kRangeSize + 1);
+    HeroPool::getHeroPool()->addHero(monster.get());
+    answer(2005, "0  0 0 50  2 13001000 2 30  13002000 1 4");
+    answer(2021, "0 2  41000001 500  41000015 2");
+
+    answer(2000, "0  5 h7 h3 h9 h4 h5  h7  3 h7 h3 h9  2 h4 h5  1 h21 h3");
+    std::string heroes = "0 5";
+    for (const uint32_t id : {7, 3, 9, 4, 5}) heroes += heroRecord(id);
+    answer(2003, heroes);
+    answer(2004, "0 1" + pieceRecord(21));
+    answer(2005, "0  0 0 50  1 13001000 2 30");
+    answer(2021, "0 1  41000001 500");
+
+    EXPECT_FALSE(hero(6));
+    EXPECT_FALSE(piece(22));
+    EXPECT_TRUE(hero(7) && hero(5) && piece(21));
+    EXPECT_EQ(hero(monster->getItemId()), monster.get());
+    EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), 6);
+    EXPECT_EQ(EquPool::getEquPool()->getEquCount(), 1);
+    EXPECT_EQ(fragments().getFragmentCount(), 1);
+    EXPECT_EQ(countOf(41000015), 0);
+    EXPECT_EQ(player().getPropsCount(), 0);
+}
+
 TEST_F(Replies, StaminaCostsFullPriceAfterTwoPurchasesAndIsAnnouncedAheadOfItsPurchase) {
     const MallRes* goods = ResPool::getMallResPool()->getRes(53000001);
     answer(2025, "0 1  53000001 1");

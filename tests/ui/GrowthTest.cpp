@@ -9,6 +9,9 @@ using testing::ElementsAre;
 namespace {
 
 constexpr uint32_t kMonsterKind = 13101000;
+constexpr uint32_t kSlimeKind = 13102000;
+constexpr uint32_t kRedKind = 13005000;
+constexpr uint32_t kHuoKind = 13010000;
 constexpr uint32_t kCoinCardKind = 13991000;
 constexpr int kEvolutionTab = 1;
 
@@ -79,6 +82,41 @@ TEST_F(Growth, CoveredEvolutionSkipsToItsEndAndTakesTouchesAgain) {
 
     tap({180, 761});
     EXPECT_NE(control().lastLayer(), screen);
+}
+
+// A reply that went with the link may have used up a hero that the list offers.
+TEST_F(Growth, AfterARetryTheMaterialListOffersOnlyTheHeroesStillThere) {
+    addHero(2, kQualityGreen, 1, kMonsterKind);
+    addHero(3, kQualityGreen, 1, kSlimeKind);
+    control().loadHeroMaterialLayer(1, {{2, false}, {3, true}});
+    stage::Node* list = control().lastLayer();
+    player().deleteHero(3);
+    HeroPool::getHeroPool()->deleteHero(3);
+    announce(kNotifyResynced);
+    director().advance(2);
+    EXPECT_THAT(textsIn(list), Contains("小恶魔"));
+    EXPECT_THAT(textsIn(list), testing::Not(Contains("泥浆怪")));
+    EXPECT_THAT(textsIn(list), Contains("0/1"));
+}
+
+TEST_F(Growth, AfterARetryTheEvolutionCandidatesAreTheModelsAgainOnTheSamePage) {
+    for (uint32_t id = 10; id < 30; ++id) addHero(id);
+    addHero(2, kQualityGreen, 1, kRedKind);
+    control().loadWaitEvolutionLayer();
+    stage::Node* list = control().lastLayer();
+    director().advance(2);
+    drag({500, 600}, {-400, 0});
+    director().advance(2);
+    ASSERT_THAT(textsIn(list), Contains("2/2"));
+
+    player().deleteHero(2);
+    HeroPool::getHeroPool()->deleteHero(2);
+    addHero(3, kQualityGreen, 1, kHuoKind);
+    announce(kNotifyResynced);
+    director().advance(2);
+    EXPECT_THAT(textsIn(list), Contains("2/2"));
+    EXPECT_THAT(textsIn(list), Contains("霍青"));
+    EXPECT_THAT(textsIn(list), testing::Not(Contains("赤练")));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "config/player/PlayerLevelRes.h"
 #include "control/MainControl.h"
 #include "control/protocol/NetDataPool.h"
@@ -6,6 +8,8 @@
 #include "login/record/OriginalHero.h"
 #include "model/battle/LineupStatus.h"
 #include "model/player/GMPlayer.h"
+#include "model/pool/EquPool.h"
+#include "model/pool/HeroPool.h"
 #include "model/story/StatusManage.h"
 
 using namespace reply;
@@ -15,6 +19,20 @@ namespace {
 MainControl::IdList readHeroIds(Reader* reader) {
     const auto ids = readItemIdList(reader);
     return {ids.begin(), ids.end()};
+}
+
+MainControl::IdList listOf(int (GMPlayer::*count)() const, uint32_t (GMPlayer::*at)(int) const) {
+    MainControl::IdList ids;
+    for (int i = 0; i < (player()->*count)(); ++i) ids.push_back((player()->*at)(i));
+    return ids;
+}
+
+// What the player owned and the server lists no more went with a lost reply; out of its pool, no screen finds it.
+template <typename Drop>
+void dropLeftOut(const MainControl::IdList& before, const MainControl::IdList& after, Drop drop) {
+    for (const uint32_t id : before) {
+        if (std::ranges::find(after, id) == after.end()) drop(id);
+    }
 }
 
 void readEquipmentIds(Reader* reader) {
@@ -145,6 +163,8 @@ int MainControl::getPlayerIdList() {
 
 int MainControl::handleGetPlayerIdList(Reader* reader) {
     return handle(kCmdPlayerIdList, reader, [&] {
+        const IdList heroesBefore = listOf(&GMPlayer::getAllHeroCount, &GMPlayer::getAllHeroId);
+        const IdList piecesBefore = listOf(&GMPlayer::getEquCount, &GMPlayer::getEquId);
         player()->setAllHeroList(readHeroIds(reader));
         player()->setCaptain(readItemId(reader));
         IdList squad = readHeroIds(reader);
@@ -153,5 +173,9 @@ int MainControl::handleGetPlayerIdList(Reader* reader) {
         player()->setSlaveHeroList(readHeroIds(reader));
         StatusManage::getStatusManage()->getLineupStatus()->createOwnHeroList();
         readEquipmentIds(reader);
+        dropLeftOut(heroesBefore, listOf(&GMPlayer::getAllHeroCount, &GMPlayer::getAllHeroId),
+                    [](uint32_t id) { HeroPool::getHeroPool()->deleteHero(id); });
+        dropLeftOut(piecesBefore, listOf(&GMPlayer::getEquCount, &GMPlayer::getEquId),
+                    [](uint32_t id) { EquPool::getEquPool()->deletEqu(id); });
     });
 }

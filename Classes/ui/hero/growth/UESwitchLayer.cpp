@@ -1,6 +1,10 @@
 #include "ui/hero/growth/UESwitchLayer.h"
 
+#include <algorithm>
+
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
+#include "ui/common/hero/HeroLookup.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/growth/UEBottonBar.h"
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
@@ -46,6 +50,21 @@ void UESwitchLayer::toEvolutionLayer() {
     m_bar->setCurrent(UEBottonBar::kTabEvolution);
 }
 
+// The state that a retry fetched holds what a lost reply did, so the pane starts again from it; of the chosen heroes,
+// those that still exist stay chosen.
+void UESwitchLayer::showPaneAfresh() {
+    if (m_upgradePane) {
+        GameControl::IdList materials = m_upgradePane->getMaterials();
+        std::erase_if(materials, [](uint32_t id) { return !kit::lookUpHero(id).hero; });
+        toUpgradeLayer();
+        if (m_upgradePane && !materials.empty()) m_upgradePane->initAfterSwallow(materials);
+    } else if (m_evolutionPane) {
+        const GameControl::IdList chosen = m_evolutionPane->getChosenMaterials();
+        toEvolutionLayer();
+        if (m_evolutionPane) m_evolutionPane->keepChoice(chosen);
+    }
+}
+
 void UESwitchLayer::backButtonTouchEvent() {
     GameControl* game = GameControl::getControl();
     if (m_callerTag != kTagUESwitch) return game->switchToHallLayer();
@@ -85,6 +104,7 @@ int UESwitchLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, c
 }
 
 int UESwitchLayer::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) showPaneAfresh();
     if (code != kCmdHeroUpgrade && code != kCmdHeroEvolve) return 0;
     const bool isUpgrade = code == kCmdHeroUpgrade;
     if (result != 0) {

@@ -29,6 +29,7 @@ public:
 private:
     void addBar();
     void clearPane();
+    void showPaneAfresh();
     void backButtonTouchEvent();
 
     UEBottonBar* m_bar = nullptr;

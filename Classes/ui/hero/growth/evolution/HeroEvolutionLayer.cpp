@@ -52,6 +52,13 @@ void HeroEvolutionLayer::setMaterialList(const Selection* materials) {
     kit::setPicture(m_materialIcon, kind->getIconName(universal->getQuality()), true);
 }
 
+void HeroEvolutionLayer::keepChoice(const std::vector<uint32_t>& chosen) {
+    if (std::ranges::none_of(chosen, [this](uint32_t id) { return m_materials.contains(id); })) return;
+    Selection kept = m_materials;
+    for (auto& [id, isChosen] : kept) isChosen = std::ranges::count(chosen, id) != 0;
+    setMaterialList(&kept);
+}
+
 std::string HeroEvolutionLayer::findObstacle() const {
     const Hero& hero = *kit::lookUpHero(m_heroId).hero;
     const HeroEvolveCfg& step = *hero.getEvolveStep();

@@ -35,6 +35,9 @@ public:
 
     // Passes over null.
     void setMaterialList(const Selection* materials);
+    std::vector<uint32_t> getChosenMaterials() const;
+    // Chooses these of the candidates instead, unless none of them is one.
+    void keepChoice(const std::vector<uint32_t>& chosen);
     // For when the model holds the evolved hero and the materials are gone.
     void evolutionAni();
     // Covering the pane stops the animation, which then skips to its end.
@@ -60,7 +63,6 @@ private:
     void addCosts(uint32_t coins, uint32_t souls);
     void addRefusal(const std::string& reason);
 
-    std::vector<uint32_t> getChosenMaterials() const;
     // Empty when the hero may evolve.
     std::string findObstacle() const;
     void evolutionTouchEvent();

@@ -25,6 +25,8 @@ public:
     bool init() override;
     void initListView(int page) override;
 
+    const Selection& getSelection() const { return m_selection; }
+
 private:
     struct Cell {
         uint32_t heroId;

@@ -1,6 +1,8 @@
 #include "ui/hero/growth/evolution/HeroMaterialLayer.h"
 
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
+#include "ui/common/hero/HeroLookup.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/evolution/HeroMaterialBackpack.h"
@@ -10,13 +12,24 @@ bool HeroMaterialLayer::init(uint32_t neededCount, const Selection& selection) {
     TabBar* title = TabBar::create({}, {.strip = growth::kChooseHeroTitle, .bottom = 952});
     title->addBackButton(backButtonTouchEvent, 20);
     addContentNode(title);
-    kit::add(getContentNode(), HeroMaterialBackpack::create(neededCount, selection), growth::kListOrigin);
+    m_neededCount = neededCount;
+    m_backpack = kit::add(getContentNode(), HeroMaterialBackpack::create(neededCount, selection), growth::kListOrigin);
     return true;
 }
 
 void HeroMaterialLayer::backButtonTouchEvent() {
     GameControl::getControl()->closeSubScreen();
     GameControl::getControl()->updateForForm(kTagHeroMaterial, 0, kFormClosed);
+}
+
+// After a retry the heroes that a lost reply used up are no longer offered.
+int HeroMaterialLayer::updateNotify(int code, int, const void*) {
+    if (code != kNotifyResynced || !m_backpack) return 0;
+    Selection selection = m_backpack->getSelection();
+    std::erase_if(selection, [](const auto& entry) { return !kit::lookUpHero(entry.first).hero; });
+    m_backpack =
+        growth::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, selection));
+    return 0;
 }
 
 int HeroMaterialLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, const void* data) {

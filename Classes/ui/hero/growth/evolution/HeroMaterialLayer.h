@@ -5,9 +5,12 @@
 #include <map>
 
 #include "framework/notify/GameNotify.h"
+#include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 
-class HeroMaterialLayer : public RZDrawLayer, public GameNotify {
+class HeroMaterialBackpack;
+
+class HeroMaterialLayer : public RZDrawLayer, public GameNotify, public LoginNotify {
 public:
     using Selection = std::map<uint32_t, bool>;
 
@@ -18,7 +21,11 @@ public:
     using RZDrawLayer::init;
     bool init(uint32_t neededCount, const Selection& selection);
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
+    int updateNotify(int code, int result, const void* data) override;
 
 private:
     static void backButtonTouchEvent();
+
+    uint32_t m_neededCount = 0;
+    HeroMaterialBackpack* m_backpack = nullptr;
 };

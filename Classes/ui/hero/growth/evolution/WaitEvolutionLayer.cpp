@@ -1,6 +1,7 @@
 #include "ui/hero/growth/evolution/WaitEvolutionLayer.h"
 
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/evolution/WaitEvoluBackpack.h"
@@ -10,11 +11,20 @@ bool WaitEvolutionLayer::init() {
     TabBar* title = TabBar::create({}, {.strip = growth::kChooseHeroTitle, .bottom = 958});
     title->addBackButton(backTouchEvent, 0);
     addContentNode(title);
+    showList();
+    return true;
+}
 
+void WaitEvolutionLayer::showList() {
     GameControl::IdList heroIds;
     GameControl::getControl()->getHeroEvoluList(heroIds);
-    kit::add(getContentNode(), WaitEvoluBackpack::create(heroIds), growth::kListOrigin);
-    return true;
+    m_backpack = growth::replaceList(getContentNode(), m_backpack, WaitEvoluBackpack::create(heroIds));
+}
+
+// After a retry the heroes are the model's again.
+int WaitEvolutionLayer::updateNotify(int code, int, const void*) {
+    if (code == kNotifyResynced) showList();
+    return 0;
 }
 
 void WaitEvolutionLayer::backTouchEvent() {

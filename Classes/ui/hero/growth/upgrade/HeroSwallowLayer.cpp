@@ -1,6 +1,7 @@
 #include "ui/hero/growth/upgrade/HeroSwallowLayer.h"
 
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/upgrade/HeroSwallowBackpack.h"
@@ -11,15 +12,15 @@ bool HeroSwallowLayer::init() {
         {}, {.strip = "UIHeroRes/yingxiongjiemian_xuanzetunshiyingxiongjiemianbiaoti.png", .bottom = 952});
     title->addBackButton([this] { close(kFormClosed, nullptr); }, 20);
     addContentNode(title);
-    showList();
+    showList(m_heroIds, false);
     setTag(kTagHeroSwallow);
     GameControl::getControl()->updateForForm(kTagHeroSwallow, 0, kFormAct);
     return true;
 }
 
-void HeroSwallowLayer::showList() {
-    getContentNode()->removeChild(m_backpack);
-    m_backpack = kit::add(getContentNode(), HeroSwallowBackpack::create(m_heroIds), growth::kListOrigin);
+// The hero being upgraded, then the heroes to show ticked.
+void HeroSwallowLayer::showList(const std::vector<uint32_t>& ids, bool samePage) {
+    m_backpack = growth::replaceList(getContentNode(), m_backpack, HeroSwallowBackpack::create(ids), samePage);
 }
 
 void HeroSwallowLayer::close(uint32_t formType, const void* data) {
@@ -40,8 +41,15 @@ int HeroSwallowLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t
     return 0;
 }
 
-// A hero that has just been protected must leave the list.
+// A hero that has just been protected must leave the list. After a retry the list is the model's again, and the ticks
+// stay on the heroes that it still holds.
 int HeroSwallowLayer::updateNotify(int code, int result, const void*) {
-    if (code == kCmdHeroProtect && result == 0) showList();
+    if (code == kCmdHeroProtect && result == 0) showList(m_heroIds, false);
+    if (code == kNotifyResynced && m_backpack) {
+        std::vector<uint32_t> ids{m_heroIds.front()};
+        const std::vector<uint32_t> chosen = m_backpack->getSelectList();
+        ids.insert(ids.end(), chosen.begin(), chosen.end());
+        showList(ids, true);
+    }
     return 0;
 }

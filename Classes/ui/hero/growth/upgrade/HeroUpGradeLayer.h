@@ -29,6 +29,7 @@ public:
 
     // Builds the whole pane anew for these materials. Only six are shown, but all count.
     void initAfterSwallow(IdList materials);
+    const IdList& getMaterials() const { return m_materialIds; }
     // For when the model holds the upgraded hero and the materials are gone.
     void upgradeAni();
 

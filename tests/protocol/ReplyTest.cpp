@@ -294,12 +294,14 @@ TEST_F(Replies, ALaterLoadDropsWhatTheServerNoLongerLists) {
     EXPECT_EQ(player().getPropsCount(), 0);
 }
 
-TEST_F(Replies, StaminaCostsFullPriceAfterTwoPurchasesAndIsAnnouncedAheadOfItsPurchase) {
+TEST_F(Replies, StaminaCostsFullPriceAfterTwoPurchasesOfTheDayAndIsAnnouncedAheadOfItsPurchase) {
     const MallRes* goods = ResPool::getMallResPool()->getRes(53000001);
     answer(2025, "0 1  53000001 1");
     EXPECT_LT(goods->getCurPrice(), goods->getOrigiPrice());
     answer(2025, "0 1  53000001 2");
     EXPECT_EQ(goods->getCurPrice(), goods->getOrigiPrice());
+    answer(2025, "0 1  53000001 0");
+    EXPECT_LT(goods->getCurPrice(), goods->getOrigiPrice()) << "a new day's list";
 
     m_notices.clear();
     M::buyProps(53000001, 0, 1);

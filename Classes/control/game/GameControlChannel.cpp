@@ -1,8 +1,6 @@
 // The two channels to the screens: replies from the server, and forms from other screens.
 #include "control/GameControl.h"
 
-#include "config/ResPool.h"
-#include "config/shop/MallRes.h"
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/GameNotify.h"
@@ -21,14 +19,6 @@ using namespace shortcuts;
 namespace {
 
 constexpr int kConsumed = 1;
-constexpr int kDiscountedStrengthPurchases = 2;
-
-void endStrengthDiscountWhenUsedUp() {
-    const Mall* goods = MallPool::getMallPool()->getMallInfo(MallRes::kStrengthGoodsId);
-    MallRes* res = ResPool::getMallResPool()->getRes(MallRes::kStrengthGoodsId);
-    if (goods && res && goods->getCount() >= kDiscountedStrengthPurchases) res->setUsedOrigiPrice(true);
-}
-
 }  // namespace
 
 // Top first, covered groups included. It keeps the layers alive, since a handler may close any of them.
@@ -88,7 +78,7 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data
 int GameControl::afterNotify(uint32_t code, uint32_t result, const void* data) {
     processMissionEvent(code, result, data);
     resyncAfterEntry(code, result);
-    if (code == kCmdBuyProps && result == kErrNone) endStrengthDiscountWhenUsedUp();
+    if (code == kCmdBuyProps && result == kErrNone) MallPool::getMallPool()->updateStrengthPrice();
     return 0;
 }
 

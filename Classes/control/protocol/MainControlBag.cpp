@@ -18,15 +18,6 @@ using namespace reply;
 
 namespace {
 
-// Stamina is sold at a discount this many times a day.
-constexpr int kDiscountedStrengthPurchases = 2;
-
-void updateStrengthPrice() {
-    const Mall* bought = MallPool::getMallPool()->getMallInfo(MallRes::kStrengthGoodsId);
-    MallRes* goods = ResPool::getMallResPool()->getRes(MallRes::kStrengthGoodsId);
-    if (bought && goods && bought->getCount() >= kDiscountedStrengthPurchases) goods->setUsedOrigiPrice(true);
-}
-
 bool grantsStrength(uint32_t mallId) {
     const MallRes* goods = ResPool::getMallResPool()->getRes(mallId);
     if (!goods || ResPool::getResIdCfgPool()->getResType(goods->getItemId()) != kResDropConsume) return false;
@@ -89,7 +80,7 @@ int MainControl::getMallInfo() {
 int MainControl::handleGetMallInfo(Reader* reader) {
     return handle(kCmdGetMallInfo, reader, [&] {
         forEach(reader, [&] { MallPool::getMallPool()->addMall(processMallInfo(reader)); });
-        updateStrengthPrice();
+        MallPool::getMallPool()->updateStrengthPrice();
     });
 }
 

@@ -26,6 +26,12 @@ int MallPool::addMall(Mall* mall) {
     return 0;
 }
 
+void MallPool::updateStrengthPrice() const {
+    const Mall* bought = getMallInfo(MallRes::kStrengthGoodsId);
+    MallRes* goods = ResPool::getMallResPool()->getRes(MallRes::kStrengthGoodsId);
+    if (goods) goods->setUsedOrigiPrice(bought && bought->getCount() >= kDiscountedStrengthPurchases);
+}
+
 Mall* MallPool::getMallInfo(uint32_t resId) const {
     return m_goods.at(resId);
 }

@@ -22,6 +22,11 @@ public:
     // Shop sequence number to goods id.
     std::map<uint32_t, uint32_t> getAllMallInfo() const { return m_order; }
 
+    // Stamina is sold at a discount this many times a day.
+    static constexpr int kDiscountedStrengthPurchases = 2;
+    // Sets the stamina goods' price from today's count, which a new day's list may have lowered.
+    void updateStrengthPrice() const;
+
 private:
     static std::unique_ptr<MallPool> sm_mallPool;
 

@@ -1,5 +1,7 @@
 #include "ui/shop/BuyPropsLayer.h"
 
+#include <algorithm>
+
 #include "control/game/Shortcuts.h"
 #include "framework/GameFont.h"
 #include "stage/widget/RichText.h"
@@ -71,6 +73,17 @@ void BuyPropsLayer::addButtons(Node* frame, float y) {
 void BuyPropsLayer::showCount() {
     m_countLabel->setString(std::to_string(m_count));
     m_totalLabel->setString("钻石" + std::to_string(uint64_t{m_count} * m_goods->getCurPrice()));
+}
+
+int BuyPropsLayer::updateNotify(int code, int, const void*) {
+    if (code != kNotifyResynced) return 0;
+    if (!shop::isOnSale(m_goods->getResId())) {
+        game().closeCoveredPopup(this);
+        return 0;
+    }
+    if (shop::getLimit(*m_goods) != shop::kUnlimited) m_count = std::min(m_count, shop::getRemaining(*m_goods));
+    showCount();
+    return 0;
 }
 
 void BuyPropsLayer::subTouchEvent() {

@@ -23,10 +23,10 @@ constexpr float kLineStep = 33;
 
 bool GifBagShopList::init() {
     if (!Node::init()) return false;
-    ListView* list = kit::addList(this, {0, 0, kit::kDesignWidth, bag::kListHeight});
+    m_listView = kit::addList(this, {0, 0, kit::kDesignWidth, bag::kListHeight});
     for (int place = 0; const MallRes* goods : shop::listOnSale(true)) {
         const PresentRes* pack = ResPool::getPresentResPool()->getRes(goods->getItemId());
-        if (pack) list->pushBackCustomItem(makeRow(*goods, *pack, place++));
+        if (pack) m_listView->pushBackCustomItem(makeRow(*goods, *pack, place++));
     }
     return true;
 }
@@ -54,4 +54,9 @@ void GifBagShopList::buyTouchEvent(const MallRes& goods, const PresentRes& pack)
     std::string question = format("是否花费%u钻石购买%s?", goods.getCurPrice(), pack.getName().c_str());
     while (question.size() > kMaxQuestionBytes) utf8::popBack(question);
     game().loadMsgNotify(MsgNotify::kOkCancel, question, kMsgBuyGiftBag, &m_resId);
+}
+
+void GifBagShopList::takeOver(const GifBagShopList& old) {
+    kit::scrollTo(m_listView, kit::getScrolled(old.m_listView));
+    if (shop::isOnSale(old.m_resId)) m_resId = old.m_resId;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "stage/widget/Widget.h"
+#include "stage/widget/ListView.h"
 
 class MallRes;
 class PresentRes;
@@ -15,6 +15,8 @@ public:
     bool init() override;
     // The goods of the buy button tapped last, or 0.
     uint32_t getResId() const { return m_resId; }
+    // Takes up the place and the choice of the list that this one replaces, as far as its goods are still on sale.
+    void takeOver(const GifBagShopList& old);
 
 private:
     stage::Widget* makeRow(const MallRes& goods, const PresentRes& pack, int place);
@@ -22,4 +24,5 @@ private:
 
     // The confirmation box points to it, for as long as the list lasts.
     uint32_t m_resId = 0;
+    stage::ListView* m_listView = nullptr;
 };

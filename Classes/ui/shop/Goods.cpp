@@ -56,6 +56,13 @@ std::vector<const MallRes*> listOnSale(bool packs) {
     return onSale;
 }
 
+bool isOnSale(uint32_t mallId) {
+    const MallRes* goods = findGoods(mallId);
+    if (!goods) return false;
+    const std::vector<const MallRes*> onSale = listOnSale(goods->getGoodsType() == MallRes::kGoodsPresent);
+    return std::ranges::find(onSale, goods) != onSale.end();
+}
+
 Look describe(const MallRes& goods) {
     if (goods.getGoodsType() >= MallRes::kGoodsPresent) return {};
     if (goods.getGoodsType() == MallRes::kGoodsGifBag) {

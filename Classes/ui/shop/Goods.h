@@ -28,6 +28,7 @@ struct Purchase {
 const MallRes* findGoods(uint32_t mallId);
 // What is not sold out, in the order shown: the gift packs, or everything else.
 std::vector<const MallRes*> listOnSale(bool packs);
+bool isOnSale(uint32_t mallId);
 // Empty for a pack, and where a record is missing.
 Look describe(const MallRes& goods);
 

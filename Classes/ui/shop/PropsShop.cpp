@@ -10,6 +10,17 @@
 
 using namespace shortcuts;
 
+namespace {
+
+template <typename List>
+void takeOver(const stage::Node* old, stage::Node* replacement) {
+    const auto* before = dynamic_cast<const List*>(old);
+    auto* after = dynamic_cast<List*>(replacement);
+    if (before && after) after->takeOver(*before);
+}
+
+}  // namespace
+
 bool PropsShop::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagPropsShop);
@@ -31,6 +42,19 @@ void PropsShop::toPropsView() {
 
 void PropsShop::toGifBagView() {
     showList(LayerStatus::kMallTabGiftBag, GifBagShopList::create());
+}
+
+// The lists as the state just fetched has them, where the player left them.
+void PropsShop::showFetchedState() {
+    m_purchase = {};
+    const stage::RefPtr<stage::Node> old(m_list);
+    if (LayerStatus::getInstance()->getMallListStat() == LayerStatus::kMallTabProps) {
+        toPropsView();
+        takeOver<PropsShopList>(old.get(), m_list);
+    } else {
+        toGifBagView();
+        takeOver<GifBagShopList>(old.get(), m_list);
+    }
 }
 
 void PropsShop::showList(LayerStatus::MallTab tab, stage::Node* list) {
@@ -73,6 +97,10 @@ void PropsShop::buy(const MallRes& goods, uint32_t count) {
 }
 
 int PropsShop::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        showFetchedState();
+        return 0;
+    }
     if (code != kCmdBuyProps) return m_bags.handleNotify(code, result, data);
     if (result != 0) return 1;
     Mall* entry = m_purchase.goods ? MallPool::getMallPool()->getMallInfo(m_purchase.goods->getResId()) : nullptr;

@@ -1,5 +1,6 @@
 // The shop: single goods on one tab, gift packs on the other. It sends every purchase that its lists and the quantity
-// dialog settle on, and hands the goods over once the player has acknowledged the server's consent.
+// dialog settle on, and hands the goods over once the player has acknowledged the server's consent, unless a retry
+// has fetched the player's state in between, which holds them already.
 #pragma once
 
 #include "framework/notify/GameNotify.h"
@@ -23,6 +24,7 @@ private:
     void toPropsView();
     void toGifBagView();
     void showList(LayerStatus::MallTab tab, stage::Node* list);
+    void showFetchedState();
 
     void buyQuantity(uint32_t count);
     void confirmed(uint32_t msgId, const void* data);

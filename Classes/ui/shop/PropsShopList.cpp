@@ -54,9 +54,9 @@ void offerStamina(const MallRes& goods) {
 bool PropsShopList::init(BuyHandler buyOne) {
     if (!Node::init()) return false;
     m_buyOne = std::move(buyOne);
-    ListView* list = kit::addList(this, {0, 0, kit::kDesignWidth, bag::kListHeight});
+    m_listView = kit::addList(this, {0, 0, kit::kDesignWidth, bag::kListHeight});
     for (int place = 0; const MallRes* goods : shop::listOnSale(false)) {
-        list->pushBackCustomItem(makeRow(*goods, place++));
+        m_listView->pushBackCustomItem(makeRow(*goods, place++));
     }
     return true;
 }
@@ -100,4 +100,9 @@ void PropsShopList::buyTouchEvent(const MallRes& goods) {
         case kItemBagGoodsId: return BagFlow::askToExtend(BagFlow::kItemBag);
         default: return m_buyOne(goods);
     }
+}
+
+void PropsShopList::takeOver(const PropsShopList& old) {
+    kit::scrollTo(m_listView, kit::getScrolled(old.m_listView));
+    if (shop::isOnSale(old.m_resId)) m_resId = old.m_resId;
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "stage/widget/Widget.h"
+#include "stage/widget/ListView.h"
 
 class MallRes;
 
@@ -19,6 +19,8 @@ public:
 
     // The goods whose button was tapped last.
     uint32_t getResId() const { return m_resId; }
+    // Takes up the place and the choice of the list that this one replaces, as far as its goods are still on sale.
+    void takeOver(const PropsShopList& old);
 
 private:
     stage::Widget* makeRow(const MallRes& goods, int place);
@@ -26,4 +28,5 @@ private:
 
     BuyHandler m_buyOne;
     uint32_t m_resId = 0;
+    stage::ListView* m_listView = nullptr;
 };

@@ -38,6 +38,13 @@ int BeginPresentLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
 }
 
 int BeginPresentLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        const stage::RefPtr<BeginPresentList> old(m_list);
+        getContentNode()->removeChild(m_list);
+        toPresentView();
+        m_list->takeOver(*old);
+        return 0;
+    }
     if (code != kCmdReceivePresent) return m_bags.handleNotify(code, result, data);
     if (result == 0 && m_list->getButton()) {
         m_list->completeClaim(static_cast<const NewItemIdLists*>(data));

@@ -1,4 +1,4 @@
-// The screen of the presents for a new player's first days.
+// The screen of the presents for a new player's first days. A retry shows the presents as it fetched them.
 #pragma once
 
 #include "framework/notify/GameNotify.h"

@@ -68,9 +68,9 @@ void addClaimedMark(Node* body) {
 
 bool BeginPresentList::init() {
     if (!Node::init()) return false;
-    ListView* list = kit::addList(this, {0, 0, kit::kDesignWidth, 1030});
+    m_listView = kit::addList(this, {0, 0, kit::kDesignWidth, 1030});
     const int count = static_cast<int>(ResPool::getOpenPresentResPool()->getKey().size());
-    for (int index = count - 1; index >= 0; --index) list->pushBackCustomItem(makeRow(getPresent(index), index));
+    for (int index = count - 1; index >= 0; --index) m_listView->pushBackCustomItem(makeRow(getPresent(index), index));
     return true;
 }
 
@@ -112,4 +112,8 @@ void BeginPresentList::completeClaim(const NewItemIdLists* newIds) {
     WelfareInformation::getInstance()->changePresentFlag(static_cast<uint32_t>(index),
                                                          WelfareInformation::kPresentClaimed);
     welfare::grantRewards(getPresent(index).getDropItemId(), newIds);
+}
+
+void BeginPresentList::takeOver(const BeginPresentList& old) {
+    kit::scrollTo(m_listView, kit::getScrolled(old.m_listView));
 }

@@ -3,6 +3,7 @@
 
 #include "control/protocol/ReplyData.h"
 #include "stage/widget/Button.h"
+#include "stage/widget/ListView.h"
 
 class OpenPresentRes;
 
@@ -16,6 +17,8 @@ public:
     // Marks that present as claimed and grants its rewards.
     void completeClaim(const NewItemIdLists* newIds);
     void forgetClaim() { m_button = nullptr; }
+    // Takes up the place of the list that this one replaces.
+    void takeOver(const BeginPresentList& old);
 
 private:
     stage::Widget* makeRow(const OpenPresentRes& present, int index);
@@ -23,4 +26,5 @@ private:
     void receiveTouchEvent(stage::Button* button);
 
     stage::Button* m_button = nullptr;
+    stage::ListView* m_listView = nullptr;
 };

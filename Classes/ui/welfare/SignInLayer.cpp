@@ -59,11 +59,24 @@ bool SignInLayer::init() {
     m_month = ResPool::getSignResPool()->getRes(state().getSignResId());
     if (!m_month || !RZDrawLayer::init()) return false;
     kit::addTouchBlocker(getContentNode());
-    Node* board = addBoard(getContentNode());
-    addCalendar(board);
-    addTiers(board);
-    addButtons(board);
+    showState();
+    showTier(getFirstTier());
     return true;
+}
+
+void SignInLayer::showState() {
+    if (m_board) m_board->removeFromParent();
+    m_receiveStatus = {};
+    m_board = addBoard(getContentNode());
+    addCalendar(m_board);
+    addTiers(m_board);
+    addButtons(m_board);
+}
+
+size_t SignInLayer::getFirstTier() const {
+    size_t first = 0;
+    while (first + 1 < kTierCount && m_receiveStatus[first] == kTierClaimed) ++first;
+    return first;
 }
 
 // Signing counts days, not dates: the first cells are ticked, whichever days were signed.
@@ -76,11 +89,7 @@ void SignInLayer::addCalendar(Node* board) {
                                      Place::share(0.5, 1).moved(-5 + (column - 3) * 80, -160 - row * 110));
         kit::addLabel(cell, std::to_string(day + 1), 15, Place::share(0, 1).moved(-5, 5));
         if (day < rewards.size()) welfare::addRewardPicture(cell, DropItemInfor(rewards[day]), 0.6f);
-        if (day < state().getSignCount()) {
-            kit::addPicture(cell, kCheckMark);
-        } else {
-            m_unsignedDays.push_back(cell);
-        }
+        if (day < state().getSignCount()) kit::addPicture(cell, kCheckMark);
     }
 }
 
@@ -100,10 +109,6 @@ void SignInLayer::addTiers(Node* board) {
     }
     m_receiveDays = state().getReceiveDay();
     checkReceiveStatus();
-
-    size_t first = 0;
-    while (first + 1 < kTierCount && m_receiveStatus[first] == kTierClaimed) ++first;
-    showTier(first);
 }
 
 void SignInLayer::addButtons(Node* board) {
@@ -169,16 +174,6 @@ void SignInLayer::showCounts() {
     if (getMissedDays() == 0) welfare::greyOut(m_fillButton);
 }
 
-void SignInLayer::showSignedDay() {
-    if (!m_unsignedDays.empty()) {
-        kit::addPicture(m_unsignedDays.front(), kCheckMark);
-        m_unsignedDays.pop_front();
-    }
-    showCounts();
-    checkReceiveStatus();
-    createReceiveItem();
-}
-
 void SignInLayer::signInTouchEvent() {
     m_isFill = false;
     game().postSignIn(m_isFill);
@@ -223,6 +218,17 @@ void SignInLayer::applyTierReward(const NewItemIdLists* newIds) const {
 }
 
 int SignInLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        // A new month may have begun meanwhile.
+        m_month = ResPool::getSignResPool()->getRes(state().getSignResId());
+        if (m_month) {
+            showState();
+            showTier(m_curTier);
+        } else {
+            closeTouchEvent();
+        }
+        return 0;
+    }
     if (result != 0) return 0;
     if (code == kCmdSignIn) applySignIn(static_cast<const NewItemIdList*>(data));
     if (code == kCmdReceiveReward) applyTierReward(static_cast<const NewItemIdLists*>(data));
@@ -240,7 +246,11 @@ int SignInLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t valu
             }
             break;
         case kMsgGoRecharge: game().switchToRechargeLayer(kTagHall); return 1;
-        case kMsgSignedIn: showSignedDay(); break;
+        // From the model, which holds the day already, so that a box left over from before a retry ticks no more.
+        case kMsgSignedIn:
+            showState();
+            showTier(m_curTier);
+            break;
         case kMsgSignRewardClaimed:
             m_receiveStatus[m_curTier] = kTierClaimed;
             createReceiveItem();

@@ -1,9 +1,9 @@
 // The monthly sign-in: the calendar, the rewards for numbers of signed days, and the buttons to sign today or a missed
-// day. The model changes with each reply; the popup catches up when the player has closed the box that reports it.
+// day. The model changes with each reply; the popup catches up with the model when the player has closed the box that
+// reports it, and when a retry has fetched the state again.
 #pragma once
 
 #include <array>
-#include <deque>
 #include <vector>
 
 #include "control/protocol/ReplyData.h"
@@ -32,6 +32,9 @@ public:
 private:
     enum TierStatus { kTierLocked, kTierClaimable, kTierClaimed };
 
+    // Builds the board anew from the model; the tier to show is the caller's.
+    void showState();
+    size_t getFirstTier() const;
     void addCalendar(stage::Node* board);
     void addTiers(stage::Node* board);
     void addButtons(stage::Node* board);
@@ -41,7 +44,6 @@ private:
     void showTier(size_t tier);
     void createReceiveItem();
     void showCounts();
-    void showSignedDay();
 
     void signInTouchEvent();
     void fillTouchEvent();
@@ -51,8 +53,8 @@ private:
     void applyTierReward(const NewItemIdLists* newIds) const;
 
     const SignRes* m_month = nullptr;
+    stage::Node* m_board = nullptr;
     stage::Node* m_rewardPanel = nullptr;
-    std::deque<stage::Node*> m_unsignedDays;
     std::array<stage::Button*, kTierCount> m_tierButtons{};
     std::array<TierStatus, kTierCount> m_receiveStatus{};
     std::vector<uint32_t> m_receiveDays;

@@ -29,6 +29,15 @@ ListView* addList(Node* parent, const Rect& area, float margin) {
     return list;
 }
 
+float getScrolled(const ListView* list) {
+    return list->getInnerContainerPosition().y + list->getInnerContainerSize().height - list->getContentSize().height;
+}
+
+void scrollTo(ListView* list, float scrolled) {
+    const float top = list->getContentSize().height - list->getInnerContainerSize().height;
+    list->setInnerContainerPosition({list->getInnerContainerPosition().x, top + scrolled});
+}
+
 Label* addPagePlate(Node* parent, const std::string& text, float bottom, float fontSize) {
     return addPlate(parent, "UIHeroRes/yingxiongjiemian_yeshu.png", {0, bottom, kAnchorBottomLeft}, text, fontSize);
 }

@@ -13,6 +13,9 @@ namespace kit {
 
 // An unpaged vertical list with centred rows and its scroll thumb; `area` is in the parent's space.
 stage::ListView* addList(stage::Node* parent, const stage::Rect& area, float margin = 5);
+// How far a vertical list is scrolled from its top, so that a list built anew can take up the player's place.
+float getScrolled(const stage::ListView* list);
+void scrollTo(stage::ListView* list, float scrolled);
 
 // The small plates on a list's lower edge, at the left and the right of the design width. Each returns its label. The
 // kit's lists beside them, paged or not, end their rows with room to stand clear of them.

@@ -117,25 +117,23 @@ struct Server::Parts {
         });
     }
 
-    std::optional<std::string> answerLogin(const std::string& path, const std::string& query) {
-        std::optional<std::string> reply;
-        loop.call([&] { reply = login.respond(path, query); });
-        return reply;
-    }
-
     Ports ports;
     EventLoop loop;
     std::unique_ptr<Storage> storage;
     Accounts accounts{*storage};
+    // The login threads' own: they hash passwords themselves, so that the loop never waits for a hash.
+    Accounts loginAccounts{*storage, [this](const std::function<void()>& work) { loop.call(work); }};
     World world;
     Downloads downloads;
-    LoginService login{accounts, ports};
+    LoginService login{loginAccounts, ports};
     Zone zone;
     ResourceService resources;
     FaultInjector gameFaults{loop, zone};
     FaultInjector resourceFaults{loop, resources};
     Console console{{loop, accounts, login, zone, gameFaults, resourceFaults}};
-    HttpHost loginHost{"application/json; charset=utf-8", std::bind_front(&Parts::answerLogin, this)};
+    HttpHost loginHost{"application/json; charset=utf-8", [this](const std::string& path, const std::string& query) {
+                           return login.respond(path, query);
+                       }};
     HttpHost packageHost{"application/octet-stream",
                          [this](const std::string& path, const std::string&) { return downloads.respond(path); }};
 };

@@ -26,30 +26,51 @@ std::string hashToken(const std::string& token) {
     return hex(hash);
 }
 
-std::optional<std::string> hashPassword(const std::string& password) {
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
-        return std::nullopt;
-    }
-    return hash.data();
-}
-
 std::optional<UserId> selectId(Storage& storage, const char* sql, std::initializer_list<Storage::Argument> arguments) {
     std::vector<Storage::Row> rows;
     if (!storage.run(sql, arguments, &rows) || rows.empty()) return std::nullopt;
     return static_cast<UserId>(std::stoul(rows[0][0]));
 }
 
+std::optional<UserId> selectByName(Storage& storage, AccountKind kind, const std::string& name) {
+    return selectId(storage, "SELECT id FROM account WHERE kind = ? AND name = ?", {int64_t(kind), name});
+}
+
+bool insert(Storage& storage, AccountKind kind, const std::string& name, const std::string& passwordHash) {
+    return storage.run(
+        "INSERT INTO account(id, kind, name, passwordHash) "
+        "VALUES((SELECT coalesce(max(id) + 1, ?) FROM account), ?, ?, ?)",
+        {kFirstUserId, int64_t(kind), name, passwordHash});
+}
+
 }  // namespace
 
+template <typename Work>
+auto Accounts::stored(Work work) const {
+    if (!m_runner) return work();
+    decltype(work()) result{};
+    m_runner([&] { result = work(); });
+    return result;
+}
+
+std::optional<std::string> Accounts::hashPassword(const std::string& password) const {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    m_hashers.acquire();
+    const int failed = crypto_pwhash_str(hash.data(), password.data(), password.size(),
+                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    m_hashers.release();
+    return failed ? std::nullopt : std::optional<std::string>(hash.data());
+}
+
 std::optional<UserId> Accounts::find(AccountKind kind, const std::string& name) const {
-    return selectId(m_storage, "SELECT id FROM account WHERE kind = ? AND name = ?", {int64_t(kind), name});
+    return stored([&] { return selectByName(m_storage, kind, name); });
 }
 
 std::optional<UserId> Accounts::findOrCreate(AccountKind kind, const std::string& name) {
-    if (auto id = find(kind, name)) return id;
-    return create(kind, name, "") ? find(kind, name) : std::nullopt;
+    return stored([&] {
+        if (auto id = selectByName(m_storage, kind, name)) return id;
+        return insert(m_storage, kind, name, "") ? selectByName(m_storage, kind, name) : std::nullopt;
+    });
 }
 
 bool Accounts::createWithPassword(const std::string& name, const std::string& password) {
@@ -58,40 +79,50 @@ bool Accounts::createWithPassword(const std::string& name, const std::string& pa
 }
 
 bool Accounts::hasPassword(UserId id, const std::string& password) const {
-    std::vector<Storage::Row> rows;
-    m_storage.run("SELECT passwordHash FROM account WHERE id = ?", {id}, &rows);
-    return !rows.empty() && crypto_pwhash_str_verify(rows[0][0].c_str(), password.data(), password.size()) == 0;
+    const std::optional<std::string> hash = stored([&] {
+        std::vector<Storage::Row> rows;
+        m_storage.run("SELECT passwordHash FROM account WHERE id = ?", {id}, &rows);
+        return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
+    });
+    if (!hash) return false;
+    m_hashers.acquire();
+    const bool matches = crypto_pwhash_str_verify(hash->c_str(), password.data(), password.size()) == 0;
+    m_hashers.release();
+    return matches;
 }
 
 bool Accounts::bind(UserId tourist, const std::string& name, const std::string& password) {
     auto hash = hashPassword(password);
-    return hash && selectId(m_storage,
-                            "UPDATE account SET kind = ?, name = ?, passwordHash = ? WHERE id = ? AND kind = ? "
-                            "RETURNING id",
-                            {int64_t(AccountKind::Password), name, *hash, tourist, int64_t(AccountKind::Tourist)});
+    return hash &&
+           stored([&] {
+               return selectId(m_storage,
+                               "UPDATE account SET kind = ?, name = ?, passwordHash = ? WHERE id = ? AND kind = ? "
+                               "RETURNING id",
+                               {int64_t(AccountKind::Password), name, *hash, tourist, int64_t(AccountKind::Tourist)});
+           }).has_value();
 }
 
 std::optional<std::string> Accounts::issueToken(UserId id) {
     std::array<unsigned char, kTokenSize> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::string token = hex(bytes);
-    if (!m_storage.run("UPDATE account SET tokenHash = ? WHERE id = ?", {hashToken(token), id})) return std::nullopt;
-    return token;
+    const bool isStored = stored([&] {
+        return m_storage.run("UPDATE account SET tokenHash = ? WHERE id = ?", {hashToken(token), id});
+    });
+    return isStored ? std::optional(token) : std::nullopt;
 }
 
 std::optional<UserId> Accounts::findByToken(const std::string& token) const {
-    return selectId(m_storage, "SELECT id FROM account WHERE tokenHash = ?", {hashToken(token)});
+    const std::string hash = hashToken(token);
+    return stored([&] { return selectId(m_storage, "SELECT id FROM account WHERE tokenHash = ?", {hash}); });
 }
 
 bool Accounts::revokeToken(UserId id) {
-    return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id});
+    return stored([&] { return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id}); });
 }
 
 bool Accounts::create(AccountKind kind, const std::string& name, const std::string& passwordHash) {
-    return m_storage.run(
-        "INSERT INTO account(id, kind, name, passwordHash) "
-        "VALUES((SELECT coalesce(max(id) + 1, ?) FROM account), ?, ?, ?)",
-        {kFirstUserId, int64_t(kind), name, passwordHash});
+    return stored([&] { return insert(m_storage, kind, name, passwordHash); });
 }
 
 }  // namespace server

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <semaphore>
 #include <string>
 
 #include "server/player/Ids.h"
@@ -16,7 +18,12 @@ enum class AccountKind { Password = 0, Tourist = 1, Platform = 2 };
 
 class Accounts {
 public:
-    explicit Accounts(Storage& storage) : m_storage(storage) {}
+    // Runs the work where the storage may be touched, and waits for it.
+    using StorageRunner = std::function<void(const std::function<void()>& work)>;
+
+    // Used where the storage lives; or, with a runner, from other threads, which then do the hashing themselves.
+    explicit Accounts(Storage& storage, StorageRunner runner = nullptr)
+        : m_storage(storage), m_runner(std::move(runner)) {}
 
     std::optional<UserId> find(AccountKind kind, const std::string& name) const;
     // For the kinds that have no password.
@@ -32,9 +39,17 @@ public:
     bool revokeToken(UserId id);
 
 private:
+    // Each hash takes a core and tens of megabytes for a while, so a flood of logins waits its turn here.
+    static constexpr ptrdiff_t kConcurrentHashes = 2;
+
+    template <typename Work>
+    auto stored(Work work) const;
+    std::optional<std::string> hashPassword(const std::string& password) const;
     bool create(AccountKind kind, const std::string& name, const std::string& passwordHash);
 
     Storage& m_storage;
+    StorageRunner m_runner;
+    mutable std::counting_semaphore<kConcurrentHashes> m_hashers{kConcurrentHashes};
 };
 
 }  // namespace server

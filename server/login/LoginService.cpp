@@ -145,14 +145,15 @@ std::string LoginService::bind(const Fields& fields) {
 std::string LoginService::welcome(const Fields& fields, const std::string& token) const {
     const std::string packageHost = stage::format("http://%s:%d", kLoopbackAddress, m_ports.package);
     const std::vector<const HeroRes*> starters = startingHeroes();
+    const SoftwareUpdate update = m_update;
 
     Json json;
     json.put("reV", kAccepted);
     json.put("token", token);
     json.put("name", fields.account);
     json.object("swInfo", [&] {
-        json.put("reV", uint32_t(m_update));
-        json.put("swV", fields.softwareVersion + (m_update == SoftwareUpdate::None ? 0 : 1));
+        json.put("reV", uint32_t(update));
+        json.put("swV", fields.softwareVersion + (update == SoftwareUpdate::None ? 0 : 1));
         json.put("serAdd", packageHost);
     });
     json.object("resInfo", [&] {

@@ -1,6 +1,7 @@
 // The login server: four account operations, each a GET whose query is "code=" and a JSON document.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,7 +39,8 @@ private:
 
     Accounts& m_accounts;
     const Ports& m_ports;
-    SoftwareUpdate m_update = SoftwareUpdate::None;
+    // Set on the loop, read by the login threads.
+    std::atomic<SoftwareUpdate> m_update = SoftwareUpdate::None;
 };
 
 }  // namespace server

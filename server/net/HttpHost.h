@@ -1,4 +1,5 @@
-// Answers GET requests on the loopback address, from threads of its own.
+// Answers GET requests on the loopback address, from threads of its own. One thread waits on every connection, so slow
+// clients hold nothing but their sockets; a few workers make the answers.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace server {
 
 class HttpHost {
 public:
-    // Gives the body, or nothing for "not found". The path and the query come percent-decoded.
+    // Gives the body, or nothing for "not found". The path and the query come percent-decoded. Runs on several workers
+    // at once.
     using Responder = std::function<std::optional<std::string>(const std::string& path, const std::string& query)>;
 
     HttpHost(std::string contentType, Responder responder);

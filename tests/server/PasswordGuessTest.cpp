@@ -1,0 +1,51 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "server/wire/Commands.h"
+#include "tests/server/ServerFixture.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+using PasswordGuesses = ServerFixture;
+
+TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
+    constexpr size_t kGuessers = 16;
+    constexpr size_t kSamples = 60;
+    constexpr auto kBetweenSamples = 20ms;
+    // Enough to show a stalled loop without waiting out every stall.
+    constexpr auto kSampling = 5s;
+    ASSERT_THAT(loginReply("register", R"({"acc":"keeper","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
+    TestClient& player = enter("veteran");
+
+    std::atomic<bool> isDone = false;
+    std::atomic<size_t> refused = 0;
+    std::vector<std::thread> guessers;
+    for (size_t i = 0; i < kGuessers; ++i) {
+        guessers.emplace_back([&] {
+            while (!isDone) {
+                const std::string reply = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"wrong","swV":1})");
+                if (reply.find(R"("reV":3)") != std::string::npos) ++refused;
+            }
+        });
+    }
+    // Until every guesser has a login waiting.
+    std::this_thread::sleep_for(300ms);
+
+    std::vector<int64_t> took;
+    for (const auto end = Clock::now() + kSampling; took.size() < kSamples && Clock::now() < end;) {
+        const auto start = Clock::now();
+        EXPECT_EQ(player.ask(server::kCmdGetPropsInfo).result, 0u);
+        took.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        std::this_thread::sleep_for(kBetweenSamples);
+    }
+    const std::string rightOne = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"right","swV":1})");
+    isDone = true;
+    for (std::thread& guesser : guessers) guesser.join();
+
+    std::ranges::sort(took);
+    EXPECT_LT(took[took.size() * 95 / 100], 100) << "milliseconds for the 95th percentile";
+    EXPECT_GT(refused.load(), kGuessers);
+    EXPECT_FALSE(tokenIn(rightOne).empty()) << rightOne;
+}

@@ -56,15 +56,13 @@ void BackpackBase::showPage(int page, const PageLayout& layout, const RowMaker& 
 
 BackpackBase::ListPlace BackpackBase::getPlace() const {
     if (!m_curList) return {};
-    const float hidden = m_curList->getInnerContainerSize().height - m_curList->getContentSize().height;
-    return {m_curPage, m_curList->getInnerContainerPosition().y + hidden};
+    return {m_curPage, kit::getScrolled(m_curList)};
 }
 
 void BackpackBase::showPlace(const ListPlace& place) {
     initListView(place.page);
     if (!m_curList) return;
-    const float hidden = m_curList->getInnerContainerSize().height - m_curList->getContentSize().height;
-    m_curList->setInnerContainerPosition({m_curList->getInnerContainerPosition().x, place.scrolled - hidden});
+    kit::scrollTo(m_curList, place.scrolled);
     setSlider();
 }
 

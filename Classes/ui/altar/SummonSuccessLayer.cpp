@@ -1,6 +1,7 @@
 #include "ui/altar/SummonSuccessLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/settings/SoundManage.h"
 #include "ui/altar/AltarParts.h"
@@ -121,6 +122,7 @@ void SummonSuccessLayer::setGuide() {
 
 int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdExtendBag) m_flow.handleExtension(result, data);
+    if (code == kNotifyResynced) m_flow.forget();
     if (code != kCmdAltarSummon) return 0;
     if (const auto shown = m_flow.handleSummoned(result, data, m_mustDropFive)) playSummonSound(shown->isTen);
     return 1;

@@ -5,6 +5,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "login/screen/HeroSelectNode.h"
+#include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "ui/altar/AltarParts.h"
 #include "ui/altar/TimeNode.h"
@@ -23,6 +24,8 @@ enum SubStep : int { kExplain = 2, kPointAtButton = 3 };
 constexpr float kFontSize = 22;
 constexpr const char* kSummonWord = "UIButtonLabel/anniuweizi_zhaohuan.png";
 constexpr const char* kFreeWord = "UIButtonLabel/anniuwenzi_mianfeizhaohuan.png";
+// The lines under the pedestals that follow the player's state.
+constexpr const char* kStatusName = "status";
 
 struct PedestalLook {
     const char* picture;
@@ -45,14 +48,22 @@ Place statusLineOf(const Node* pedestal) {
 void addFriendshipLabels(Node* pedestal) {
     const uint32_t points = player().getFriPoint();
     kit::addLabel(pedestal, std::to_string(points), kFontSize,
-                  {30, 98 - pedestal->getContentSize().height / 2, kAnchorMiddleLeft});
+                  {30, 98 - pedestal->getContentSize().height / 2, kAnchorMiddleLeft})
+        ->setName(kStatusName);
     const uint32_t summons = points / SummonOrder{kTagSummonFriend}.getPrice();
     kit::addLabel(pedestal, summons ? format("当前可召唤%u次", summons) : "友情点不足，无法召唤", kFontSize,
-                  statusLineOf(pedestal), color::kYellow);
+                  statusLineOf(pedestal), color::kYellow)
+        ->setName(kStatusName);
 }
 
 TimeNode* addCountdown(Node* pedestal, uint32_t seconds, uint32_t freeCount) {
-    return kit::add(pedestal, TimeNode::create(seconds, freeCount), statusLineOf(pedestal));
+    TimeNode* countdown = kit::add(pedestal, TimeNode::create(seconds, freeCount), statusLineOf(pedestal));
+    countdown->setName(kStatusName);
+    return countdown;
+}
+
+void removeStatus(Node* pedestal) {
+    while (Node* line = pedestal->getChildByName(kStatusName)) pedestal->removeChild(line);
 }
 
 }  // namespace
@@ -85,11 +96,24 @@ void AltarSummonLayer::addPedestals() {
         m_carousel->addChild(pedestal, 0, static_cast<int>(m_pedestals.size()));
         m_pedestals.push_back(pedestal);
     }
-    addFriendshipLabels(m_pedestals[kFriend]);
-    m_rareTimer = addCountdown(m_pedestals[kRare], m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
-    m_prayTimer = addCountdown(m_pedestals[kPray], m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
+    addStatus();
     // The second of the list starts in front.
     if (m_openMode != 0) std::rotate(m_pedestals.begin(), m_pedestals.begin() + kPray, m_pedestals.end());
+}
+
+void AltarSummonLayer::addStatus() {
+    addFriendshipLabels(m_carousel->getChildByTag(kFriend));
+    m_rareTimer =
+        addCountdown(m_carousel->getChildByTag(kRare), m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
+    m_prayTimer =
+        addCountdown(m_carousel->getChildByTag(kPray), m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
+}
+
+// The carousel keeps the pedestal in front.
+void AltarSummonLayer::refreshStatus() {
+    for (HeroSelectNode* pedestal : m_pedestals) removeStatus(pedestal);
+    addStatus();
+    trackFront();
 }
 
 void AltarSummonLayer::addButtons(Node* floor) {
@@ -145,12 +169,17 @@ void AltarSummonLayer::setGuide() {
 int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
-            if (result != kErrNone || !data || m_carousel) return 1;
+            if (result != kErrNone || !data) return 1;
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
-            createLayer();
+            m_carousel ? refreshStatus() : createLayer();
             return 1;
         case kCmdAltarSummon: m_flow.handleSummoned(result, data, m_callInfo.getMustDropFive()); return 1;
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
+        case kNotifyResynced:
+            // The timers went with the lost replies, and so did what the flow was waiting for.
+            m_flow.forget();
+            sentMessage();
+            return 0;
         default: return 0;
     }
 }

@@ -41,6 +41,8 @@ private:
 
     void createLayer();
     void addPedestals();
+    void addStatus();
+    void refreshStatus();
     void addButtons(stage::Node* floor);
     bool isFree(int pedestal) const;
     void showFreeWord(bool free);

@@ -1,8 +1,10 @@
 #include "ui/altar/SummonSuccessLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/settings/SoundManage.h"
+#include "model/welfare/CallRefrerInfo.h"
 #include "ui/altar/AltarParts.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
@@ -76,10 +78,14 @@ Node* SummonSuccessLayer::createIconString(const std::string& picture, uint32_t 
 // The count moves once a request, also for ten cards.
 void SummonSuccessLayer::addCounter() {
     m_mustDropFive = m_mustDropFive > 1 ? m_mustDropFive - 1 : kSummonsToSurePurple;
-    const std::string text =
-        m_mustDropFive == 1 ? "本次召唤必得紫卡" : format("再召唤%u次后，下次召唤必得一张5星紫卡", m_mustDropFive - 1);
-    kit::addLabel(m_backdrop, text, 28, Place::share(0.5, 0).moved(0, kButtonRow + 100), color::kYellow)
-        ->enableOutline({0, 0, 0, 180}, 3);
+    m_counter = kit::addLabel(m_backdrop, "", 28, Place::share(0.5, 0).moved(0, kButtonRow + 100), color::kYellow);
+    m_counter->enableOutline({0, 0, 0, 180}, 3);
+    showCounter();
+}
+
+void SummonSuccessLayer::showCounter() {
+    m_counter->setString(m_mustDropFive == 1 ? "本次召唤必得紫卡"
+                                             : format("再召唤%u次后，下次召唤必得一张5星紫卡", m_mustDropFive - 1));
 }
 
 // A repeat is never free.
@@ -121,6 +127,19 @@ void SummonSuccessLayer::setGuide() {
 
 int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdExtendBag) m_flow.handleExtension(result, data);
+    if (code == kNotifyResynced) {
+        m_flow.forget();
+        // A rare summon whose answer was lost has moved the server's count on.
+        if (m_counter) game().getRemainTime();
+        return 0;
+    }
+    if (code == kCmdRemainTime) {
+        if (result != kErrNone || !data || !m_counter) return 0;
+        // The server counts down as this screen does after its own summon, so its count stands in for ours.
+        m_mustDropFive = static_cast<const CallRefrerInfo*>(data)->getMustDropFive();
+        showCounter();
+        return 1;
+    }
     if (code != kCmdAltarSummon) return 0;
     if (const auto shown = m_flow.handleSummoned(result, data, m_mustDropFive)) playSummonSound(shown->isTen);
     return 1;

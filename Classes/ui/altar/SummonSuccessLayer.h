@@ -10,6 +10,10 @@
 #include "framework/scene/RZDrawLayer.h"
 #include "ui/altar/SummonFlow.h"
 
+namespace stage {
+class Label;
+}
+
 class SummonSuccessLayer : public RZDrawLayer, public LoginNotify, public GameNotify {
 public:
     // `mustDropFive` is the count of rare summons to the sure purple card, as it stood before this one.
@@ -37,6 +41,7 @@ private:
     void addButtons();
     void addCost(const stage::Node* button, bool isTen);
     void addCounter();
+    void showCounter();
     static stage::Node* createIconString(const std::string& picture, uint32_t number);
     void oneTouchEvent();
     void tenTouchEvent();
@@ -60,6 +65,8 @@ private:
     uint32_t m_mustDropFive;
     SummonFlow m_flow{SummonFlow::kResultScreen};
     stage::Node* m_backdrop = nullptr;
+    // Rare summons only.
+    stage::Label* m_counter = nullptr;
 
     stage::Node* m_singleCard = nullptr;
     // Keeps the tutorial's player on this screen until the flip has ended.

@@ -5,6 +5,7 @@
 #include "config/drop/ConsumeRes.h"
 #include "config/pool/ResIdCfgPool.h"
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "model/mail/SystemMailManage.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Sprite.h"
@@ -47,13 +48,25 @@ std::optional<BagFlow::Bag> bagFor(uint32_t dropId) {
 bool EmailInforLayer::init(uint32_t mailId) {
     m_mail = SystemMailManage::getManage()->getMailById(mailId);
     if (!m_mail || !RZDrawLayer::init()) return false;
+    addLetterFrame();
+    return true;
+}
+
+void EmailInforLayer::addLetterFrame() {
     kit::addTouchBlocker(getContentNode());
     Node* frame =
         kit::addStrips(getContentNode(), "UIEmail/youjiantanchuang", kFrameSlices, {kit::kDesignCenter, kAnchorMiddle});
     addAttachment(frame, addLetter(frame));
     addButtons(frame);
     if (!m_mail->hasUnclaimedAttachment()) showAttachmentGone();
-    return true;
+}
+
+// The list fetched again holds new records; a letter it no longer lists is closed with the mail screen's reload.
+void EmailInforLayer::showRefreshedMail() {
+    m_mail = SystemMailManage::getManage()->getMailById(m_mail->getMailIld());
+    if (!m_mail) return game().switchToEmailLayer();
+    getContentNode()->removeAllChildren();
+    addLetterFrame();
 }
 
 float EmailInforLayer::addLetter(Node* frame) {
@@ -134,6 +147,10 @@ void EmailInforLayer::receiveTouchEvent() {
 }
 
 int EmailInforLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        showRefreshedMail();
+        return 0;
+    }
     if (code == kCmdDeleteSystemMail) {
         if (result == 0) game().switchToEmailLayer();
         return 1;

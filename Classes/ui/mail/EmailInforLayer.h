@@ -24,6 +24,8 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
 private:
+    void addLetterFrame();
+    void showRefreshedMail();
     // Returns the height at which the attachment goes.
     float addLetter(stage::Node* frame);
     void addAttachment(stage::Node* frame, float top);

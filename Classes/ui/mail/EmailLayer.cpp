@@ -1,6 +1,7 @@
 #include "ui/mail/EmailLayer.h"
 
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "model/pool/PropsPool.h"
 #include "stage/base/Log.h"
 #include "ui/common/layout/Place.h"
@@ -10,8 +11,12 @@
 bool EmailLayer::init() {
     if (!RZDrawLayer::init()) return false;
     addTabBar();
-    LayerStatus::getInstance()->getEmailListStat() == LayerStatus::kMailTabStrength ? toStrengthList() : toSystemList();
+    showStoredTab();
     return true;
+}
+
+void EmailLayer::showStoredTab() {
+    LayerStatus::getInstance()->getEmailListStat() == LayerStatus::kMailTabStrength ? toStrengthList() : toSystemList();
 }
 
 void EmailLayer::addTabBar() {
@@ -38,6 +43,10 @@ void EmailLayer::showList(LayerStatus::EmailTab tab, stage::Node* list) {
 }
 
 int EmailLayer::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) {
+        showStoredTab();
+        return 0;
+    }
     if (result != 0) return 0;
     if (code == kCmdUsedStrengthMail) {
         const uint32_t left = PropsPool::getPropsPool()->getPlayerProperty(kPropsStrengthMail);

@@ -15,6 +15,7 @@ public:
 
 private:
     void addTabBar();
+    void showStoredTab();
     void toStrengthList();
     void toSystemList();
     void showList(LayerStatus::EmailTab tab, stage::Node* list);

@@ -1,5 +1,7 @@
 #include "ui/task/TaskLayer.h"
 
+#include <algorithm>
+
 #include "config/ResPool.h"
 #include "config/mission/MissionResCfg.h"
 #include "control/game/Shortcuts.h"
@@ -62,6 +64,18 @@ void TaskLayer::showList(MissionRes::MissionType type) {
     m_activityBar = kit::add(m_contentNode, withBar ? ActivityProgress::create() : nullptr,
                              {kit::kDesignWidth / 2, kActivityListHeight, kAnchorMiddleBottom});
     setIntervalCell(type);
+}
+
+// The list is built anew, scrolled as far from its top as before, or to its end when it has grown shorter.
+void TaskLayer::freshListInPlace() {
+    const auto hidden = [](const ListView* list) {
+        return list->getInnerContainerSize().height - list->getContentSize().height;
+    };
+    const float scrolled = m_listView->getInnerContainerPosition().y + hidden(m_listView);
+    freshList();
+    m_listView->forceDoLayout();
+    const float range = hidden(m_listView);
+    if (range > 0) m_listView->jumpToPercent(std::clamp(scrolled / range, 0.0f, 1.0f) * 100);
 }
 
 void TaskLayer::setIntervalCell(MissionRes::MissionType type) {
@@ -141,7 +155,7 @@ int TaskLayer::updateNotify(int code, int result, const void* data) {
     }
     const bool listed = code == kCmdGetDailyMission || code == kCmdGetNormalMission || code == kCmdGetActiviMission;
     // The lists come again after a lost link, when a claim may have been settled without its answer.
-    if (listed && result == 0) freshList();
+    if (listed && result == 0) freshListInPlace();
     if (code != kCmdMissionObtain || result != 0) return 0;
 
     if (data && *static_cast<const MissionRes::MissionType*>(data) == MissionRes::kMissionActivityChest) {

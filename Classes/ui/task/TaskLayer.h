@@ -29,6 +29,7 @@ private:
     void addTabBar();
     void showList(MissionRes::MissionType type);
     void freshList() { showList(m_listType); }
+    void freshListInPlace();
     void setIntervalCell(MissionRes::MissionType type);
     void setGetRewardDone();
 

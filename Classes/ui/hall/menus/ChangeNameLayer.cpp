@@ -5,6 +5,7 @@
 
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "stage/base/Utf8.h"
 #include "ui/common/layout/Builders.h"
 
@@ -65,6 +66,7 @@ bool ChangeNameLayer::init() {
 
 void ChangeNameLayer::comfirmTouchEvent(const std::string& name) {
     if (const char* objection = findObjection(name)) return kit::showHint(getContentNode(), objection);
+    m_sent = Request{.name = name, .formerName = player().getName()};
     game().postChangeName(name);
 }
 
@@ -73,8 +75,20 @@ void ChangeNameLayer::cancleTouchEvent() {
 }
 
 int ChangeNameLayer::updateNotify(int code, int result, const void*) {
-    if (code != kCmdChangeName || result != 0) return 0;
+    if (code == kNotifyResynced) {
+        // The answer went with the link; the state fetched since tells whether the server took the name.
+        const std::optional<Request> sent = std::exchange(m_sent, std::nullopt);
+        const std::string name = player().getName();
+        if (sent && name == sent->name && name != sent->formerName) reportRenamed();
+        return 0;
+    }
+    if (code != kCmdChangeName) return 0;
+    m_sent.reset();
+    if (result == 0) reportRenamed();
+    return 0;
+}
+
+void ChangeNameLayer::reportRenamed() {
     game().closePopup(this);
     game().updateForForm(kTagChangeName, 0, kFormRefresh);
-    return 0;
 }

@@ -2,6 +2,9 @@
 // kFormRefresh).
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "ui/hall/menus/EntryPopup.h"
 
 class ChangeNameLayer : public EntryPopup {
@@ -14,6 +17,15 @@ public:
     int updateNotify(int code, int result, const void* data) override;
 
 private:
+    struct Request {
+        std::string name;
+        std::string formerName;
+    };
+
     void comfirmTouchEvent(const std::string& name) override;
     void cancleTouchEvent() override;
+    void reportRenamed();
+
+    // The name on its way to the server.
+    std::optional<Request> m_sent;
 };

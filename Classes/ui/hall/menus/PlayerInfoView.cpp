@@ -5,6 +5,7 @@
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hall/StaminaClock.h"
@@ -112,6 +113,10 @@ int PlayerInfoView::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t v
 }
 
 int PlayerInfoView::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) {
+        initLayer();
+        return 0;
+    }
     if (!StaminaOffer::handleNotify(code, result, nullptr)) return 0;
     initLayer();
     return 1;

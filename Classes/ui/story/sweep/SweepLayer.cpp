@@ -5,6 +5,7 @@
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/SweepStatus.h"
 #include "stage/base/Log.h"
@@ -193,9 +194,8 @@ void SweepLayer::updateUserInterface() {
 }
 
 int SweepLayer::updateNotify(int code, int result, const void* data) {
-    // Only the state fetched again after a retry asks for these, and it also holds what came of a sweep whose end went
-    // with the lost link.
-    if (code == kCmdGetExpertStoryStatus) {
+    // The state fetched again after a retry holds what came of a sweep whose end went with the lost link.
+    if (code == kNotifyResynced) {
         m_awaitsReply = false;
         updateUserInterface();
         return 0;

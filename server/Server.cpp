@@ -92,9 +92,16 @@ struct Server::Parts {
         ResPool::destroy();
     }
 
-    bool seedIfEmpty() {
+    // Only a file that this start created is seeded, with its tables in the same transaction: an existing one that
+    // lacks its players is damaged, and seeding it would hide that.
+    std::optional<std::string> loadOrSeed() {
+        if (!storage->isNew()) {
+            auto fault = world.load();
+            return fault ? std::optional(storage->refusal(*fault)) : std::nullopt;
+        }
         auto seed = [this](Transaction& transaction) { return seedWorld(transaction, accounts) ? kOk : kFailed; };
-        return !world.players().empty() || storage->transaction([&] { return zone.act(seed) == kOk; });
+        if (storage->transaction([&] { return storage->createTables() && zone.act(seed) == kOk; })) return std::nullopt;
+        return "cannot store the first players; free some space, or choose another folder with --data-dir";
     }
 
     bool listen() {
@@ -154,8 +161,7 @@ std::unique_ptr<Server> Server::start(const Options& options) {
     if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
         return fail("cannot read the update folder " + options.updateFolder + "; check --update-dir");
     }
-    if (!parts->world.load() || !parts->seedIfEmpty())
-        return fail("cannot load the players; choose another folder with --data-dir");
+    if (auto fault = parts->loadOrSeed()) return fail(*fault);
     if (!parts->listen()) return nullptr;
 
     if (!options.isControlled) parts->keepTicking();

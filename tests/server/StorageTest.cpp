@@ -1,19 +1,26 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
+#include "server/Server.h"
 #include "server/store/Storage.h"
 #include "server/zone/World.h"
+#include "tests/server/TestClient.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolders.h"
 
 namespace {
 
 using namespace server;
+namespace fs = std::filesystem;
 
 constexpr int kPlayers = 8;
 
@@ -36,7 +43,7 @@ std::vector<Player> playersAtLevel(uint32_t level) {
     auto storage = Storage::open(path);
     if (!storage) _exit(EXIT_FAILURE);
     World world(*storage, 1);
-    if (!world.load()) _exit(EXIT_FAILURE);
+    if (world.load()) _exit(EXIT_FAILURE);
     for (uint32_t level = 2;; ++level) {
         if (!world.save(playersAtLevel(level))) _exit(EXIT_FAILURE);
         if (write(confirmations, &level, sizeof level) != sizeof level) _exit(EXIT_FAILURE);
@@ -49,6 +56,35 @@ uint32_t lastConfirmed(int confirmations) {
     return last;
 }
 
+Options optionsFor(const std::string& dataFolder) {
+    return {dataFolder, stage::Files::packageFolder(), "", {0, 0, 0, 0}, 1, true};
+}
+
+std::string loginReply(uint16_t port, const std::string& operation, const std::string& json) {
+    return TestClient::get(port, "/LoginServer//" + operation + "?code=" + json).second;
+}
+
+// Changes the file as another program would, behind the server's back.
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+std::string bytesOf(const std::string& path) {
+    return stage::Files::read(path).value_or("");
+}
+
+// A seeded data folder, with a registered account that has no player yet.
+std::string seededFolder(const TempFolders& folders) {
+    const std::string data = folders.path("data");
+    auto server = Server::start(optionsFor(data));
+    EXPECT_TRUE(server);
+    if (server) loginReply(server->ports().login, "register", R"({"acc":"ann","pwd":"hunter22"})");
+    return data;
+}
+
 }  // namespace
 
 TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
@@ -56,6 +92,7 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
     const std::string path = folders.path("server.db");
     {
         auto storage = Storage::open(path);
+        ASSERT_TRUE(storage && storage->isNew() && storage->createTables());
         World world(*storage, 1);
         ASSERT_TRUE(world.save(playersAtLevel(1)));
     }
@@ -79,7 +116,7 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
         auto storage = Storage::open(path);
         ASSERT_TRUE(storage) << "round " << round;
         World world(*storage, 1);
-        ASSERT_TRUE(world.load()) << "round " << round;
+        ASSERT_EQ(world.load(), std::nullopt) << "round " << round;
         ASSERT_EQ(world.players().size(), static_cast<size_t>(kPlayers));
         const uint32_t level = world.players().begin()->second.level;
         for (const auto& [id, player] : world.players()) {
@@ -92,4 +129,65 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
         EXPECT_TRUE(level == kept || level == underWay) << level << " after " << kept << " in round " << round;
         previous = level;
     }
+}
+
+TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
+    using Damage = std::function<void(const std::string& path)>;
+    const auto cut = [](uintmax_t size) { return [size](const std::string& path) { fs::resize_file(path, size); }; };
+    const std::tuple<const char*, Damage, std::string> cases[] = {
+        {"the players dropped", [](auto& path) { runSql(path, "DROP TABLE player"); },
+         "it lacks the server's tables \\(no such table: player\\)"},
+        {"the accounts dropped", [](auto& path) { runSql(path, "DROP TABLE account"); },
+         "it lacks the server's tables \\(no such table: account\\)"},
+        {"cut to nothing", cut(0), "it is empty"},
+        {"cut short", cut(40000), "it fails a quick check \\(.*\\)"},
+        {"a page overwritten",
+         [](auto& path) {
+             std::string bytes = bytesOf(path);
+             std::fill_n(bytes.begin() + 5 * 4096, 4096, 'x');
+             stage::Files::write(path, bytes);
+         },
+         "it fails a quick check \\(.*\\)"},
+        {"no database", [](auto& path) { stage::Files::write(path, "notes of mine\n"); },
+         "it is not a database \\(file is not a database\\)"},
+        {"a player's record damaged",
+         [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
+         "the stored record of player 100003 is damaged"},
+    };
+    for (const auto& [what, damage, fault] : cases) {
+        const TempFolders folders;
+        const std::string data = seededFolder(folders);
+        const std::string path = data + "/server.db";
+        damage(path);
+        const std::string damaged = bytesOf(path);
+
+        const CapturedLog log;
+        EXPECT_FALSE(Server::start(optionsFor(data))) << what;
+        EXPECT_THAT(log.text(), testing::MatchesRegex("cannot use " + path + ": " + fault +
+                                                      "; restore it from a copy, or choose another folder with "
+                                                      "--data-dir\n"))
+            << what;
+        EXPECT_TRUE(bytesOf(path) == damaged) << what << ": the file was changed";
+    }
+}
+
+TEST(DamagedStorage, SeedsAFolderWhoseFirstStartStoppedBeforeItWasSeeded) {
+    const TempFolders folders;
+    const std::string data = folders.path("data");
+    Options noPackage = optionsFor(data);
+    noPackage.packageFolder = folders.path("none");
+    {
+        const CapturedLog log;
+        ASSERT_FALSE(Server::start(noPackage));
+    }
+    ASSERT_TRUE(Server::start(optionsFor(data)));
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((data + "/server.db").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM player JOIN account USING(id)", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), 25) << "seeded players";
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,4 +191,57 @@ TEST(DamagedStorage, SeedsAFolderWhoseFirstStartStoppedBeforeItWasSeeded) {
     EXPECT_EQ(sqlite3_column_int(statement, 0), 25) << "seeded players";
     sqlite3_finalize(statement);
     sqlite3_close(database);
+}
+
+// Writes fail as on a full disk: any file that grows past a few blocks is refused.
+TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
+    constexpr rlim_t kRoomLeft = 1024;
+    const TempFolders folders;
+    const std::string data = seededFolder(folders);
+    const std::string stored = bytesOf(data + "/server.db");
+
+    int ports[2], stop[2];
+    ASSERT_EQ(pipe(ports), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t full = fork();
+    if (full == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kRoomLeft, kRoomLeft};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(EXIT_FAILURE);
+        const CapturedLog log;
+        auto server = Server::start(optionsFor(data));
+        if (!server) _exit(EXIT_FAILURE);
+        const uint16_t port = server->ports().login;
+        char end = 0;
+        close(stop[1]);
+        if (write(ports[1], &port, sizeof port) != sizeof port || read(stop[0], &end, 1) < 0) _exit(EXIT_FAILURE);
+        _exit(EXIT_SUCCESS);
+    }
+    close(ports[1]);
+    close(stop[0]);
+    uint16_t port = 0;
+    ASSERT_EQ(read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+
+    const std::pair<const char*, const char*> attempts[] = {
+        {"login", R"({"uType":1,"acc":"newdevice"})"},
+        {"login", R"({"uType":2,"acc":"newcomer"})"},
+        {"login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"},
+        {"register", R"({"acc":"bob","pwd":"hunter22"})"},
+    };
+    for (const auto& [operation, code] : attempts) EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
+
+    close(stop[1]);
+    int status = 0;
+    waitpid(full, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    close(ports[0]);
+
+    // Nothing was lost, and nothing half kept.
+    const CapturedLog log;
+    auto server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server);
+    EXPECT_THAT(loginReply(server->ports().login, "login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"),
+                testing::StartsWith(R"({"reV":0,)"));
+    EXPECT_EQ(loginReply(server->ports().login, "login", R"({"uType":0,"acc":"bob","pwd":"hunter22"})"),
+              R"({"reV":2})");
 }

@@ -92,15 +92,20 @@ struct Server::Parts {
         ResPool::destroy();
     }
 
-    // Only a file that this start created is seeded, with its tables in the same transaction: an existing one that
-    // lacks its players is damaged, and seeding it would hide that.
+    // Only a file that holds nobody is seeded: one that lacks some of its players is damaged, and seeding it would hide
+    // that. A new file gets its tables in the same transaction, so that a start that fails leaves none.
     std::optional<std::string> loadOrSeed() {
         if (!storage->isNew()) {
-            auto fault = world.load();
-            return fault ? std::optional(storage->refusal(*fault)) : std::nullopt;
+            if (auto fault = world.load()) return storage->refusal(*fault);
+            std::vector<Storage::Row> anyone;
+            if (!world.players().empty() || !storage->run("SELECT id FROM account LIMIT 1", {}, &anyone) ||
+                !anyone.empty()) {
+                return std::nullopt;
+            }
         }
         auto seed = [this](Transaction& transaction) { return seedWorld(transaction, accounts) ? kOk : kFailed; };
-        if (storage->transaction([&] { return storage->createTables() && zone.act(seed) == kOk; })) return std::nullopt;
+        auto fill = [&] { return (!storage->isNew() || storage->createTables()) && zone.act(seed) == kOk; };
+        if (storage->transaction(fill)) return std::nullopt;
         return "cannot store the first players; free some space, or choose another folder with --data-dir";
     }
 

@@ -172,7 +172,18 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
     }
 }
 
-TEST(DamagedStorage, SeedsAFolderWhoseFirstStartStoppedBeforeItWasSeeded) {
+int seededPlayersIn(const std::string& data) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_open((data + "/server.db").c_str(), &database);
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM player JOIN account USING(id)", -1, &statement, nullptr);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return count;
+}
+
+TEST(DamagedStorage, SeedsAFolderThatHoldsNobody) {
     const TempFolders folders;
     const std::string data = folders.path("data");
     Options noPackage = optionsFor(data);
@@ -182,15 +193,12 @@ TEST(DamagedStorage, SeedsAFolderWhoseFirstStartStoppedBeforeItWasSeeded) {
         ASSERT_FALSE(Server::start(noPackage));
     }
     ASSERT_TRUE(Server::start(optionsFor(data)));
+    EXPECT_EQ(seededPlayersIn(data), 25) << "after a first start that stopped";
 
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open((data + "/server.db").c_str(), &database), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, "SELECT count(*) FROM player JOIN account USING(id)", -1, &statement, nullptr);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW) << sqlite3_errmsg(database);
-    EXPECT_EQ(sqlite3_column_int(statement, 0), 25) << "seeded players";
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
+    // As a server before this one left the file when its first start stopped.
+    runSql(data + "/server.db", "DELETE FROM player; DELETE FROM account");
+    ASSERT_TRUE(Server::start(optionsFor(data)));
+    EXPECT_EQ(seededPlayersIn(data), 25) << "in a file without rows";
 }
 
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.

@@ -206,7 +206,6 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     constexpr rlim_t kRoomLeft = 1024;
     const TempFolders folders;
     const std::string data = seededFolder(folders);
-    const std::string stored = bytesOf(data + "/server.db");
 
     int ports[2], stop[2];
     ASSERT_EQ(pipe(ports), 0);
@@ -228,7 +227,9 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     close(ports[1]);
     close(stop[0]);
     uint16_t port = 0;
-    ASSERT_EQ(read(ports[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    // Without a server the child has ended already; with one, it waits for the end of `stop`.
+    const bool isServing = read(ports[0], &port, sizeof port) == sizeof port;
+    EXPECT_TRUE(isServing) << "the server did not start on a full disk";
 
     const std::pair<const char*, const char*> attempts[] = {
         {"login", R"({"uType":1,"acc":"newdevice"})"},
@@ -236,12 +237,15 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         {"login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"},
         {"register", R"({"acc":"bob","pwd":"hunter22"})"},
     };
-    for (const auto& [operation, code] : attempts) EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
+    for (const auto& [operation, code] : attempts) {
+        if (!isServing) break;
+        EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
+    }
 
     close(stop[1]);
     int status = 0;
     waitpid(full, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    EXPECT_TRUE(isServing && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
     close(ports[0]);
 
     // Nothing was lost, and nothing half kept.

@@ -92,9 +92,21 @@ struct Server::Parts {
         ResPool::destroy();
     }
 
-    bool seedIfEmpty() {
+    // Only a file that holds nobody is seeded: one that lacks some of its players is damaged, and seeding it would hide
+    // that. A new file gets its tables in the same transaction, so that a start that fails leaves none.
+    std::optional<std::string> loadOrSeed() {
+        if (!storage->isNew()) {
+            if (auto fault = world.load()) return storage->refusal(*fault);
+            std::vector<Storage::Row> anyone;
+            if (!world.players().empty() || !storage->run("SELECT id FROM account LIMIT 1", {}, &anyone) ||
+                !anyone.empty()) {
+                return std::nullopt;
+            }
+        }
         auto seed = [this](Transaction& transaction) { return seedWorld(transaction, accounts) ? kOk : kFailed; };
-        return !world.players().empty() || storage->transaction([&] { return zone.act(seed) == kOk; });
+        auto fill = [&] { return (!storage->isNew() || storage->createTables()) && zone.act(seed) == kOk; };
+        if (storage->transaction(fill)) return std::nullopt;
+        return "cannot store the first players; free some space, or choose another folder with --data-dir";
     }
 
     bool listen() {
@@ -152,8 +164,7 @@ std::unique_ptr<Server> Server::start(const Options& options) {
     if (!options.updateFolder.empty() && !parts->downloads.load(options.updateFolder)) {
         return fail("cannot read the update folder " + options.updateFolder + "; check --update-dir");
     }
-    if (!parts->world.load() || !parts->seedIfEmpty())
-        return fail("cannot load the players; choose another folder with --data-dir");
+    if (auto fault = parts->loadOrSeed()) return fail(*fault);
     if (!parts->listen()) return nullptr;
 
     if (!options.isControlled) parts->keepTicking();

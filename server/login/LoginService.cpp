@@ -117,7 +117,8 @@ std::string LoginService::logIn(const Fields& fields) {
     auto kind = static_cast<AccountKind>(*fields.kind);
     bool needsPassword = kind == AccountKind::Password;
     auto id = needsPassword ? m_accounts.find(kind, fields.account) : m_accounts.findOrCreate(kind, fields.account);
-    if (!id) return answer(kNoSuchAccount);
+    // The other kinds are made at their first login, so one that is missing could not be stored.
+    if (!id) return answer(needsPassword ? kNoSuchAccount : kRejected);
     if (needsPassword && !m_accounts.hasPassword(*id, fields.password)) return answer(kWrongPassword);
 
     auto token = m_accounts.issueToken(*id);

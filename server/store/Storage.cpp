@@ -5,25 +5,37 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "stage/base/Log.h"
 
 namespace server {
 namespace {
 
-// The lock is exclusive because players are cached in memory: a second server on this file would overwrite them.
-constexpr char kSchema[] = R"(
-    PRAGMA locking_mode = EXCLUSIVE;
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS account(
+// The lock is exclusive because players are cached in memory: a second server on this file would overwrite them. It
+// also keeps the WAL's index in memory, so no -shm file is needed.
+constexpr char kLocking[] = "PRAGMA locking_mode = EXCLUSIVE";
+// These write to the file, so an existing one is checked first.
+constexpr char kJournal[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+
+constexpr char kTables[] = R"(
+    CREATE TABLE account(
         id INTEGER PRIMARY KEY,
         kind INTEGER NOT NULL,
         name TEXT NOT NULL,
         passwordHash TEXT NOT NULL,
         tokenHash TEXT UNIQUE,
         UNIQUE(kind, name));
-    CREATE TABLE IF NOT EXISTS player(id INTEGER PRIMARY KEY, state TEXT NOT NULL);
+    CREATE TABLE player(id INTEGER PRIMARY KEY, state TEXT NOT NULL);
 )";
+
+// Every column that the server reads, so that SQLite names the first one that a file lacks.
+constexpr const char* kColumnQueries[] = {
+    "SELECT id, kind, name, passwordHash, tokenHash FROM account",
+    "SELECT id, state FROM player",
+};
+
+constexpr const char* kFileSuffixes[] = {"", "-journal", "-wal", "-shm"};
 
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
 
@@ -38,13 +50,64 @@ void narrow(int file) {
 // The file holds password and token hashes, so only its owner may read it. SQLite gives the journal and WAL files that
 // it creates the database's own mode; any that an earlier server left are narrowed as well.
 void keepToOwner(const std::string& path) {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    for (const char* suffix : kFileSuffixes) {
         const int creation = *suffix == '\0' ? O_CREAT : 0;
         const int file = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | creation, S_IRUSR | S_IWUSR);
         if (file < 0) continue;
         narrow(file);
         close(file);
     }
+}
+
+bool canWrite(const std::string& path) {
+    // Asks the kernel rather than reading the modes, which tell nothing of a read-only mount, nor of root.
+    return faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+// True for a database that SQLite has not yet written to, as when it could not be opened.
+bool holdsNothing(const std::string& path) {
+    std::error_code error;
+    const auto sizeOf = [&](const std::string& file) { return std::filesystem::file_size(file, error); };
+    return sizeOf(path) == 0 && (sizeOf(path + "-wal") == 0 || error);
+}
+
+std::string errorIn(sqlite3* handle) {
+    return sqlite3_errmsg(handle);
+}
+
+// The first text that the statement selects, without a word in the log; on an error, SQLite's message.
+std::string firstText(sqlite3* handle, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) return errorIn(handle);
+    const int status = sqlite3_step(statement);
+    if (status == SQLITE_ROW) {
+        const auto* column = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (column) text = column;
+    } else if (status != SQLITE_DONE) {
+        text = errorIn(handle);
+    }
+    sqlite3_finalize(statement);
+    return text;
+}
+
+bool hasNoTables(sqlite3* handle) {
+    return firstText(handle, "SELECT count(*) FROM sqlite_schema") == "0";
+}
+
+// What keeps an existing file from being used, in a few words.
+std::optional<std::string> damageIn(sqlite3* handle) {
+    if (hasNoTables(handle)) return "it is empty";
+    // One fault suffices, and it may begin with a line that names the database.
+    std::string check = firstText(handle, "PRAGMA quick_check(1)");
+    if (check != "ok") return "it fails a quick check (" + check.substr(check.rfind('\n') + 1) + ")";
+    for (const char* query : kColumnQueries) {
+        sqlite3_stmt* statement = nullptr;
+        const bool isThere = sqlite3_prepare_v2(handle, query, -1, &statement, nullptr) == SQLITE_OK;
+        sqlite3_finalize(statement);
+        if (!isThere) return "it lacks the server's tables (" + errorIn(handle) + ")";
+    }
+    return std::nullopt;
 }
 
 void bind(sqlite3_stmt* statement, int index, const Storage::Argument& argument) {
@@ -67,21 +130,63 @@ Storage::Row readRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+Storage::Storage(const std::string& path) : m_path(path), m_isNew(access(path.c_str(), F_OK) != 0) {}
+
 std::unique_ptr<Storage> Storage::open(const std::string& path) {
-    std::unique_ptr<Storage> storage(new Storage);
-    keepToOwner(path);
-    if (sqlite3_open(path.c_str(), &storage->m_handle) == SQLITE_OK &&
-        sqlite3_exec(storage->m_handle, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return storage;
+    std::unique_ptr<Storage> storage(new Storage(path));
+    if (auto fault = storage->openFault()) {
+        stage::log("%s", fault->c_str());
+        return nullptr;
     }
-    const bool isTaken = sqlite3_errcode(storage->m_handle) == SQLITE_BUSY;
-    stage::log("cannot use %s (%s); %s another folder with --data-dir", path.c_str(), sqlite3_errmsg(storage->m_handle),
-               isTaken ? "stop the server that has it, or choose" : "choose");
-    return nullptr;
+    return storage;
+}
+
+std::optional<std::string> Storage::openFault() {
+    const std::string folder = std::filesystem::path(m_path).parent_path();
+    if (!canWrite(folder)) {
+        return "cannot use " + m_path + ": the folder " + folder +
+               " cannot be written; make it writable, or choose another folder with --data-dir";
+    }
+    if (!m_isNew && !canWrite(m_path)) {
+        return "cannot use " + m_path + ": it cannot be written; make it writable, or choose another folder with " +
+               "--data-dir";
+    }
+
+    keepToOwner(m_path);
+    // Without the right to create, a file that went missing since is not made afresh.
+    const int flags = SQLITE_OPEN_READWRITE | (m_isNew ? SQLITE_OPEN_CREATE : 0);
+    std::optional<std::string> damage;
+    if (sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr) == SQLITE_OK &&
+        sqlite3_exec(m_handle, kLocking, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (!m_isNew) damage = damageIn(m_handle);
+        if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+    }
+    switch (sqlite3_errcode(m_handle)) {
+        case SQLITE_BUSY:
+            return "cannot use " + m_path + ": another server has it; stop that one, or choose another folder with " +
+                   "--data-dir";
+        case SQLITE_NOTADB: return refusal("it is not a database (" + errorIn(m_handle) + ")");
+    }
+    if (damage) return refusal(*damage);
+    return "cannot use " + m_path + ": it cannot be opened (" + errorIn(m_handle) +
+           "); choose another folder with --data-dir";
 }
 
 Storage::~Storage() {
+    const bool isUnused = m_isNew && ((m_handle && hasNoTables(m_handle)) || holdsNothing(m_path));
     sqlite3_close(m_handle);
+    if (!isUnused) return;
+    for (const char* suffix : kFileSuffixes) unlink((m_path + suffix).c_str());
+}
+
+bool Storage::createTables() {
+    if (sqlite3_exec(m_handle, kTables, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    stage::log("database: %s", sqlite3_errmsg(m_handle));
+    return false;
+}
+
+std::string Storage::refusal(const std::string& fault) const {
+    return "cannot use " + m_path + ": " + fault + "; restore it from a copy, or choose another folder with --data-dir";
 }
 
 bool Storage::run(const char* sql, std::initializer_list<Argument> arguments, std::vector<Row>* rows) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,9 +19,17 @@ public:
     using Argument = std::variant<int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
-    // Creates the file and its tables where they are missing; null when that fails.
+    // Opens the file, or creates it where it is missing. An existing file must hold the server's tables and pass a
+    // quick check. Null, with one line in the log that names the file and the fault, when it cannot be used.
     static std::unique_ptr<Storage> open(const std::string& path);
+    // A file that this server created and never gave its tables is removed again, so that the next start creates it.
     ~Storage();
+
+    // True when open created the file, whose tables are then still to be made.
+    bool isNew() const { return m_isNew; }
+    bool createTables();
+    // The line that stops the server when the file holds something that it cannot use.
+    std::string refusal(const std::string& fault) const;
 
     // Runs one statement with the arguments bound to its '?' marks, and appends what it selects to `rows`.
     bool run(const char* sql, std::initializer_list<Argument> arguments = {}, std::vector<Row>* rows = nullptr);
@@ -28,8 +37,13 @@ public:
     bool transaction(const std::function<bool()>& work);
 
 private:
-    Storage() = default;
+    explicit Storage(const std::string& path);
 
+    // The line for the log when the file cannot be used.
+    std::optional<std::string> openFault();
+
+    std::string m_path;
+    bool m_isNew;
     sqlite3* m_handle = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "server/store/PlayerCodec.h"
 #include "server/store/Storage.h"
 #include "stage/base/Clock.h"
-#include "stage/base/Log.h"
 
 namespace server {
 
@@ -13,18 +12,15 @@ World::World(Storage& storage, uint64_t seed)
       m_random(seed),
       m_lastNoticeId(static_cast<uint32_t>(stage::Clock::nowSeconds() % INT32_MAX)) {}
 
-bool World::load() {
+std::optional<std::string> World::load() {
     std::vector<Storage::Row> rows;
-    if (!m_storage.run("SELECT id, state FROM player", {}, &rows)) return false;
+    if (!m_storage.run("SELECT id, state FROM player", {}, &rows)) return "its players cannot be read";
     for (const Storage::Row& row : rows) {
         auto player = decodePlayer(row[1]);
-        if (!player) {
-            stage::log("the stored state of player %s is damaged", row[0].c_str());
-            return false;
-        }
+        if (!player) return "the stored record of player " + row[0] + " is damaged";
         m_players.emplace(player->id, std::move(*player));
     }
-    return true;
+    return std::nullopt;
 }
 
 bool World::save(std::vector<Player> changed) {

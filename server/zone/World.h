@@ -1,6 +1,9 @@
 // Every player of the zone, kept in memory and written through to storage.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "server/player/Player.h"
 #include "server/rules/Random.h"
 
@@ -12,8 +15,8 @@ class World {
 public:
     World(Storage& storage, uint64_t seed);
 
-    // False when a stored player cannot be read.
-    bool load();
+    // What keeps the stored players from being read, in a few words; nothing when they are all read.
+    std::optional<std::string> load();
     // Stores all of them or none.
     bool save(std::vector<Player> changed);
 

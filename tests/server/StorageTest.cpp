@@ -1,19 +1,27 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
+#include "server/Server.h"
 #include "server/store/Storage.h"
 #include "server/zone/World.h"
+#include "tests/server/TestClient.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolders.h"
 
 namespace {
 
 using namespace server;
+namespace fs = std::filesystem;
 
 constexpr int kPlayers = 8;
 
@@ -36,7 +44,7 @@ std::vector<Player> playersAtLevel(uint32_t level) {
     auto storage = Storage::open(path);
     if (!storage) _exit(EXIT_FAILURE);
     World world(*storage, 1);
-    if (!world.load()) _exit(EXIT_FAILURE);
+    if (world.load()) _exit(EXIT_FAILURE);
     for (uint32_t level = 2;; ++level) {
         if (!world.save(playersAtLevel(level))) _exit(EXIT_FAILURE);
         if (write(confirmations, &level, sizeof level) != sizeof level) _exit(EXIT_FAILURE);
@@ -49,6 +57,35 @@ uint32_t lastConfirmed(int confirmations) {
     return last;
 }
 
+Options optionsFor(const std::string& dataFolder) {
+    return {dataFolder, stage::Files::packageFolder(), "", {0, 0, 0, 0}, 1, true};
+}
+
+std::string loginReply(uint16_t port, const std::string& operation, const std::string& json) {
+    return TestClient::get(port, "/LoginServer//" + operation + "?code=" + json).second;
+}
+
+// Changes the file as another program would, behind the server's back.
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+std::string bytesOf(const std::string& path) {
+    return stage::Files::read(path).value_or("");
+}
+
+// A seeded data folder, with a registered account that has no player yet.
+std::string seededFolder(const TempFolders& folders) {
+    const std::string data = folders.path("data");
+    auto server = Server::start(optionsFor(data));
+    EXPECT_TRUE(server);
+    if (server) loginReply(server->ports().login, "register", R"({"acc":"ann","pwd":"hunter22"})");
+    return data;
+}
+
 }  // namespace
 
 TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
@@ -56,6 +93,7 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
     const std::string path = folders.path("server.db");
     {
         auto storage = Storage::open(path);
+        ASSERT_TRUE(storage && storage->isNew() && storage->createTables());
         World world(*storage, 1);
         ASSERT_TRUE(world.save(playersAtLevel(1)));
     }
@@ -79,7 +117,7 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
         auto storage = Storage::open(path);
         ASSERT_TRUE(storage) << "round " << round;
         World world(*storage, 1);
-        ASSERT_TRUE(world.load()) << "round " << round;
+        ASSERT_EQ(world.load(), std::nullopt) << "round " << round;
         ASSERT_EQ(world.players().size(), static_cast<size_t>(kPlayers));
         const uint32_t level = world.players().begin()->second.level;
         for (const auto& [id, player] : world.players()) {
@@ -92,4 +130,130 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
         EXPECT_TRUE(level == kept || level == underWay) << level << " after " << kept << " in round " << round;
         previous = level;
     }
+}
+
+TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
+    using Damage = std::function<void(const std::string& path)>;
+    const auto cut = [](uintmax_t size) { return [size](const std::string& path) { fs::resize_file(path, size); }; };
+    const std::tuple<const char*, Damage, std::string> cases[] = {
+        {"the players dropped", [](auto& path) { runSql(path, "DROP TABLE player"); },
+         "it lacks the server's tables \\(no such table: player\\)"},
+        {"the accounts dropped", [](auto& path) { runSql(path, "DROP TABLE account"); },
+         "it lacks the server's tables \\(no such table: account\\)"},
+        {"cut to nothing", cut(0), "it is empty"},
+        {"cut short", cut(40000), "it fails a quick check \\(.*\\)"},
+        {"a page overwritten",
+         [](auto& path) {
+             std::string bytes = bytesOf(path);
+             std::fill_n(bytes.begin() + 5 * 4096, 4096, 'x');
+             stage::Files::write(path, bytes);
+         },
+         "it fails a quick check \\(.*\\)"},
+        {"no database", [](auto& path) { stage::Files::write(path, "notes of mine\n"); },
+         "it is not a database \\(file is not a database\\)"},
+        {"a player's record damaged",
+         [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
+         "the stored record of player 100003 is damaged"},
+    };
+    for (const auto& [what, damage, fault] : cases) {
+        const TempFolders folders;
+        const std::string data = seededFolder(folders);
+        const std::string path = data + "/server.db";
+        damage(path);
+        const std::string damaged = bytesOf(path);
+
+        const CapturedLog log;
+        EXPECT_FALSE(Server::start(optionsFor(data))) << what;
+        EXPECT_THAT(log.text(), testing::MatchesRegex("cannot use " + path + ": " + fault +
+                                                      "; restore it from a copy, or choose another folder with "
+                                                      "--data-dir\n"))
+            << what;
+        EXPECT_TRUE(bytesOf(path) == damaged) << what << ": the file was changed";
+    }
+}
+
+int seededPlayersIn(const std::string& data) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_open((data + "/server.db").c_str(), &database);
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM player JOIN account USING(id)", -1, &statement, nullptr);
+    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return count;
+}
+
+TEST(DamagedStorage, SeedsAFolderThatHoldsNobody) {
+    const TempFolders folders;
+    const std::string data = folders.path("data");
+    Options noPackage = optionsFor(data);
+    noPackage.packageFolder = folders.path("none");
+    {
+        const CapturedLog log;
+        ASSERT_FALSE(Server::start(noPackage));
+    }
+    ASSERT_TRUE(Server::start(optionsFor(data)));
+    EXPECT_EQ(seededPlayersIn(data), 25) << "after a first start that stopped";
+
+    // As a server before this one left the file when its first start stopped.
+    runSql(data + "/server.db", "DELETE FROM player; DELETE FROM account");
+    ASSERT_TRUE(Server::start(optionsFor(data)));
+    EXPECT_EQ(seededPlayersIn(data), 25) << "in a file without rows";
+}
+
+// Writes fail as on a full disk: any file that grows past a few blocks is refused.
+TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
+    constexpr rlim_t kRoomLeft = 1024;
+    const TempFolders folders;
+    const std::string data = seededFolder(folders);
+
+    int ports[2], stop[2];
+    ASSERT_EQ(pipe(ports), 0);
+    ASSERT_EQ(pipe(stop), 0);
+    const pid_t full = fork();
+    if (full == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{kRoomLeft, kRoomLeft};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(EXIT_FAILURE);
+        const CapturedLog log;
+        auto server = Server::start(optionsFor(data));
+        if (!server) _exit(EXIT_FAILURE);
+        const uint16_t port = server->ports().login;
+        char end = 0;
+        close(stop[1]);
+        if (write(ports[1], &port, sizeof port) != sizeof port || read(stop[0], &end, 1) < 0) _exit(EXIT_FAILURE);
+        _exit(EXIT_SUCCESS);
+    }
+    close(ports[1]);
+    close(stop[0]);
+    uint16_t port = 0;
+    // Without a server the child has ended already; with one, it waits for the end of `stop`.
+    const bool isServing = read(ports[0], &port, sizeof port) == sizeof port;
+    EXPECT_TRUE(isServing) << "the server did not start on a full disk";
+
+    const std::pair<const char*, const char*> attempts[] = {
+        {"login", R"({"uType":1,"acc":"newdevice"})"},
+        {"login", R"({"uType":2,"acc":"newcomer"})"},
+        {"login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"},
+        {"register", R"({"acc":"bob","pwd":"hunter22"})"},
+    };
+    for (const auto& [operation, code] : attempts) {
+        if (!isServing) break;
+        EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
+    }
+
+    close(stop[1]);
+    int status = 0;
+    waitpid(full, &status, 0);
+    EXPECT_TRUE(isServing && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    close(ports[0]);
+
+    // Nothing was lost, and nothing half kept.
+    const CapturedLog log;
+    auto server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server);
+    EXPECT_THAT(loginReply(server->ports().login, "login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"),
+                testing::StartsWith(R"({"reV":0,)"));
+    EXPECT_EQ(loginReply(server->ports().login, "login", R"({"uType":0,"acc":"bob","pwd":"hunter22"})"),
+              R"({"reV":2})");
 }

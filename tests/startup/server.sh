@@ -39,8 +39,7 @@ done
 
 # The journal exists only while the server runs, so it is looked at then. An older, looser file is narrowed.
 data="$folder/modes"
-mkdir -p "$data"
-: >"$data/server.db"
+"$server" --data-dir "$data" --control "${ports[@]}" </dev/null >/dev/null
 chmod 644 "$data/server.db"
 coproc running { exec "$server" --data-dir "$data" --control "${ports[@]}" 2>/dev/null; }
 read -r -t 60 ready <&"${running[0]}"
@@ -83,5 +82,32 @@ for entry in "${updates[@]}"; do
         fail "$what in the update folder was changed"
     fi
     if [ "$(ls -A "$update")" != res.db ]; then fail "$what got company: $(ls -A "$update")"; fi
+done
+
+# A folder that the server cannot write to, with a players' file in it or none, and a players' file that it cannot write
+# to. Root writes whatever the modes say, so it runs the server as nobody.
+chmod 755 "$folder"
+as_other=()
+if [ "$(id -u)" -eq 0 ]; then as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+# What cannot be written | what the line must say
+unwritables=(
+    "empty|the folder .* cannot be written"
+    "kept|the folder .* cannot be written"
+    "file|it cannot be written"
+)
+for entry in "${unwritables[@]}"; do
+    IFS='|' read -r kind expected <<<"$entry"
+    unwritable="$folder/unwritable-$kind"
+    mkdir -p "$unwritable"
+    if [ "$kind" != empty ]; then cp "$data/server.db" "$unwritable/"; fi
+    if [ "$(id -u)" -eq 0 ]; then chown -R 65534:65534 "$unwritable"; fi
+    if [ "$kind" = file ]; then chmod 400 "$unwritable/server.db"; else chmod 500 "$unwritable"; fi
+    said=$("${as_other[@]}" "$server" --data-dir "$unwritable" --control "${ports[@]}" 2>&1 </dev/null)
+    status=$?
+    expected="cannot use $unwritable/server.db: $expected; make it writable, or choose another folder with --data-dir"
+    if [ "$status" -eq 0 ] || [ "$(wc -l <<<"$said")" -ne 1 ] || ! grep -Eq -- "$expected" <<<"$said"; then
+        fail "an unwritable $kind (status $status) said:"$'\n'"$said"
+    fi
+    chmod 700 "$unwritable"
 done
 exit $failed

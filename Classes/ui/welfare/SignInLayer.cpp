@@ -66,6 +66,8 @@ bool SignInLayer::init() {
 
 void SignInLayer::showState() {
     if (m_board) m_board->removeFromParent();
+    m_unsignedDays.clear();
+    m_ticksOwed = 0;
     m_receiveStatus = {};
     m_board = addBoard(getContentNode());
     addCalendar(m_board);
@@ -89,7 +91,11 @@ void SignInLayer::addCalendar(Node* board) {
                                      Place::share(0.5, 1).moved(-5 + (column - 3) * 80, -160 - row * 110));
         kit::addLabel(cell, std::to_string(day + 1), 15, Place::share(0, 1).moved(-5, 5));
         if (day < rewards.size()) welfare::addRewardPicture(cell, DropItemInfor(rewards[day]), 0.6f);
-        if (day < state().getSignCount()) kit::addPicture(cell, kCheckMark);
+        if (day < state().getSignCount()) {
+            kit::addPicture(cell, kCheckMark);
+        } else {
+            m_unsignedDays.push_back(cell);
+        }
     }
 }
 
@@ -174,6 +180,16 @@ void SignInLayer::showCounts() {
     if (getMissedDays() == 0) welfare::greyOut(m_fillButton);
 }
 
+void SignInLayer::showSignedDay() {
+    if (!m_unsignedDays.empty()) {
+        kit::addPicture(m_unsignedDays.front(), kCheckMark);
+        m_unsignedDays.pop_front();
+    }
+    showCounts();
+    checkReceiveStatus();
+    createReceiveItem();
+}
+
 void SignInLayer::signInTouchEvent() {
     m_isFill = false;
     game().postSignIn(m_isFill);
@@ -192,7 +208,7 @@ void SignInLayer::closeTouchEvent() {
     game().closeCoveredPopup(this);
 }
 
-void SignInLayer::applySignIn(const NewItemIdList* newIds) const {
+void SignInLayer::applySignIn(const NewItemIdList* newIds) {
     if (m_isFill) {
         player().setDiamondSum(player().getDiamondSum() - std::min(kResignPrice, player().getDiamondSum()));
     } else {
@@ -200,6 +216,7 @@ void SignInLayer::applySignIn(const NewItemIdList* newIds) const {
     }
     const uint32_t day = state().getSignCount();
     state().setSignCount(day + 1);
+    ++m_ticksOwed;
 
     const IdList& rewards = m_month->getDayDropItemId();
     if (day >= rewards.size()) return game().loadMsgNotify(MsgNotify::kOk, "签到成功", kMsgSignedIn);
@@ -246,10 +263,12 @@ int SignInLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t valu
             }
             break;
         case kMsgGoRecharge: game().switchToRechargeLayer(kTagHall); return 1;
-        // From the model, which holds the day already, so that a box left over from before a retry ticks no more.
+        // A calendar built after the reply, as a retry builds it, shows the day already.
         case kMsgSignedIn:
-            showState();
-            showTier(m_curTier);
+            if (m_ticksOwed > 0) {
+                --m_ticksOwed;
+                showSignedDay();
+            }
             break;
         case kMsgSignRewardClaimed:
             m_receiveStatus[m_curTier] = kTierClaimed;

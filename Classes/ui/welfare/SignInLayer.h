@@ -1,9 +1,10 @@
 // The monthly sign-in: the calendar, the rewards for numbers of signed days, and the buttons to sign today or a missed
-// day. The model changes with each reply; the popup catches up with the model when the player has closed the box that
-// reports it, and when a retry has fetched the state again.
+// day. The model changes with each reply; the popup catches up when the player has closed the box that reports it, or
+// is built anew from the model when a retry has fetched the state again.
 #pragma once
 
 #include <array>
+#include <deque>
 #include <vector>
 
 #include "control/protocol/ReplyData.h"
@@ -44,17 +45,19 @@ private:
     void showTier(size_t tier);
     void createReceiveItem();
     void showCounts();
+    void showSignedDay();
 
     void signInTouchEvent();
     void fillTouchEvent();
     void receiveTouchEvent() const;
     void closeTouchEvent();
-    void applySignIn(const NewItemIdList* newIds) const;
+    void applySignIn(const NewItemIdList* newIds);
     void applyTierReward(const NewItemIdLists* newIds) const;
 
     const SignRes* m_month = nullptr;
     stage::Node* m_board = nullptr;
     stage::Node* m_rewardPanel = nullptr;
+    std::deque<stage::Node*> m_unsignedDays;
     std::array<stage::Button*, kTierCount> m_tierButtons{};
     std::array<TierStatus, kTierCount> m_receiveStatus{};
     std::vector<uint32_t> m_receiveDays;
@@ -64,4 +67,6 @@ private:
     stage::Button* m_fillButton = nullptr;
     stage::Button* m_signButton = nullptr;
     bool m_isFill = false;  // the request under way is for a missed day
+    // Days signed since the calendar was built, each ticked when its box is closed.
+    int m_ticksOwed = 0;
 };

@@ -1,7 +1,5 @@
 #include "ui/bag/PropsBag.h"
 
-#include <algorithm>
-
 #include "config/ResPool.h"
 #include "config/pool/ResIdCfgPool.h"
 #include "control/game/Shortcuts.h"
@@ -104,7 +102,7 @@ void PropsBag::showResynced() {
     showTab(LayerStatus::getInstance()->getPropsListStat());
     auto* fresh = dynamic_cast<BackpackBase*>(m_pane);
     if (!fresh || !place) return;
-    fresh->showPlace({std::clamp(place->page, 1, std::max(fresh->getPageCount(), 1)), place->scrolled});
+    fresh->showPlace(*place);
 }
 
 int PropsBag::updateNotify(int code, int result, const void* data) {

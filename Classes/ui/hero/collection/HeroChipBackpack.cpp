@@ -1,7 +1,5 @@
 #include "ui/hero/collection/HeroChipBackpack.h"
 
-#include <algorithm>
-
 #include "config/hero/HeroRes.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
@@ -72,10 +70,11 @@ std::string HeroChipBackpack::getUniversalText() const {
 
 // The order that an open question names stays, and so does the preference.
 void HeroChipBackpack::refresh() {
+    const ListPlace place = getPlace();
     readFragments();
     m_universalLabel->setString(getUniversalText());
     initListVector();
-    initListView(std::clamp(getCurPage(), 1, std::max(getPageCount(), 1)));
+    showPlace(place);
 }
 
 void HeroChipBackpack::initListView(int page) {

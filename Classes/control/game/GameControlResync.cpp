@@ -40,13 +40,20 @@ void GameControl::requestStateLists() {
     getFriendAward();
 }
 
-// A layer that an earlier one closed or replaced is no longer asked.
+// A layer that an earlier one closed or replaced is no longer asked. One that a sub-screen has taken off the scene is
+// still on the stack, and comes back when that closes.
 void GameControl::announceResync() {
     const auto life = watchLife();
     const auto layers = snapshotLayers();
+    const auto stacked = [this](const RZDrawLayer* layer) {
+        for (int i = 0; i < getLayerCount(); ++i) {
+            if (getLayer(i) == layer) return true;
+        }
+        return false;
+    };
     for (RZDrawLayer* layer : layers) {
         auto* screen = dynamic_cast<LoginNotify*>(layer);
-        if (screen && layer->getParent()) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
+        if (screen && stacked(layer)) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
         if (life.expired()) return;
     }
     for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);

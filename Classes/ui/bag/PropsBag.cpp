@@ -3,6 +3,7 @@
 #include "config/ResPool.h"
 #include "config/pool/ResIdCfgPool.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/pool/PropsPool.h"
 #include "ui/bag/BagParts.h"
 #include "ui/bag/EquipBackpack.h"
@@ -94,8 +95,19 @@ void PropsBag::returnTo(const BackpackBase::ListPlace& place) {
     if (PropsBackpack* pane = getPropsPane()) pane->showPlace(place);
 }
 
+// The tab shows what the retry fetched, and a paged list stays where the player had it.
+void PropsBag::showResynced() {
+    const auto* list = dynamic_cast<const BackpackBase*>(m_pane);
+    const auto place = list ? std::optional(list->getPlace()) : std::nullopt;
+    showTab(LayerStatus::getInstance()->getPropsListStat());
+    auto* fresh = dynamic_cast<BackpackBase*>(m_pane);
+    if (!fresh || !place) return;
+    fresh->showPlace(*place);
+}
+
 int PropsBag::updateNotify(int code, int result, const void* data) {
     switch (code) {
+        case kNotifyResynced: showResynced(); return 0;
         case kCmdOpenProps:
             if (result == 0 && data) finishOpening(*static_cast<const GainedItemMap*>(data));
             return 1;

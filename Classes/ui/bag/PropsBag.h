@@ -40,6 +40,7 @@ private:
     const PropsBackpack* getPropsPane() const;
     PropsBackpack* getPropsPane();
 
+    void showResynced();
     void finishOpening(const GainedItemMap& gained);
     void finishCombining();
 

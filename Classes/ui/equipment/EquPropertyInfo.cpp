@@ -6,6 +6,7 @@
 #include "config/equip/EquResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "model/item/Equipment.h"
 #include "model/item/Hero.h"
 #include "ui/equipment/EquipParts.h"
@@ -43,7 +44,12 @@ bool EquPropertyInfo::init(uint32_t heroId, uint32_t equId, bool heroActions, bo
     m_equId = equId;
     m_heroActions = heroActions;
     m_hideForge = hideForge;
+    addContent(piece);
+    setTag(kTagEquProperty);
+    return true;
+}
 
+void EquPropertyInfo::addContent(const Piece& piece) {
     kit::addTouchBlocker(getContentNode());
     Node* panel = kit::addCutImage(getContentNode(), CutImage::kEquipInfoPanel, kit::kDesignCenter);
     kit::addCloseButton(panel, Place::share(0.905, 0.919), [this] { closeTouchEvent(); });
@@ -52,8 +58,16 @@ bool EquPropertyInfo::init(uint32_t heroId, uint32_t equId, bool heroActions, bo
     addSeparator(panel, bottom - 10);
     addDescription(panel, piece.res->getDescription(), {kLeft, bottom - 22});
     addButtons(panel, piece);
-    setTag(kTagEquProperty);
-    return true;
+}
+
+// A piece that a lost reply took off or used up leaves as its answer would have closed it.
+void EquPropertyInfo::showResynced() {
+    const Piece piece = lookUpPiece(m_equId);
+    const Hero* hero = game().getHero(m_heroId);
+    const bool worn = hero && std::ranges::find(hero->getEquIds(), m_equId) != hero->getEquIds().end();
+    if (!piece.res || (m_heroActions && !worn)) return closeAfterChange();
+    getContentNode()->removeAllChildren();
+    addContent(piece);
 }
 
 void EquPropertyInfo::addHeader(Node* panel, const Piece& piece) {
@@ -140,6 +154,7 @@ void EquPropertyInfo::makeTouchEvent() const {
 
 int EquPropertyInfo::updateNotify(int code, int result, const void*) {
     stage::log("equpropertyinfo");
+    if (code == kNotifyResynced) showResynced();
     if (code != kCmdEquUnload) return 0;
     if (result == 0) closeAfterChange();
     return 1;

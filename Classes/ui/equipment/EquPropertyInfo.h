@@ -22,6 +22,8 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
 private:
+    void addContent(const equip::Piece& piece);
+    void showResynced();
     static void addHeader(stage::Node* panel, const equip::Piece& piece);
     // Returns the height at which they end.
     static float addProperties(stage::Node* panel, const equip::Piece& piece);

@@ -1,6 +1,9 @@
 #include "ui/friend/ChangeSignLayer.h"
 
 #include "control/GameControl.h"
+#include "model/Model.h"
+#include "model/ModelNotifyId.h"
+#include "model/player/GMPlayer.h"
 #include "stage/scene/Sprite.h"
 #include "stage/widget/Button.h"
 #include "ui/common/layout/Builders.h"
@@ -40,7 +43,10 @@ void ChangeSignLayer::cancleTouchEvent() {
 }
 
 int ChangeSignLayer::updateNotify(int code, int result, const void*) {
-    if (code != kCmdSignName) return 0;
+    // A signature whose answer was lost is the player's in the fetched state.
+    const bool stored = code == kNotifyResynced && !m_field->getString().empty() &&
+                        Model::getModel()->getPlayer()->getSignName() == m_field->getString();
+    if (code != kCmdSignName && !stored) return 0;
     if (result != 0) return 1;
     GameControl::getControl()->updateForForm(kTagChangeSign, 0, kFormRefresh, 0, &m_field->getString());
     return 0;

@@ -2,6 +2,7 @@
 
 #include "control/GameControl.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "model/friend/FriendListManage.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/friend/FriendParts.h"
@@ -42,6 +43,13 @@ void FriendsInfoView::closeTouchEvent() {
 
 int FriendsInfoView::updateNotify(int code, int result, const void*) {
     switch (code) {
+        // A friend deleted unanswered is no longer listed in the fetched state.
+        case kNotifyResynced:
+            if (m_type == FriendInfo::kFriendTypeFriend && m_entry &&
+                !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, m_entry->getFriendId())) {
+                closeOnFormerFriend();
+            }
+            return 0;
         case kCmdGetFriendInfo: return onCardArrived(result);
         case kCmdApplyFriend: {
             const char* hint = friends::getApplyHint(result);

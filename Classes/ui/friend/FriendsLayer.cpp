@@ -1,6 +1,7 @@
 #include "ui/friend/FriendsLayer.h"
 
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "model/friend/FriendListManage.h"
 #include "model/pool/PropsPool.h"
 #include "stage/base/Log.h"
@@ -85,8 +86,20 @@ void FriendsLayer::update(float) {
     lists->getNotify(kFriendTypeApply) ? m_btnBar->setAddFriendNewRemind() : m_btnBar->reSetAddFriendNewRemind();
 }
 
+// The pane shows the lists as the retry fetched them; the friends' pages stay where the player had them.
+void FriendsLayer::showResynced() {
+    if (const MyFriendsList* list = shown<MyFriendsList>()) {
+        const BackpackBase::ListPlace place = list->getPlace();
+        myFriendsTouchEvent();
+        if (MyFriendsList* fresh = shown<MyFriendsList>()) fresh->showPlace(place);
+    }
+    refreshApplications();
+    if (RequestFriendsList* pane = shown<RequestFriendsList>()) pane->initLayer();
+}
+
 int FriendsLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
+        case kNotifyResynced: showResynced(); return 0;
         case kCmdSearchFriend: onSearched(result, data); return 1;
         case kCmdApplyFriend: return onApplied(result);
         case kCmdGetFriendInfo: return onCardArrived(result);

@@ -34,6 +34,7 @@ private:
         return dynamic_cast<Pane*>(m_contentNode->getChildren().front());
     }
     void refreshFriendList();
+    void showResynced();
     void refreshApplications();
     void setRemindLabel(const std::string& text);
 

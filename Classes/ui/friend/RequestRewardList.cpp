@@ -3,6 +3,7 @@
 #include "config/ResPool.h"
 #include "config/welfare/FriendAwardRes.h"
 #include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
 #include "model/friend/FriendAwardManage.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Sprite.h"
@@ -93,6 +94,11 @@ void RequestRewardList::backTouchEvent() {
 }
 
 int RequestRewardList::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) {
+        m_claiming = false;
+        initListView();
+        return 0;
+    }
     if (code != kCmdFriendAwardObtain) return 0;
     if (result == 0) initListView();
     if (std::exchange(m_claiming, false))

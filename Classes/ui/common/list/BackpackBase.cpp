@@ -59,8 +59,9 @@ BackpackBase::ListPlace BackpackBase::getPlace() const {
     return {m_curPage, kit::getScrolled(m_curList)};
 }
 
+// A list that has shrunk since shows its last page.
 void BackpackBase::showPlace(const ListPlace& place) {
-    initListView(place.page);
+    initListView(std::clamp(place.page, 1, std::max(m_pageCount, 1)));
     if (!m_curList) return;
     kit::scrollTo(m_curList, place.scrolled);
     setSlider();

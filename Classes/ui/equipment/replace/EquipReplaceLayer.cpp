@@ -1,6 +1,10 @@
 #include "ui/equipment/replace/EquipReplaceLayer.h"
 
+#include <algorithm>
+
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
+#include "model/item/Hero.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/replace/EquipReplaceBackpack.h"
 
@@ -36,7 +40,18 @@ int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
     return 1;
 }
 
+// A piece put on whose answer was lost is worn in the fetched state, and the chooser goes as the answer would have
+// closed it.
+void EquipReplaceLayer::showResynced() {
+    const Hero* hero = game().getHero(m_heroId);
+    const bool worn = hero && m_chosenEquId != 0 && std::ranges::count(hero->getEquIds(), m_chosenEquId) != 0;
+    if (worn) return closeWith(kFormResult, m_chosenEquId);
+    m_chosenEquId = 0;
+    m_list->refresh();
+}
+
 int EquipReplaceLayer::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) showResynced();
     if (code != kCmdEquUpdata) return 0;
     if (result == 0) closeWith(kFormResult, m_chosenEquId);
     return 1;

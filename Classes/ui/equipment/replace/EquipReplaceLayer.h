@@ -24,6 +24,7 @@ public:
 private:
     static void closeWith(uint32_t formType, uint32_t equId);
     static void backButtonTouchEvent();
+    void showResynced();
 
     uint32_t m_heroId = 0;
     uint32_t m_chosenEquId = 0;

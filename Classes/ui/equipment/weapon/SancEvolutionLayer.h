@@ -19,6 +19,8 @@ public:
 
     // The next form's crystal flies to the middle, bursts and returns; then the pane shows the new state.
     void evoluAni();
+    // Shows the weapon as the model now holds it; a flight under way goes with the old picture.
+    void refresh() { layerInit(); }
 
 private:
     bool layerInit();

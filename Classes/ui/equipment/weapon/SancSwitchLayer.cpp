@@ -1,6 +1,7 @@
 #include "ui/equipment/weapon/SancSwitchLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/weapon/SancButtonBar.h"
 #include "ui/equipment/weapon/SancEvolutionLayer.h"
@@ -62,6 +63,11 @@ int SancSwitchLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t 
 
 // Nothing is consumed, so that a refusal gets the controller's error text.
 int SancSwitchLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        if (m_upgradeLayer) m_upgradeLayer->refresh();
+        if (m_evolutionLayer) m_evolutionLayer->refresh();
+        return 0;
+    }
     if (result != 0) return 0;
     if (code == kCmdSancUpgrade && m_upgradeLayer && data)
         m_upgradeLayer->upgradeAni(*static_cast<const uint32_t*>(data));

@@ -117,6 +117,10 @@ void SancUpgradeLayer::btTouchEvent() const {
     }
 }
 
+void SancUpgradeLayer::refresh() {
+    layerInit(m_oneLevel ? 1 : kManyLevels);
+}
+
 void SancUpgradeLayer::upgradeAni(uint32_t levels) {
     if (!layerInit(levels)) return;
     setAvailable(m_upgradeButton, false);

@@ -18,6 +18,8 @@ public:
     bool init(uint32_t heroId, uint32_t levels);
 
     void upgradeAni(uint32_t levels);
+    // Shows the weapon as the model now holds it, in the same mode.
+    void refresh();
 
 private:
     bool layerInit(uint32_t levels);

@@ -1,6 +1,7 @@
 #include "ui/hero/collection/HeroBag.h"
 
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/collection/HeroBagButtonBar.h"
 #include "ui/hero/collection/HeroChipBackpack.h"
@@ -82,6 +83,11 @@ void HeroBag::takeAnswer(uint32_t answer, uint32_t msgId, const void* data) {
 }
 
 int HeroBag::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        if (m_heroBackpack) m_heroBackpack->flashView();
+        if (m_chipBackpack) m_chipBackpack->refresh();
+        return 0;
+    }
     if (code != kCmdHeroSynth) return m_bagFlow.handleNotify(code, result, data);
     if (result == kErrNone) toChipView();
     return 1;

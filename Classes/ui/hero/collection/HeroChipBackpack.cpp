@@ -5,6 +5,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/pool/FragmentPool.h"
 #include "stage/base/Log.h"
+#include "stage/text/Label.h"
 #include "stage/widget/CheckBox.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/hero/collection/CollectionParts.h"
@@ -42,6 +43,7 @@ bool HeroChipBackpack::init() {
 
 // A copy, so that the pool holds the universal entries no longer than it takes to list them.
 void HeroChipBackpack::readFragments() {
+    m_stacks.clear();
     FragmentPool& pool = *FragmentPool::getFragPool();
     pool.createUniFragList();
     for (int i = 0; i < pool.getFragmentCount(); ++i) m_stacks.push_back(*pool.getFragment(i));
@@ -52,14 +54,27 @@ void HeroChipBackpack::readFragments() {
 
 void HeroChipBackpack::addHeader() {
     Node* plate = kit::addPicture(this, "UIFriendsRes/wodehaoyoujiemian_wenzikuang.png", {0, 755, kAnchorBottomLeft});
-    kit::addLabel(plate, "万能碎片: " + std::to_string(m_universalCount), kHeaderFontSize,
-                  Place::inside(kAnchorMiddleLeft).moved(40, 0));
+    m_universalLabel =
+        kit::addLabel(plate, getUniversalText(), kHeaderFontSize, Place::inside(kAnchorMiddleLeft).moved(40, 0));
 
     const std::string frame = "UICommonFile/xiaoanniu_D.png";
     CheckBox* box = kit::add(plate, CheckBox::create(frame, frame, "UICommonFile/xiaoanniu_N.png", frame, frame),
                              Place::inside(kAnchorMiddleRight).moved(-40, 0));
     box->addEventListener([this](CheckBox* sender, CheckBox::EventType) { univerCheckboxEvent(sender->isSelected()); });
     kit::addLabel(plate, "优先万能碎片", kHeaderFontSize, Place::leftOf(box, 10));
+}
+
+std::string HeroChipBackpack::getUniversalText() const {
+    return "万能碎片: " + std::to_string(m_universalCount);
+}
+
+// The order that an open question names stays, and so does the preference.
+void HeroChipBackpack::refresh() {
+    const ListPlace place = getPlace();
+    readFragments();
+    m_universalLabel->setString(getUniversalText());
+    initListVector();
+    showPlace(place);
 }
 
 void HeroChipBackpack::initListView(int page) {

@@ -2,11 +2,16 @@
 // whether to compose him; the hero bag hears the answer.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/common/list/BackpackBase.h"
 #include "ui/hero/collection/ComposeOrder.h"
 #include "ui/hero/collection/SampleHeroes.h"
+
+namespace stage {
+class Label;
+}
 
 class HeroChipBackpack : public BackpackBase {
 public:
@@ -17,16 +22,20 @@ public:
 
     // What was last asked about. The question's box carries its address.
     const ComposeOrder& getOrder() const { return m_order; }
+    // Lists the stacks afresh on the same page.
+    void refresh();
 
 private:
     void readFragments();
     void addHeader();
+    std::string getUniversalText() const;
     stage::Widget* makeRow(int index);
     void composeTouchEvent(const Fragment& stack);
     void univerCheckboxEvent(bool ticked) { m_preferUniversal = ticked; }
 
     std::vector<Fragment> m_stacks;
     uint32_t m_universalCount = 0;
+    stage::Label* m_universalLabel = nullptr;
     bool m_preferUniversal = false;
     ComposeOrder m_order;
     SampleHeroes m_samples;

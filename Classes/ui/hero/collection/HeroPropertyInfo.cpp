@@ -53,6 +53,11 @@ const char* getProtectWord(bool isProtected) {
 
 bool HeroPropertyInfo::init() {
     if (!RZDrawLayer::init()) return false;
+    addContent();
+    return true;
+}
+
+void HeroPropertyInfo::addContent() {
     kit::addTouchBlocker(getContentNode());
     m_frame = kit::addCutImage(getContentNode(), CutImage::kHeroInfoPanel, kit::kDesignCenter + Vec2(8, 0));
     if (const auto [hero, res] = kit::lookUpHero(m_heroId); hero) addTopBlock(*hero, *res);
@@ -61,7 +66,16 @@ bool HeroPropertyInfo::init() {
     setProNode();
     addButtons();
     addRelationTab();
-    return true;
+}
+
+// A lost reply may have changed anything the popup shows, and a hero the fetched state lacks is gone with his popup.
+void HeroPropertyInfo::showResynced() {
+    if (!kit::lookUpHero(m_heroId).hero) return game().closeCoveredPopup(this);
+    getContentNode()->removeAllChildren();
+    m_protectWord = nullptr;
+    m_skillLvLabels.clear();
+    addContent();
+    if (m_protectWord) showProtection();
 }
 
 void HeroPropertyInfo::addTopBlock(const Hero& hero, const HeroRes& res) {
@@ -133,9 +147,8 @@ void HeroPropertyInfo::showProtection() {
 }
 
 int HeroPropertyInfo::updateNotify(int code, int result, const void*) {
-    const bool resynced = code == kNotifyResynced;
-    if ((code == kCmdHeroProtect || resynced) && m_protectWord) showProtection();
-    if (resynced) showSkillLevels();
+    if (code == kNotifyResynced) showResynced();
+    if (code == kCmdHeroProtect && m_protectWord) showProtection();
     if (code != kCmdSkillUpgrade) return 0;
     if (result == kErrNone) showSkillLevels();
     return 1;

@@ -38,6 +38,9 @@ private:
 
     explicit HeroPropertyInfo(uint32_t heroId) : m_heroId(heroId) {}
 
+    void addContent();
+    void showResynced();
+
     void addTopBlock(const Hero& hero, const HeroRes& res);
     void addButtons();
     void addRelationTab();

@@ -5,6 +5,7 @@
 #include "config/skill/SkillResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "stage/widget/PageView.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/layout/Builders.h"
@@ -92,6 +93,10 @@ void SkillInfoView::upgrade(SkillRef slot) {
 }
 
 int SkillInfoView::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) {
+        for (SkillPage* page : m_pages) page->refresh();
+        return 0;
+    }
     if (code != kCmdSkillUpgrade || result != kErrNone) return 0;
     for (SkillPage* page : m_pages) page->getSlot() == m_skillRef ? page->showUpgraded() : page->refresh();
     return 0;

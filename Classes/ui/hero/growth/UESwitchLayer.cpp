@@ -61,7 +61,11 @@ void UESwitchLayer::showPaneAfresh() {
     } else if (m_evolutionPane) {
         const GameControl::IdList chosen = m_evolutionPane->getChosenMaterials();
         toEvolutionLayer();
-        if (m_evolutionPane) m_evolutionPane->keepChoice(chosen);
+        if (!m_evolutionPane) return;
+        m_evolutionPane->keepChoice(chosen);
+        // An open chooser lists the candidates afresh.
+        GameControl::getControl()->updateForForm(kTagHeroEvolutionPane, 0, kFormRefresh,
+                                                 m_evolutionPane->getNeededCount(), &m_evolutionPane->getMaterials());
     }
 }
 

@@ -1,6 +1,10 @@
 #include "ui/hero/lineup/HeroReplaceLayer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/layout/Place.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/lineup/HeroReplaceBackpack.h"
@@ -36,7 +40,19 @@ void HeroReplaceLayer::commit(PendingSwitch next) {
     m_pendingSwitch = next;
     const std::vector<uint32_t> ids = m_backpack->getCommitData();
     const bool unchanged = (m_isMaster ? game().masterList(ids) : game().slaveList(ids)) != 0;
+    m_awaitingAnswer = !unchanged;
     if (unchanged) goOn(kFormClosed);
+}
+
+// A change of lists whose answer was lost is in the fetched state when it was carried out, and the chooser goes on as
+// the answer would have made it; otherwise it shows the fetched lists.
+void HeroReplaceLayer::showResynced() {
+    if (!std::exchange(m_awaitingAnswer, false)) return;
+    std::vector<uint32_t> sent = m_backpack->getCommitData();
+    std::vector<uint32_t> held = m_isMaster ? player().getMasterHeroList() : player().getSlaveHeroList();
+    std::ranges::sort(sent);
+    std::ranges::sort(held);
+    sent == held ? goOn(kFormResult) : showList(m_isMaster);
 }
 
 void HeroReplaceLayer::goOn(FormMessageType answer) {
@@ -49,7 +65,10 @@ void HeroReplaceLayer::close(FormMessageType answer) {
 }
 
 int HeroReplaceLayer::updateNotify(int code, int result, const void*) {
-    if ((code == kCmdMasterList || code == kCmdSlaveList) && result == 0) goOn(kFormResult);
+    if (code == kNotifyResynced) showResynced();
+    if (code != kCmdMasterList && code != kCmdSlaveList) return 0;
+    m_awaitingAnswer = false;
+    if (result == 0) goOn(kFormResult);
     return 0;
 }
 

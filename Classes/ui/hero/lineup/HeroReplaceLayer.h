@@ -26,9 +26,11 @@ private:
     // The answer is for the screen below, should the chooser close.
     void goOn(FormMessageType answer);
     static void close(FormMessageType answer);
+    void showResynced();
 
     TabBar* m_bar = nullptr;
     HeroReplaceBackpack* m_backpack = nullptr;
     bool m_isMaster;
     PendingSwitch m_pendingSwitch = kSwitchNone;
+    bool m_awaitingAnswer = false;
 };

@@ -4,7 +4,9 @@
 
 #include "control/game/Shortcuts.h"
 #include "framework/image/CutImage.h"
+#include "model/ModelNotifyId.h"
 #include "model/item/Hero.h"
+#include "model/progress/GuideManage.h"
 #include "stage/base/Log.h"
 #include "stage/scene/Sprite.h"
 #include "stage/text/Label.h"
@@ -161,7 +163,15 @@ void HeroSquad::tapOneKey() {
     game().equUpdate(m_heroId, best);
 }
 
+// A lost reply may have changed the squad, its members or what they wear; the hero shown stays while he is listed.
+// The lesson points at the squad's nodes, which a rebuild would take away.
+void HeroSquad::showResynced() {
+    if (game().getCurStep() == GuideManage::kGuideLineup) return;
+    std::ranges::count(getShownList(), m_heroId) > 0 ? initLayerNode() : selectCaptainAndRebuild();
+}
+
 int HeroSquad::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) showResynced();
     if (code != kCmdEquUpdata && code != kCmdEquUnload) return 0;
     if (result == 0) updateEqu();
     if (code == kCmdEquUnload) return 0;

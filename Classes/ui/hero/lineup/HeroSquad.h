@@ -45,6 +45,7 @@ private:
     MemberPanel* createHeroInfoNode(uint32_t heroId);
     void selectCaptainAndRebuild();
     void chooserClosed(bool withResult);
+    void showResynced();
     void updateEqu();
     // The ids in the strip's slots.
     std::vector<uint32_t> getShownList() const;

@@ -1,6 +1,9 @@
 #include "ui/hero/lineup/SelectCaptainLayer.h"
 
+#include <utility>
+
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "ui/common/layout/Place.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/lineup/SelectCaptainBackpack.h"
@@ -26,13 +29,25 @@ bool SelectCaptainLayer::init() {
     return true;
 }
 
+// A captain chosen whose answer was lost is captain in the fetched state, and the chooser goes as the answer would have
+// closed it.
 int SelectCaptainLayer::updateNotify(int code, int result, const void*) {
-    if (code == kCmdPostCaptain && result == 0) closeChooser(kFormResult);
+    if (code == kNotifyResynced && m_chosen != 0 && player().getCaptain() == std::exchange(m_chosen, 0)) {
+        closeChooser(kFormResult);
+    }
+    if (code != kCmdPostCaptain) return 0;
+    m_chosen = 0;
+    if (result == 0) closeChooser(kFormResult);
     return 0;
 }
 
 int SelectCaptainLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
     if (tag != kTagSelectCaptainBackpack) return 0;
-    if (type == kFormResult && game().postCaptain(value) != 0) closeChooser(kFormResult);
-    return type == kFormResult || type == kFormClosed;
+    if (type != kFormResult) return type == kFormClosed;
+    if (game().postCaptain(value) != 0) {
+        closeChooser(kFormResult);
+    } else {
+        m_chosen = value;
+    }
+    return 1;
 }

@@ -7,6 +7,7 @@
 #include "config/story/LineupResCfg.h"
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/battle/LineupStatus.h"
 #include "model/pool/PropsPool.h"
 #include "stage/base/Log.h"
@@ -176,6 +177,7 @@ void FormationView::buttonTouchEvent() {
 }
 
 int FormationView::updateNotify(int code, int result, const void*) {
+    if (code == kNotifyResynced) setExtendView(m_tab);
     if (code != kCmdLineupUpgrade && code != kCmdLineupLearn) return 0;
     if (result != 0) return 1;
     setExtendView(m_tab);

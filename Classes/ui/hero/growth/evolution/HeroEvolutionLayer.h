@@ -36,6 +36,9 @@ public:
     // Passes over null.
     void setMaterialList(const Selection* materials);
     std::vector<uint32_t> getChosenMaterials() const;
+    // Every candidate, with the choice.
+    const Selection& getMaterials() const { return m_materials; }
+    uint32_t getNeededCount() const { return m_neededCount; }
     // Chooses these of the candidates instead, unless none of them is one.
     void keepChoice(const std::vector<uint32_t>& chosen);
     // For when the model holds the evolved hero and the materials are gone.

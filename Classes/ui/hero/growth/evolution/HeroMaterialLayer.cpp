@@ -32,7 +32,23 @@ int HeroMaterialLayer::updateNotify(int code, int, const void*) {
     return 0;
 }
 
-int HeroMaterialLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, const void* data) {
+// The candidates that the evolution pane found afresh; a hero keeps his tick.
+void HeroMaterialLayer::showCandidates(uint32_t neededCount, Selection candidates) {
+    const Selection& ticked = m_backpack->getSelection();
+    for (auto& [id, chosen] : candidates) {
+        const auto it = ticked.find(id);
+        chosen = it != ticked.end() && it->second;
+    }
+    m_neededCount = neededCount;
+    m_backpack =
+        growth::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, candidates));
+}
+
+int HeroMaterialLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {
+    if (tag == kTagHeroEvolutionPane && type == kFormRefresh && data && m_backpack) {
+        showCandidates(value, *static_cast<const Selection*>(data));
+        return 1;
+    }
     if (tag != kTagHeroMaterialBackpack) return 0;
     if (type == kFormResult) GameControl::getControl()->updateForForm(kTagHeroMaterial, 0, kFormResult, 0, data);
     return 1;

@@ -25,6 +25,7 @@ public:
 
 private:
     static void backButtonTouchEvent();
+    void showCandidates(uint32_t neededCount, Selection candidates);
 
     uint32_t m_neededCount = 0;
     HeroMaterialBackpack* m_backpack = nullptr;

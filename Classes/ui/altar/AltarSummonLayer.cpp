@@ -177,7 +177,14 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
         case kNotifyResynced:
             // The timers went with the lost replies, and so did what the flow was waiting for.
-            m_flow.forget();
+            if (m_flow.forget() && game().getCurStep() == GuideManage::kGuideSummon &&
+                player().getAllHeroCount() != 1) {
+                // The tutorial's summon was granted, but its result screen, which ends the lesson, never came: the
+                // lesson ends as a new login would end it.
+                game().finishCurStep();
+                game().switchToHallLayer();
+                return 0;
+            }
             sentMessage();
             return 0;
         default: return 0;

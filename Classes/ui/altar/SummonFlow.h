@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "control/protocol/CommandCode.h"
 #include "ui/common/item/BagFlow.h"
@@ -30,8 +31,8 @@ public:
     void handleExtension(uint32_t result, const void* data) { m_bags.handleNotify(kCmdExtendBag, result, data); }
     // Pays for a granted summon and replaces the screen by its results. Gives the order when it has done so.
     std::optional<SummonOrder> handleSummoned(uint32_t result, const void* data, uint32_t mustDropFive);
-    // After a resync, whose state already holds whatever the unanswered request did.
-    void forget() { m_sent.reset(); }
+    // After a resync, whose state already holds whatever the unanswered request did. Tells whether one was unanswered.
+    bool forget() { return std::exchange(m_sent, std::nullopt).has_value(); }
 
 private:
     bool checkRoom(const SummonOrder& order) const;

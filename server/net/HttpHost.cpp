@@ -154,7 +154,8 @@ struct Lanes {
     asio::thread_pool& workers;
     asio::thread_pool& slowWorkers;
     std::atomic<size_t>& slowJobs;
-    // Those that a newcomer may replace, the first first: finished ones, then those that have sent nothing lately.
+    // Those that a newcomer may replace, the first first: those that have not asked and have sent nothing for longest,
+    // and those that are done.
     std::list<HttpConnection*> replaceable;
     size_t open = 0;
     size_t maxOpen = 0;
@@ -307,8 +308,9 @@ private:
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
         if (m_hasEnded) return close();
-        m_lanes.replaceable.push_front(this);
-        m_place = m_lanes.replaceable.begin();
+        // Behind those that have not asked, since closing it now could cut off the end of its answer.
+        m_lanes.replaceable.push_back(this);
+        m_place = std::prev(m_lanes.replaceable.end());
         limitTo(kWriteTimeout);
     }
 

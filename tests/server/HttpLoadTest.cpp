@@ -1,35 +1,19 @@
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <future>
 #include <thread>
 
 #include "server/store/Storage.h"
 #include "tests/server/ServerFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "tests/server/ServerProgram.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 std::string loginTarget(const std::string& operation, const std::string& json) {
     return "/LoginServer//" + operation + "?code=" + json;
@@ -90,83 +74,13 @@ std::pair<std::string, std::chrono::milliseconds> timedGet(uint16_t port, const 
 const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
 const std::string kPicture = "/packs/resUpdate/a.png";
 
-// The real program under a limit of open files of its own, which its clients here do not share.
-class ChildServer {
-public:
-    ChildServer(const std::string& dataFolder, const std::string& updateFolder, rlim_t openFiles) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "herohall-server";
-        std::vector<std::string> words = {
-            program,        "--data-dir", dataFolder, "--package-dir", stage::Files::packageFolder(),
-            "--update-dir", updateFolder};
-        for (const char* port : {"--login-port", "--game-port", "--resource-port", "--package-port"}) {
-            words.insert(words.end(), {port, "0"});
-        }
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::string noLeakChecks = "ASAN_OPTIONS=detect_leaks=0";
-        char* environment[] = {noLeakChecks.data(), nullptr};
-        int output[2];
-        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            const int quiet = open("/dev/null", O_RDWR);
-            dup2(quiet, STDIN_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            const rlimit limit{openFiles, openFiles};
-            setrlimit(RLIMIT_NOFILE, &limit);
-            execve(argv[0], argv.data(), environment);
-            _exit(127);
-        }
-        close(output[1]);
-        m_output = fdopen(output[0], "r");
-        std::array<char, 256> line{};
-        if (fgets(line.data(), line.size(), m_output))
-            std::sscanf(line.data(), "ready login=%hu game=%*u resource=%*u package=%hu", &m_login, &m_package);
-    }
-
-    ~ChildServer() {
-        if (m_pid > 0) kill(m_pid, SIGKILL);
-        if (m_pid > 0) waitpid(m_pid, nullptr, 0);
-        if (m_output) fclose(m_output);
-    }
-
-    uint16_t login() const { return m_login; }
-    uint16_t package() const { return m_package; }
-
-    bool isRunning() const { return waitpid(m_pid, nullptr, WNOHANG) == 0; }
-
-    // How long it took to exit, or nothing when it has not within the wait.
-    std::optional<std::chrono::milliseconds> stop(std::chrono::milliseconds wait) {
-        const auto start = Clock::now();
-        kill(m_pid, SIGTERM);
-        while (Clock::now() - start < wait) {
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        return std::nullopt;
-    }
-
-private:
-    pid_t m_pid = -1;
-    FILE* m_output = nullptr;
-    uint16_t m_login = 0, m_package = 0;
-};
-
 class HttpLoadProgram : public testing::Test {
 protected:
     static constexpr rlim_t kCommonLimit = 1024;
 
     void SetUp() override {
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 8192);
-        setrlimit(RLIMIT_NOFILE, &limit);
-        if (limit.rlim_cur < 4 * kCommonLimit) GTEST_SKIP() << "this test may open only " << limit.rlim_cur << " files";
+        const rlim_t files = raiseOpenFiles(4096);
+        if (files < 3 * kCommonLimit) GTEST_SKIP() << "this test may open only " << files << " files";
         stage::Files::write(m_folders.path("update") + "/resUpdate/a.png", "picture");
     }
 
@@ -176,7 +90,7 @@ protected:
 }  // namespace
 
 TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryDescriptor) {
-    ChildServer server(m_folders.path("data"), m_folders.path("update"), kCommonLimit);
+    ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
     ASSERT_NE(server.login(), 0);
     ASSERT_NE(timedGet(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")).first, "");
 
@@ -201,7 +115,7 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
 TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
     constexpr int kRegistrations = 200;
     {
-        ChildServer server(m_folders.path("data"), m_folders.path("update"), kCommonLimit);
+        ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
         ASSERT_NE(server.login(), 0);
         std::vector<std::unique_ptr<RawClient>> waiting;
         for (int i = 0; i < kRegistrations; ++i) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <thread>
 
+#include "server/net/HttpHost.h"
 #include "server/store/Storage.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
@@ -147,7 +148,7 @@ protected:
     static constexpr size_t kBigSize = 20 << 20;
 };
 
-TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndDropsThoseWhoseSenderLeft) {
+TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
     const uint16_t port = m_server->ports().login;
     ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
     const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
@@ -160,14 +161,13 @@ TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndDropsThoseWhoseSenderLeft) {
     const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
     EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
     EXPECT_LT(guestTime.count(), 1000) << "milliseconds for the guest";
-    // Those past the queue are refused at once.
+    // Those past the queue are refused at once; the others are still queued.
     size_t refused = 0;
-    for (auto& client : guessing) refused += bodyOf(client->readToEnd(200ms)) == R"({"reV":1})";
+    for (auto& client : guessing) refused += bodyOf(client->readToEnd(20ms)) == R"({"reV":1})";
     EXPECT_GT(refused, 0u);
 
-    // Those left waiting go unhashed, so a guess after them is answered soon.
+    // Once they leave, a guess has room again.
     guessing.clear();
-    for (int i = 0; i < 30; ++i) RawClient(port).send(guess);
     std::this_thread::sleep_for(100ms);
     const auto [wrong, wrongTime] = timedGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
     EXPECT_EQ(wrong, R"({"reV":3})");
@@ -207,4 +207,32 @@ TEST_F(HttpLoad, SendsAWholeDownloadToAClientThatSentMoreAfterItsRequest) {
     const auto reply = client.readToEnd(10s);
     ASSERT_TRUE(reply) << "reset, or left open";
     EXPECT_EQ(bodyOf(reply).size(), kBigSize);
+}
+
+TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
+    constexpr auto kWork = 200ms;
+    std::atomic<int> begun = 0;
+    server::HttpHost host("text/plain", server::HttpHost::Handler([&](const std::string&, const std::string&) {
+                              auto slowly = [&] {
+                                  ++begun;
+                                  std::this_thread::sleep_for(kWork);
+                                  return std::make_shared<const std::string>("done");
+                              };
+                              return server::HttpHost::Answer{std::make_shared<const std::string>("busy"), slowly};
+                          }));
+    const auto port = host.bind(0);
+    ASSERT_TRUE(port);
+    host.start();
+    {
+        std::vector<std::unique_ptr<RawClient>> leaving;
+        for (int i = 0; i < 20; ++i) {
+            leaving.push_back(std::make_unique<RawClient>(*port));
+            leaving.back()->send(request("/"));
+        }
+        std::this_thread::sleep_for(kWork / 4);
+    }
+    // Long enough for a few rounds of the work, were it done for those who left.
+    std::this_thread::sleep_for(3 * kWork);
+    EXPECT_LE(begun, 4) << "begun for clients that had left";
+    EXPECT_EQ(timedGet(*port, "/").first, "done");
 }

@@ -143,11 +143,22 @@ struct Server::Parts {
     FaultInjector gameFaults{loop, zone};
     FaultInjector resourceFaults{loop, resources};
     Console console{{loop, accounts, login, zone, gameFaults, resourceFaults}};
-    HttpHost loginHost{"application/json; charset=utf-8", [this](const std::string& path, const std::string& query) {
-                           return login.respond(path, query);
-                       }};
+    HttpHost loginHost{
+        "application/json; charset=utf-8", HttpHost::Handler([this](const std::string& path, const std::string& query) {
+            auto reply = login.respond(path, query);
+            if (!reply) return HttpHost::Answer{};
+            std::function<HttpHost::Body()> slowly;
+            if (reply->hashing) {
+                slowly = [hashing = std::move(reply->hashing)] {
+                    return std::make_shared<const std::string>(hashing());
+                };
+            }
+            return HttpHost::Answer{std::make_shared<const std::string>(std::move(reply->now)), std::move(slowly)};
+        })};
     HttpHost packageHost{"application/octet-stream",
-                         [this](const std::string& path, const std::string&) { return downloads.respond(path); }};
+                         HttpHost::Handler([this](const std::string& path, const std::string&) {
+                             return HttpHost::Answer{downloads.respond(path), nullptr};
+                         })};
 };
 
 std::unique_ptr<Server> Server::start(const Options& options) {

@@ -91,8 +91,8 @@ std::string textIn(const rapidjson::Value& object, const char* key) {
 
 }  // namespace
 
-std::optional<std::string> LoginService::respond(const std::string& path, const std::string& query) {
-    static const std::map<std::string, std::string (LoginService::*)(const Fields&)> kOperations = {
+std::optional<LoginService::Reply> LoginService::respond(const std::string& path, const std::string& query) {
+    static const std::map<std::string, Reply (LoginService::*)(const Fields&)> kOperations = {
         {"login", &LoginService::logIn},
         {"register", &LoginService::signUp},
         {"logout", &LoginService::logOut},
@@ -100,47 +100,61 @@ std::optional<std::string> LoginService::respond(const std::string& path, const 
     };
     auto operation = kOperations.find(path.substr(path.rfind('/') + 1));
     if (operation == kOperations.end()) return std::nullopt;
-    if (!query.starts_with(kQueryPrefix)) return answer(kRejected);
+    if (!query.starts_with(kQueryPrefix)) return Reply{answer(kRejected)};
 
     rapidjson::Document code;
     code.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(query.c_str() +
                                                                                        kQueryPrefix.size());
-    if (code.HasParseError() || !code.IsObject()) return answer(kRejected);
+    if (code.HasParseError() || !code.IsObject()) return Reply{answer(kRejected)};
     return (this->*operation->second)({numberIn(code, "uType"), textIn(code, "acc"), textIn(code, "pwd"),
                                        textIn(code, "token"), numberIn(code, "swV").value_or(0)});
 }
 
-std::string LoginService::logIn(const Fields& fields) {
-    if (!fields.kind || *fields.kind > uint32_t(AccountKind::Platform)) return answer(kRejected);
-    if (fields.account.empty()) return answer(kNoSuchAccount);
+LoginService::Reply LoginService::logIn(const Fields& fields) {
+    if (!fields.kind || *fields.kind > uint32_t(AccountKind::Platform)) return {answer(kRejected)};
+    if (fields.account.empty()) return {answer(kNoSuchAccount)};
 
     auto kind = static_cast<AccountKind>(*fields.kind);
     bool needsPassword = kind == AccountKind::Password;
     auto id = needsPassword ? m_accounts.find(kind, fields.account) : m_accounts.findOrCreate(kind, fields.account);
     // The other kinds are made at their first login, so one that is missing could not be stored.
-    if (!id) return answer(needsPassword ? kNoSuchAccount : kRejected);
-    if (needsPassword && !m_accounts.hasPassword(*id, fields.password)) return answer(kWrongPassword);
-
-    auto token = m_accounts.issueToken(*id);
-    return token ? welcome(fields, *token) : answer(kRejected);
+    if (!id) return {answer(needsPassword ? kNoSuchAccount : kRejected)};
+    auto welcomed = [this, fields, id = *id] {
+        auto token = m_accounts.issueToken(id);
+        return token ? welcome(fields, *token) : answer(kRejected);
+    };
+    if (!needsPassword) return {welcomed()};
+    return {answer(kRejected), [this, fields, id = *id, welcomed] {
+                return m_accounts.hasPassword(id, fields.password) ? welcomed() : answer(kWrongPassword);
+            }};
 }
 
-std::string LoginService::signUp(const Fields& fields) {
-    if (fields.account.empty() || fields.password.empty()) return answer(kRejected);
-    if (m_accounts.find(AccountKind::Password, fields.account)) return answer(kAccountExists);
-    return answer(m_accounts.createWithPassword(fields.account, fields.password) ? kAccepted : kRejected);
+// Another may take the name while the password is hashed; then the insert fails, and the name is taken after all.
+std::string LoginService::nameTakenOr(const std::string& name, bool isDone) const {
+    if (isDone) return answer(kAccepted);
+    return answer(m_accounts.find(AccountKind::Password, name) ? kAccountExists : kRejected);
 }
 
-std::string LoginService::logOut(const Fields& fields) {
+LoginService::Reply LoginService::signUp(const Fields& fields) {
+    if (fields.account.empty() || fields.password.empty()) return {answer(kRejected)};
+    if (m_accounts.find(AccountKind::Password, fields.account)) return {answer(kAccountExists)};
+    return {answer(kRejected), [this, fields] {
+                return nameTakenOr(fields.account, m_accounts.createWithPassword(fields.account, fields.password));
+            }};
+}
+
+LoginService::Reply LoginService::logOut(const Fields& fields) {
     auto id = m_accounts.findByToken(fields.token);
-    return answer(id && m_accounts.revokeToken(*id) ? kAccepted : kRejected);
+    return {answer(id && m_accounts.revokeToken(*id) ? kAccepted : kRejected)};
 }
 
-std::string LoginService::bind(const Fields& fields) {
+LoginService::Reply LoginService::bind(const Fields& fields) {
     auto id = m_accounts.findByToken(fields.token);
-    if (!id || fields.account.empty() || fields.password.empty()) return answer(kRejected);
-    if (m_accounts.find(AccountKind::Password, fields.account)) return answer(kAccountExists);
-    return answer(m_accounts.bind(*id, fields.account, fields.password) ? kAccepted : kRejected);
+    if (!id || fields.account.empty() || fields.password.empty()) return {answer(kRejected)};
+    if (m_accounts.find(AccountKind::Password, fields.account)) return {answer(kAccountExists)};
+    return {answer(kRejected), [this, fields, id = *id] {
+                return nameTakenOr(fields.account, m_accounts.bind(id, fields.account, fields.password));
+            }};
 }
 
 std::string LoginService::welcome(const Fields& fields, const std::string& token) const {

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,17 +25,25 @@ class LoginService {
 public:
     LoginService(Accounts& accounts, const Ports& ports) : m_accounts(accounts), m_ports(ports) {}
 
-    // The reply document; nothing when the path ends in no operation's name.
-    std::optional<std::string> respond(const std::string& path, const std::string& query);
+    // A reply document, or the work that makes it where a password must be hashed; then `now` is the reply for when
+    // that work cannot be queued.
+    struct Reply {
+        std::string now;
+        std::function<std::string()> hashing;
+    };
+
+    // Nothing when the path ends in no operation's name.
+    std::optional<Reply> respond(const std::string& path, const std::string& query);
     void offerUpdate(SoftwareUpdate update) { m_update = update; }
 
 private:
     struct Fields;
 
-    std::string logIn(const Fields& fields);
-    std::string signUp(const Fields& fields);
-    std::string logOut(const Fields& fields);
-    std::string bind(const Fields& fields);
+    Reply logIn(const Fields& fields);
+    Reply signUp(const Fields& fields);
+    Reply logOut(const Fields& fields);
+    Reply bind(const Fields& fields);
+    std::string nameTakenOr(const std::string& name, bool isDone) const;
     std::string welcome(const Fields& fields, const std::string& token) const;
 
     Accounts& m_accounts;

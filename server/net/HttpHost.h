@@ -12,16 +12,30 @@ namespace server {
 
 class HttpHost {
 public:
+    // Shared, so that a file sent to many clients at once is held once.
+    using Body = std::shared_ptr<const std::string>;
+
+    struct Answer {
+        // Nothing for "not found".
+        Body body;
+        // Work that may take long, such as hashing a password. It runs on a few threads of its own, so that it delays
+        // no other answer, and only while its client is still there. When too many wait for it, `body` is sent.
+        std::function<Body()> slowly;
+    };
+
     // Gives the body, or nothing for "not found". The path and the query come percent-decoded. Runs on several workers
     // at once.
     using Responder = std::function<std::optional<std::string>(const std::string& path, const std::string& query)>;
+    using Handler = std::function<Answer(const std::string& path, const std::string& query)>;
 
     HttpHost(std::string contentType, Responder responder);
+    HttpHost(std::string contentType, Handler handler);
     ~HttpHost();
 
     // Port 0 picks a free one; gives the port.
     std::optional<uint16_t> bind(uint16_t port);
     void start();
+    // At once: answers not yet begun are dropped.
     void stop();
 
 private:

@@ -43,14 +43,16 @@ std::optional<std::map<std::string, std::string>> readTree(const fs::path& folde
 bool Downloads::load(const std::string& folder) {
     auto tree = readTree(folder);
     if (!tree) return false;
+    std::map<std::string, std::string> files;
     for (auto& [name, contents] : *tree) {
         size_t slash = name.find('/');
         if (name.starts_with(kBundlePrefix) && slash != std::string::npos) {
-            appendBundleEntry(m_files[name.substr(0, slash)], name.substr(slash + 1), contents);
+            appendBundleEntry(files[name.substr(0, slash)], name.substr(slash + 1), contents);
         } else if (!name.starts_with(kConfigurationFile)) {
-            m_files[name] = std::move(contents);
+            files[name] = std::move(contents);
         }
     }
+    for (auto& [name, contents] : files) m_files[name] = std::make_shared<const std::string>(std::move(contents));
     return true;
 }
 
@@ -58,7 +60,7 @@ uint32_t Downloads::version() const {
     if (m_files.empty()) return 0;
     uLong sum = 0;
     for (const auto& [name, contents] : m_files) {
-        for (const std::string* bytes : {&name, &contents}) {
+        for (const std::string* bytes : {&name, contents.get()}) {
             sum = crc32_z(sum, reinterpret_cast<const Bytef*>(bytes->data()), bytes->size());
         }
     }
@@ -66,11 +68,11 @@ uint32_t Downloads::version() const {
     return static_cast<uint32_t>(sum >> 1) | 2;
 }
 
-std::optional<std::string> Downloads::respond(const std::string& path) const {
+Downloads::Contents Downloads::respond(const std::string& path) const {
     size_t start = path.find(kUrlFolder);
-    if (start == std::string::npos) return std::nullopt;
+    if (start == std::string::npos) return nullptr;
     auto file = m_files.find(path.substr(start + kUrlFolder.size()));
-    return file == m_files.end() ? std::nullopt : std::optional(file->second);
+    return file == m_files.end() ? nullptr : file->second;
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,14 +17,17 @@ public:
     // "pack" becomes one bundle of that name.
     bool load(const std::string& folder);
 
-    const std::map<std::string, std::string>& files() const { return m_files; }
+    // Shared, so that clients that download a file at once hold one copy.
+    using Contents = std::shared_ptr<const std::string>;
+
+    const std::map<std::string, Contents>& files() const { return m_files; }
     // Changes whenever a name or a byte does; 0 without files.
     uint32_t version() const;
-    // The file that "/packs/NAME" asks for.
-    std::optional<std::string> respond(const std::string& path) const;
+    // The file that "/packs/NAME" asks for; nothing when there is none.
+    Contents respond(const std::string& path) const;
 
 private:
-    std::map<std::string, std::string> m_files;
+    std::map<std::string, Contents> m_files;
 };
 
 }  // namespace server

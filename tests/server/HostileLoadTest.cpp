@@ -11,24 +11,11 @@
 
 #include "config/player/ResCfg.h"
 #include "tests/server/ServerFixture.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include "tests/server/ServerProgram.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// What the heap holds now. The sanitizers keep freed blocks aside for a while, so resident memory would not do.
-size_t heapInUse() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 uint32_t largestRecord(TestClient& client, const std::vector<uint32_t>& ids) {
     std::pair<size_t, uint32_t> largest{0, 0};
@@ -75,88 +62,13 @@ TEST_F(HostileLoad, ClosesAClientThatAsksForRecordsWithoutReadingThem) {
     EXPECT_EQ(enter("veteran").ask(2030).result, 0u);
 }
 
-// The real program under a limit of open files of its own, since its clients here would count against it too.
-class ServerProgram {
-public:
-    ServerProgram(const std::string& dataFolder, rlim_t openFiles, int spentFiles = 0) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "herohall-server";
-        std::vector<std::string> words = {
-            program, "--data-dir", dataFolder, "--package-dir", stage::Files::packageFolder(), "--control"};
-        for (const char* port : {"--login-port", "--game-port", "--resource-port", "--package-port"}) {
-            words.insert(words.end(), {port, "0"});
-        }
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        std::string noLeakChecks = "ASAN_OPTIONS=detect_leaks=0";
-        char* environment[] = {noLeakChecks.data(), nullptr};
-        // Files left open for the program, as a parent that leaks descriptors would.
-        std::vector<int> spent;
-        for (int i = 0; i < spentFiles; ++i) spent.push_back(open("/dev/null", O_RDONLY));
-
-        int input[2], output[2];
-        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
-        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(input[0], STDIN_FILENO);
-            dup2(output[1], STDOUT_FILENO);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            const rlimit limit{openFiles, openFiles};
-            setrlimit(RLIMIT_NOFILE, &limit);
-            execve(argv[0], argv.data(), environment);
-            _exit(127);
-        }
-        for (int file : spent) close(file);
-        close(input[0]);
-        close(output[1]);
-        m_input = input[1];
-        m_output = fdopen(output[0], "r");
-
-        std::array<char, 256> line{};
-        if (!fgets(line.data(), line.size(), m_output)) return;
-        std::sscanf(line.data(), "ready login=%hu game=%hu", &m_login, &m_game);
-    }
-
-    ~ServerProgram() {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, nullptr, 0);
-        close(m_input);
-        if (m_output) fclose(m_output);
-    }
-
-    uint16_t login() const { return m_login; }
-    uint16_t game() const { return m_game; }
-
-    // The processor time that it has used.
-    std::chrono::milliseconds busy() const {
-        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
-        std::string field;
-        uint64_t ticks = 0;
-        for (int i = 1; i <= 15 && stat >> field; ++i) {
-            if (i >= 14) ticks += std::stoull(field);
-        }
-        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_input = -1;
-    FILE* m_output = nullptr;
-    uint16_t m_login = 0, m_game = 0;
-};
-
 class Descriptors : public testing::Test {
 protected:
     static constexpr rlim_t kCommonLimit = 1024;
 
     void SetUp() override {
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
-        setrlimit(RLIMIT_NOFILE, &limit);
-        if (limit.rlim_cur < 2 * kCommonLimit) GTEST_SKIP() << "this test may open only " << limit.rlim_cur << " files";
+        const rlim_t files = raiseOpenFiles(4096);
+        if (files < 2 * kCommonLimit) GTEST_SKIP() << "this test may open only " << files << " files";
     }
 
     // Connections that say nothing.

@@ -1,0 +1,238 @@
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "server/net/HttpHost.h"
+#include "server/store/Storage.h"
+#include "tests/server/ServerFixture.h"
+#include "tests/server/ServerProgram.h"
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::string loginTarget(const std::string& operation, const std::string& json) {
+    return "/LoginServer//" + operation + "?code=" + json;
+}
+
+std::string request(const std::string& target) {
+    return "GET " + target + " HTTP/1.1\r\nHost: localhost\r\n\r\n";
+}
+
+// A client that the server may close or reset at any moment.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port, int receiveBuffer = 0) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        m_isConnected = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { close(m_socket); }
+    RawClient(const RawClient&) = delete;
+
+    bool isConnected() const { return m_isConnected; }
+    void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What came before the server's end of the connection, or nothing if it is reset or stays open that long.
+    std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
+        const auto deadline = Clock::now() + wait;
+        std::string text;
+        for (std::vector<char> chunk(1 << 16);;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd source{m_socket, POLLIN, 0};
+            if (left.count() <= 0 || poll(&source, 1, static_cast<int>(left.count())) != 1) return std::nullopt;
+            const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
+            if (size == 0) return text;
+            if (size < 0) return std::nullopt;
+            text.append(chunk.data(), size);
+        }
+    }
+
+private:
+    int m_socket;
+    bool m_isConnected = false;
+};
+
+std::string bodyOf(const std::optional<std::string>& reply) {
+    const size_t start = reply ? reply->find("\r\n\r\n") : std::string::npos;
+    return start == std::string::npos ? "" : reply->substr(start + 4);
+}
+
+// Asks and waits for the whole answer, timing it.
+std::pair<std::string, std::chrono::milliseconds> timedGet(uint16_t port, const std::string& target) {
+    const auto start = Clock::now();
+    RawClient client(port);
+    client.send(request(target));
+    std::string body = bodyOf(client.readToEnd(5s));
+    return {body, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)};
+}
+
+const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
+const std::string kPicture = "/packs/resUpdate/a.png";
+
+class HttpLoadProgram : public testing::Test {
+protected:
+    static constexpr rlim_t kCommonLimit = 1024;
+
+    void SetUp() override {
+        const rlim_t files = raiseOpenFiles(4096);
+        if (files < 3 * kCommonLimit) GTEST_SKIP() << "this test may open only " << files << " files";
+        stage::Files::write(m_folders.path("update") + "/resUpdate/a.png", "picture");
+    }
+
+    TempFolders m_folders;
+};
+
+}  // namespace
+
+TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryDescriptor) {
+    ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
+    ASSERT_NE(server.login(), 0);
+    ASSERT_NE(timedGet(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")).first, "");
+
+    // Logins that are sent and left at once, then connections that say nothing, at both hosts.
+    for (int i = 0; i < 3000; ++i) {
+        RawClient(server.login()).send(request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"no"})")));
+    }
+    std::vector<std::unique_ptr<RawClient>> idle;
+    for (uint16_t port : {server.login(), server.package()}) {
+        for (int i = 0; i < 1100; ++i) idle.push_back(std::make_unique<RawClient>(port));
+    }
+
+    const auto [login, loginTime] = timedGet(server.login(), loginTarget("login", kGuest));
+    const auto [picture, downloadTime] = timedGet(server.package(), kPicture);
+    EXPECT_THAT(login, testing::HasSubstr(R"("reV":0)"));
+    EXPECT_LT(loginTime.count(), 1000) << "milliseconds for the login";
+    EXPECT_EQ(picture, "picture");
+    EXPECT_LT(downloadTime.count(), 1000) << "milliseconds for the download";
+    EXPECT_TRUE(server.isRunning());
+}
+
+TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
+    constexpr int kRegistrations = 200;
+    {
+        ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
+        ASSERT_NE(server.login(), 0);
+        std::vector<std::unique_ptr<RawClient>> waiting;
+        for (int i = 0; i < kRegistrations; ++i) {
+            waiting.push_back(std::make_unique<RawClient>(server.login()));
+            waiting.back()->send(
+                request(loginTarget("register", R"({"acc":"newcomer)" + std::to_string(i) + R"(","pwd":"secret"})")));
+        }
+        std::this_thread::sleep_for(200ms);
+        const auto exit = server.stop(5s);
+        ASSERT_TRUE(exit) << "still running";
+        EXPECT_LT(exit->count(), 1000) << "milliseconds to exit";
+    }
+    auto storage = server::Storage::open(m_folders.path("data") + "/server.db");
+    ASSERT_TRUE(storage);
+    std::vector<server::Storage::Row> rows;
+    ASSERT_TRUE(storage->run("SELECT count(*) FROM account WHERE kind = 0", {}, &rows));
+    EXPECT_LT(std::stoi(rows[0][0]), kRegistrations / 2);
+}
+
+class HttpLoad : public ServerFixture {
+protected:
+    void SetUp() override {
+        m_options.updateFolder = m_folders.path("update");
+        stage::Files::write(m_options.updateFolder + "/resUpdate/a.png", "picture");
+        stage::Files::write(m_options.updateFolder + "/resUpdate/big.bin", std::string(kBigSize, 'x'));
+        ServerFixture::SetUp();
+    }
+
+    static constexpr size_t kBigSize = 20 << 20;
+};
+
+TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
+    const uint16_t port = m_server->ports().login;
+    ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
+    const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
+    std::vector<std::unique_ptr<RawClient>> guessing;
+    for (int i = 0; i < 60; ++i) {
+        guessing.push_back(std::make_unique<RawClient>(port));
+        guessing.back()->send(guess);
+    }
+
+    const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
+    EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
+    EXPECT_LT(guestTime.count(), 1000) << "milliseconds for the guest";
+    // Those past the queue are refused at once; the others are still queued.
+    size_t refused = 0;
+    for (auto& client : guessing) refused += bodyOf(client->readToEnd(20ms)) == R"({"reV":1})";
+    EXPECT_GT(refused, 0u);
+
+    // Once they leave, a guess has room again.
+    guessing.clear();
+    std::this_thread::sleep_for(100ms);
+    const auto [wrong, wrongTime] = timedGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
+    EXPECT_EQ(wrong, R"({"reV":3})");
+    EXPECT_LT(wrongTime.count(), 3000) << "milliseconds for the guess";
+}
+
+TEST_F(HttpLoad, GivesOneNameRegisteredAtOnceToOneAndTellsTheOthersItExists) {
+    std::vector<std::future<std::string>> replies;
+    for (int i = 0; i < 20; ++i) {
+        replies.push_back(std::async(std::launch::async,
+                                     [&] { return loginReply("register", R"({"acc":"contested","pwd":"secret"})"); }));
+    }
+    std::map<std::string, int> counts;
+    for (auto& reply : replies) ++counts[reply.get()];
+    EXPECT_THAT(counts, ElementsAre(std::pair(R"({"reV":0})", 1), std::pair(R"({"reV":2})", 19)));
+}
+
+TEST_F(HttpLoad, SendsOneCopyOfAFileToManySlowReaders) {
+    constexpr int kReaders = 12;
+    const size_t before = heapInUse();
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.push_back(std::make_unique<RawClient>(m_server->ports().package, 4096));
+        readers.back()->send(request("/packs/resUpdate/big.bin"));
+    }
+    size_t peak = before;
+    for (auto end = Clock::now() + 1s; Clock::now() < end; std::this_thread::sleep_for(10ms))
+        peak = std::max(peak, heapInUse());
+    EXPECT_LT(peak - before, size_t(100) << 20) << "bytes more on the heap";
+}
+
+TEST_F(HttpLoad, SendsAWholeDownloadToAClientThatSentMoreAfterItsRequest) {
+    RawClient client(m_server->ports().package);
+    client.send(request("/packs/resUpdate/big.bin"));
+    std::this_thread::sleep_for(50ms);
+    client.send(std::string(100, 'z'));
+    const auto reply = client.readToEnd(10s);
+    ASSERT_TRUE(reply) << "reset, or left open";
+    EXPECT_EQ(bodyOf(reply).size(), kBigSize);
+}
+
+TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
+    constexpr auto kWork = 200ms;
+    std::atomic<int> begun = 0;
+    server::HttpHost host("text/plain", server::HttpHost::Handler([&](const std::string&, const std::string&) {
+                              auto slowly = [&] {
+                                  ++begun;
+                                  std::this_thread::sleep_for(kWork);
+                                  return std::make_shared<const std::string>("done");
+                              };
+                              return server::HttpHost::Answer{std::make_shared<const std::string>("busy"), slowly};
+                          }));
+    const auto port = host.bind(0);
+    ASSERT_TRUE(port);
+    host.start();
+    {
+        std::vector<std::unique_ptr<RawClient>> leaving;
+        for (int i = 0; i < 20; ++i) {
+            leaving.push_back(std::make_unique<RawClient>(*port));
+            leaving.back()->send(request("/"));
+        }
+        std::this_thread::sleep_for(kWork / 4);
+    }
+    // Long enough for a few rounds of the work, were it done for those who left.
+    std::this_thread::sleep_for(3 * kWork);
+    EXPECT_LE(begun, 4) << "begun for clients that had left";
+    EXPECT_EQ(timedGet(*port, "/").first, "done");
+}

@@ -1,0 +1,138 @@
+// The real server program, started as a child: under a limit of open files of its own, since a test's clients would
+// count against the test's, or to be stopped by a signal.
+#pragma once
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "stage/base/Files.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// What this process's heap holds now. The sanitizers keep freed blocks aside for a while, so resident memory would not
+// do.
+inline size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Lets this process open up to that many files, for the clients of a program under a lower limit; gives how many it
+// may.
+inline rlim_t raiseOpenFiles(rlim_t wanted) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, wanted);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur;
+}
+
+class ServerProgram {
+public:
+    ServerProgram(const std::string& dataFolder, rlim_t openFiles, int spentFiles = 0,
+                  const std::string& updateFolder = "") {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "herohall-server";
+        std::vector<std::string> words = {
+            program, "--data-dir", dataFolder, "--package-dir", stage::Files::packageFolder(), "--control"};
+        if (!updateFolder.empty()) words.insert(words.end(), {"--update-dir", updateFolder});
+        for (const char* port : {"--login-port", "--game-port", "--resource-port", "--package-port"}) {
+            words.insert(words.end(), {port, "0"});
+        }
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        std::string noLeakChecks = "ASAN_OPTIONS=detect_leaks=0";
+        char* environment[] = {noLeakChecks.data(), nullptr};
+        // Files left open for the program, as a parent that leaks descriptors would.
+        std::vector<int> spent;
+        for (int i = 0; i < spentFiles; ++i) spent.push_back(open("/dev/null", O_RDONLY));
+
+        int input[2], output[2];
+        EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+        EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            const rlimit limit{openFiles, openFiles};
+            setrlimit(RLIMIT_NOFILE, &limit);
+            execve(argv[0], argv.data(), environment);
+            _exit(127);
+        }
+        for (int file : spent) close(file);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        m_output = fdopen(output[0], "r");
+
+        std::array<char, 256> line{};
+        if (!fgets(line.data(), line.size(), m_output)) return;
+        std::sscanf(line.data(), "ready login=%hu game=%hu resource=%*u package=%hu", &m_login, &m_game, &m_package);
+    }
+
+    ~ServerProgram() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_input);
+        if (m_output) fclose(m_output);
+    }
+
+    uint16_t login() const { return m_login; }
+    uint16_t game() const { return m_game; }
+    uint16_t package() const { return m_package; }
+
+    bool isRunning() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
+
+    // The processor time that it has used.
+    std::chrono::milliseconds busy() const {
+        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+        std::string field;
+        uint64_t ticks = 0;
+        for (int i = 1; i <= 15 && stat >> field; ++i) {
+            if (i >= 14) ticks += std::stoull(field);
+        }
+        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
+
+    // Sends SIGTERM; gives how long it took to exit, or nothing when it has not within the wait.
+    std::optional<std::chrono::milliseconds> stop(std::chrono::milliseconds wait) {
+        const auto start = std::chrono::steady_clock::now();
+        kill(m_pid, SIGTERM);
+        while (std::chrono::steady_clock::now() - start < wait) {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    FILE* m_output = nullptr;
+    uint16_t m_login = 0, m_game = 0, m_package = 0;
+};

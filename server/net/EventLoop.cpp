@@ -57,7 +57,11 @@ bool isOutOfDescriptors(const asio::error_code& error) {
 class TcpConnection : public Connection, public std::enable_shared_from_this<TcpConnection> {
 public:
     TcpConnection(tcp::socket socket, FrameService& service, Shared& shared)
-        : m_socket(std::move(socket)), m_service(service), m_shared(shared), m_entry(m_socket.get_executor()) {}
+        : m_socket(std::move(socket)),
+          m_service(service),
+          m_shared(shared),
+          m_entry(m_socket.get_executor()),
+          m_stall(m_socket.get_executor()) {}
 
     void start() {
         asio::error_code ignored;
@@ -87,6 +91,7 @@ public:
         asio::error_code ignored;
         m_socket.close(ignored);
         m_entry.cancel();
+        m_stall.cancel();
         // The write under way still reads the first reply.
         if (m_unsent.size() > 1) m_unsent.erase(m_unsent.begin() + 1, m_unsent.end());
         m_shared.unsentBytes -= m_unsentBytes;
@@ -127,15 +132,27 @@ private:
         readHeader();
     }
 
+    // Each write that takes some bytes gives the peer time for the next; one that takes none in that time ends it.
     void writeNext() {
-        asio::async_write(m_socket, asio::buffer(m_unsent.front()),
-                          [this, self = shared_from_this()](asio::error_code error, size_t) {
-                              if (error || !m_socket.is_open()) return close();
-                              m_unsentBytes -= m_unsent.front().size();
-                              m_shared.unsentBytes -= m_unsent.front().size();
-                              m_unsent.pop_front();
-                              if (!m_unsent.empty()) writeNext();
-                          });
+        m_stall.expires_after(m_shared.limits.writeTimeout);
+        m_stall.async_wait([weak = weak_from_this()](asio::error_code error) {
+            // A wait that ended just as the timer was set again must not count.
+            auto self = weak.lock();
+            if (self && !error && self->m_stall.expiry() <= std::chrono::steady_clock::now()) self->close();
+        });
+        const Bytes& front = m_unsent.front();
+        m_socket.async_write_some(asio::buffer(front.data() + m_written, front.size() - m_written),
+                                  [this, self = shared_from_this()](asio::error_code error, size_t written) {
+                                      if (error || !m_socket.is_open()) return close();
+                                      m_written += written;
+                                      if (m_written < m_unsent.front().size()) return writeNext();
+                                      m_unsentBytes -= m_written;
+                                      m_shared.unsentBytes -= m_written;
+                                      m_written = 0;
+                                      m_unsent.pop_front();
+                                      if (!m_unsent.empty()) return writeNext();
+                                      m_stall.expires_at(asio::steady_timer::time_point::max());
+                                  });
     }
 
     void finish() {
@@ -147,11 +164,14 @@ private:
     FrameService& m_service;
     Shared& m_shared;
     asio::steady_timer m_entry;
+    asio::steady_timer m_stall;
     bool m_isAdmitted = false;
     std::array<uint8_t, Frame::kHeaderSize> m_header{};
     Frame m_request;
     std::deque<Bytes> m_unsent;
     size_t m_unsentBytes = 0;
+    // Of the first unsent reply.
+    size_t m_written = 0;
 };
 
 void Shared::makeRoom(size_t bytes) {

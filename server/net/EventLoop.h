@@ -15,6 +15,8 @@ inline constexpr char kLoopbackAddress[] = "127.0.0.1";
 struct ConnectionLimits {
     // A client enters as soon as it has connected, so a connection that has not by then only takes up room.
     std::chrono::milliseconds entryTimeout = std::chrono::seconds(20);
+    // A peer that takes none of its replies for this long has stopped reading.
+    std::chrono::milliseconds writeTimeout = std::chrono::seconds(30);
     // Replies queued for one connection, and for all the connections of all ports together.
     size_t unsentBytes = 4 << 20;
     size_t unsentBytesInAll = 64 << 20;

@@ -200,6 +200,22 @@ TEST_F(Hogs, AreClosedToMakeRoomForANewcomersReplies) {
     EXPECT_EQ(newcomer.ask(2021).result, 0u);
 }
 
+class StalledReaders : public Hogs {
+protected:
+    StalledReaders() {
+        m_options.connections.unsentBytesInAll = 64 << 20;
+        m_options.connections.writeTimeout = 500ms;
+    }
+};
+
+TEST_F(StalledReaders, AreClosedWhileThoseWithNothingToReadStay) {
+    TestClient& veteran = enter("veteran");
+    fill(1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(m_hogs[0]->isOpen());
+    EXPECT_EQ(veteran.ask(2021).result, 0u);
+}
+
 // The real program under a limit of open files of its own, since its clients here would count against it too.
 class ServerProgram {
 public:

@@ -33,10 +33,18 @@ size_t heapInUse() {
 #endif
 }
 
-uint32_t largestRecord(TestClient& client, const std::vector<uint32_t>& ids) {
+// Names the largest record as often as a request may, for a reply of some 70 KB; empty if the client is shown no
+// records.
+Body greediestRequest(TestClient& client, const std::string& token) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    const std::vector<uint32_t> ids = client.ask(20000, Body().string(token).u32(version + 1)).words();
+    // After the version and the number of records.
+    if (ids.size() <= 2) return {};
     std::pair<size_t, uint32_t> largest{0, 0};
-    for (uint32_t id : ids) largest = std::max(largest, {client.ask(20002, Body().u32List({id})).data.size(), id});
-    return largest.second;
+    for (auto id = ids.begin() + 2; id != ids.end(); ++id) {
+        largest = std::max(largest, {client.ask(20002, Body().u32List({*id})).data.size(), *id});
+    }
+    return Body().u32List(std::vector<uint32_t>(100, largest.second));
 }
 
 std::string tokenOfLogin(uint16_t port, const std::string& account) {
@@ -118,14 +126,9 @@ using HostileLoad = ServerFixture;
 TEST_F(HostileLoad, ClosesAClientThatAsksForRecordsWithoutReadingThem) {
     constexpr size_t kRequests = 3000;
     constexpr size_t kAllowedGrowth = 64 << 20;
-    const uint32_t version = ResPool::getResCfg()->getResVersion();
     TestClient& hoarder = connect(m_server->ports().resource);
-    std::vector<uint32_t> ids = hoarder.ask(20000, Body().string(logIn("hoarder")).u32(version + 1)).words();
-    // After the version and the number of records.
-    ASSERT_GT(ids.size(), 2u);
-    ids.erase(ids.begin(), ids.begin() + 2);
-    // Each request names the largest record as often as it may, for a reply of some 70 KB.
-    const Body request = Body().u32List(std::vector<uint32_t>(100, largestRecord(hoarder, ids)));
+    const Body request = greediestRequest(hoarder, logIn("hoarder"));
+    ASSERT_FALSE(request.bytes().empty());
 
     const size_t before = heapInUse();
     size_t peak = before;
@@ -152,10 +155,8 @@ protected:
     void fill(size_t count) {
         const uint32_t version = ResPool::getResCfg()->getResVersion();
         TestClient& scout = connect(m_server->ports().resource);
-        std::vector<uint32_t> ids = scout.ask(20000, Body().string(logIn("scout")).u32(version + 1)).words();
-        ASSERT_GT(ids.size(), 2u);
-        ids.erase(ids.begin(), ids.begin() + 2);
-        const Body request = Body().u32List(std::vector<uint32_t>(100, largestRecord(scout, ids)));
+        const Body request = greediestRequest(scout, logIn("scout"));
+        ASSERT_FALSE(request.bytes().empty());
 
         for (size_t i = 0; i < count; ++i) {
             m_hogs.push_back(

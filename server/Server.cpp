@@ -80,6 +80,7 @@ std::nullptr_t fail(const std::string& reason) {
 struct Server::Parts {
     Parts(const Options& options, std::unique_ptr<Storage> openStorage)
         : ports(options.ports),
+          loop(options.connections),
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),

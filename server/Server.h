@@ -6,6 +6,7 @@
 #include <string>
 
 #include "server/login/LoginService.h"
+#include "server/net/EventLoop.h"
 
 namespace server {
 
@@ -18,6 +19,7 @@ struct Options {
     std::optional<uint64_t> seed;
     // Steered by a test: nothing happens that the test did not cause.
     bool isControlled = false;
+    ConnectionLimits connections;
 };
 
 class Server {

@@ -21,18 +21,25 @@ namespace {
 using asio::ip::tcp;
 
 constexpr uint32_t kMaxRequestSize = 64 * 1024;
-// A client that asks without ever reading must not make the server hoard its replies, and many such clients together
-// must not either. A reply that finds nothing waiting before it always goes, however large.
-constexpr size_t kMaxUnsentBytes = 4 << 20;
-constexpr size_t kMaxUnsentBytesInAll = 64 << 20;
 // Descriptors that framed connections may not take, so that logins, downloads and the database always find one.
 constexpr rlim_t kReservedDescriptors = 256;
 // Accepting again at once, while the system has no descriptor to give, would only spin.
 constexpr std::chrono::milliseconds kAcceptPause{100};
 
-// What the connections of all ports take together.
-struct Budget {
+class TcpConnection;
+
+// What the connections of all ports share. A client that asks without ever reading must not make the server hoard its
+// replies, and many such clients together must not either. A reply that finds nothing waiting before it always goes,
+// however large.
+struct Shared {
+    // Closes the connections that hold the most unsent bytes until the new ones fit, so that those who fill the budget
+    // pay for it rather than whoever happens to send next.
+    void makeRoom(size_t bytes);
+
+    ConnectionLimits limits;
     size_t unsentBytes = 0;
+    // In the order of their arrival.
+    std::list<std::weak_ptr<TcpConnection>> connections;
 };
 
 size_t connectionLimit() {
@@ -49,13 +56,17 @@ bool isOutOfDescriptors(const asio::error_code& error) {
 
 class TcpConnection : public Connection, public std::enable_shared_from_this<TcpConnection> {
 public:
-    TcpConnection(tcp::socket socket, FrameService& service, Budget& budget)
-        : m_socket(std::move(socket)), m_service(service), m_budget(budget), m_entry(m_socket.get_executor()) {}
+    TcpConnection(tcp::socket socket, FrameService& service, Shared& shared)
+        : m_socket(std::move(socket)),
+          m_service(service),
+          m_shared(shared),
+          m_entry(m_socket.get_executor()),
+          m_stall(m_socket.get_executor()) {}
 
-    void start(std::chrono::milliseconds entryTimeout) {
+    void start() {
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
-        m_entry.expires_after(entryTimeout);
+        m_entry.expires_after(m_shared.limits.entryTimeout);
         m_entry.async_wait([weak = weak_from_this()](asio::error_code error) {
             if (auto self = weak.lock(); self && !error) self->close();
         });
@@ -65,11 +76,11 @@ public:
     void send(const Frame& frame) override {
         if (!m_socket.is_open()) return;
         Bytes bytes = frame.encode();
-        const bool isOverBudget = m_unsentBytes + bytes.size() > kMaxUnsentBytes ||
-                                  m_budget.unsentBytes + bytes.size() > kMaxUnsentBytesInAll;
-        if (!m_unsent.empty() && isOverBudget) return close();
+        if (!m_unsent.empty() && m_unsentBytes + bytes.size() > m_shared.limits.unsentBytes) return close();
+        m_shared.makeRoom(bytes.size());
+        if (!m_socket.is_open()) return;
         m_unsentBytes += bytes.size();
-        m_budget.unsentBytes += bytes.size();
+        m_shared.unsentBytes += bytes.size();
         m_unsent.push_back(std::move(bytes));
         if (m_unsent.size() == 1) writeNext();
     }
@@ -80,9 +91,10 @@ public:
         asio::error_code ignored;
         m_socket.close(ignored);
         m_entry.cancel();
+        m_stall.cancel();
         // The write under way still reads the first reply.
         if (m_unsent.size() > 1) m_unsent.erase(m_unsent.begin() + 1, m_unsent.end());
-        m_budget.unsentBytes -= m_unsentBytes;
+        m_shared.unsentBytes -= m_unsentBytes;
         m_unsentBytes = 0;
     }
 
@@ -92,6 +104,7 @@ public:
     }
 
     bool isOpen() const { return m_socket.is_open(); }
+    size_t unsentBytes() const { return m_unsentBytes; }
     bool isAdmitted() const { return m_isAdmitted; }
     bool belongsTo(const FrameService& service) const { return &m_service == &service; }
 
@@ -119,15 +132,27 @@ private:
         readHeader();
     }
 
+    // Each write that takes some bytes gives the peer time for the next; one that takes none in that time ends it.
     void writeNext() {
-        asio::async_write(m_socket, asio::buffer(m_unsent.front()),
-                          [this, self = shared_from_this()](asio::error_code error, size_t) {
-                              if (error || !m_socket.is_open()) return close();
-                              m_unsentBytes -= m_unsent.front().size();
-                              m_budget.unsentBytes -= m_unsent.front().size();
-                              m_unsent.pop_front();
-                              if (!m_unsent.empty()) writeNext();
-                          });
+        m_stall.expires_after(m_shared.limits.writeTimeout);
+        m_stall.async_wait([weak = weak_from_this()](asio::error_code error) {
+            // A wait that ended just as the timer was set again must not count.
+            auto self = weak.lock();
+            if (self && !error && self->m_stall.expiry() <= std::chrono::steady_clock::now()) self->close();
+        });
+        const Bytes& front = m_unsent.front();
+        m_socket.async_write_some(asio::buffer(front.data() + m_written, front.size() - m_written),
+                                  [this, self = shared_from_this()](asio::error_code error, size_t written) {
+                                      if (error || !m_socket.is_open()) return close();
+                                      m_written += written;
+                                      if (m_written < m_unsent.front().size()) return writeNext();
+                                      m_unsentBytes -= m_written;
+                                      m_shared.unsentBytes -= m_written;
+                                      m_written = 0;
+                                      m_unsent.pop_front();
+                                      if (!m_unsent.empty()) return writeNext();
+                                      m_stall.expires_at(asio::steady_timer::time_point::max());
+                                  });
     }
 
     void finish() {
@@ -137,18 +162,34 @@ private:
 
     tcp::socket m_socket;
     FrameService& m_service;
-    Budget& m_budget;
+    Shared& m_shared;
     asio::steady_timer m_entry;
+    asio::steady_timer m_stall;
     bool m_isAdmitted = false;
     std::array<uint8_t, Frame::kHeaderSize> m_header{};
     Frame m_request;
     std::deque<Bytes> m_unsent;
     size_t m_unsentBytes = 0;
+    // Of the first unsent reply.
+    size_t m_written = 0;
 };
+
+void Shared::makeRoom(size_t bytes) {
+    while (unsentBytes + bytes > limits.unsentBytesInAll) {
+        std::shared_ptr<TcpConnection> largest;
+        for (const auto& entry : connections) {
+            auto connection = entry.lock();
+            if (connection && (!largest || connection->unsentBytes() > largest->unsentBytes())) largest = connection;
+        }
+        if (!largest || largest->unsentBytes() == 0) return;
+        largest->close();
+    }
+}
 
 }  // namespace
 
-// The budget comes first, since connections that the context still holds use it until the context is gone.
+// What the connections share comes first, since connections that the context still holds use it until the context is
+// gone.
 struct EventLoop::State {
     void accept(tcp::acceptor& acceptor, FrameService& service) {
         acceptor.async_accept([this, &acceptor, &service](asio::error_code error, tcp::socket socket) {
@@ -165,6 +206,7 @@ struct EventLoop::State {
 
     // At the limit a newcomer takes the place of the oldest connection that has not entered, or is turned away.
     void take(tcp::socket socket, FrameService& service) {
+        auto& connections = shared.connections;
         connections.remove_if([](const auto& entry) {
             auto connection = entry.lock();
             return !connection || !connection->isOpen();
@@ -176,23 +218,20 @@ struct EventLoop::State {
             idle->lock()->close();
             connections.erase(idle);
         }
-        auto connection = std::make_shared<TcpConnection>(std::move(socket), service, budget);
+        auto connection = std::make_shared<TcpConnection>(std::move(socket), service, shared);
         connections.push_back(connection);
-        connection->start(entryTimeout);
+        connection->start();
     }
 
-    Budget budget;
+    Shared shared;
     asio::io_context context;
-    std::chrono::milliseconds entryTimeout{};
     size_t maxConnections = connectionLimit();
     std::list<tcp::acceptor> acceptors;
-    // In the order of their arrival.
-    std::list<std::weak_ptr<TcpConnection>> connections;
     std::thread thread;
 };
 
-EventLoop::EventLoop(std::chrono::milliseconds entryTimeout) : m_state(std::make_unique<State>()) {
-    m_state->entryTimeout = entryTimeout;
+EventLoop::EventLoop(const ConnectionLimits& limits) : m_state(std::make_unique<State>()) {
+    m_state->shared.limits = limits;
 }
 
 EventLoop::~EventLoop() {
@@ -236,7 +275,7 @@ void EventLoop::after(std::chrono::milliseconds delay, std::function<void()> tas
 }
 
 void EventLoop::closeConnections(const FrameService& service) {
-    for (const auto& entry : m_state->connections) {
+    for (const auto& entry : m_state->shared.connections) {
         auto connection = entry.lock();
         if (connection && connection->belongsTo(service)) connection->close();
     }

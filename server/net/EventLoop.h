@@ -11,12 +11,20 @@
 namespace server {
 
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";
-// A client enters as soon as it has connected, so a connection that has not by then only takes up room.
-inline constexpr std::chrono::milliseconds kEntryTimeout = std::chrono::seconds(20);
+
+struct ConnectionLimits {
+    // A client enters as soon as it has connected, so a connection that has not by then only takes up room.
+    std::chrono::milliseconds entryTimeout = std::chrono::seconds(20);
+    // A peer that takes none of its replies for this long has stopped reading.
+    std::chrono::milliseconds writeTimeout = std::chrono::seconds(30);
+    // Replies queued for one connection, and for all the connections of all ports together.
+    size_t unsentBytes = 4 << 20;
+    size_t unsentBytesInAll = 64 << 20;
+};
 
 class EventLoop {
 public:
-    explicit EventLoop(std::chrono::milliseconds entryTimeout = kEntryTimeout);
+    explicit EventLoop(const ConnectionLimits& limits = {});
     ~EventLoop();
 
     // Before start(): accepts framed connections on the loopback address. Port 0 picks a free one; gives the port.

@@ -23,7 +23,7 @@ public:
 
 TEST(EventLoop, ClosesAConnectionThatHasNotEnteredInTime) {
     Doorkeeper service;
-    server::EventLoop loop(200ms);
+    server::EventLoop loop({.entryTimeout = 200ms});
     const auto port = loop.listen(0, service);
     ASSERT_TRUE(port);
     loop.start();

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
@@ -5,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "config/player/ResCfg.h"
@@ -17,10 +20,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-uint32_t largestRecord(TestClient& client, const std::vector<uint32_t>& ids) {
+// Names the largest record as often as a request may, for a reply of some 70 KB; empty if the client is shown no
+// records.
+Body greediestRequest(TestClient& client, const std::string& token) {
+    const uint32_t version = ResPool::getResCfg()->getResVersion();
+    const std::vector<uint32_t> ids = client.ask(20000, Body().string(token).u32(version + 1)).words();
+    // After the version and the number of records.
+    if (ids.size() <= 2) return {};
     std::pair<size_t, uint32_t> largest{0, 0};
-    for (uint32_t id : ids) largest = std::max(largest, {client.ask(20002, Body().u32List({id})).data.size(), id});
-    return largest.second;
+    for (auto id = ids.begin() + 2; id != ids.end(); ++id) {
+        largest = std::max(largest, {client.ask(20002, Body().u32List({*id})).data.size(), *id});
+    }
+    return Body().u32List(std::vector<uint32_t>(100, largest.second));
 }
 
 std::string tokenOfLogin(uint16_t port, const std::string& account) {
@@ -33,6 +44,68 @@ std::string tokenOfLogin(uint16_t port, const std::string& account) {
                : reply.substr(start + key.size(), reply.find('"', start + key.size()) - start - key.size());
 }
 
+// The server's ends of loopback connections to a port, as the kernel sees them, by the client's port.
+struct ServerEnd {
+    bool isEstablished = false;
+    // Bytes that the kernel holds for the peer.
+    size_t unsent = 0;
+};
+
+std::map<uint16_t, ServerEnd> serverEnds(uint16_t serverPort) {
+    std::map<uint16_t, ServerEnd> ends;
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        unsigned local = 0, remote = 0, state = 0;
+        unsigned long unsent = 0;
+        if (std::sscanf(line.c_str(), " %*d: %*[0-9A-F]:%x %*[0-9A-F]:%x %x %lx", &local, &remote, &state, &unsent) ==
+                4 &&
+            local == serverPort) {
+            // 1 is ESTABLISHED.
+            ends[remote] = {state == 1, unsent};
+        }
+    }
+    return ends;
+}
+
+// A resource client that asks and never reads, with as small a window as the kernel allows.
+class Hog {
+public:
+    Hog(uint16_t port, const std::string& token, uint32_t version)
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0)), m_serverPort(port) {
+        const int window = 4096;
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        sockaddr_in own{};
+        socklen_t size = sizeof own;
+        getsockname(m_socket, reinterpret_cast<sockaddr*>(&own), &size);
+        m_port = ntohs(own.sin_port);
+        send(20000, Body().string(token).u32(version + 1));
+    }
+    ~Hog() { close(m_socket); }
+    Hog(const Hog&) = delete;
+
+    void send(uint32_t code, const Body& body) {
+        const server::Bytes bytes = server::Frame{code, body.bytes()}.encode();
+        ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    std::optional<ServerEnd> serverEnd(const std::map<uint16_t, ServerEnd>& ends) const {
+        const auto end = ends.find(m_port);
+        return end == ends.end() ? std::nullopt : std::optional(end->second);
+    }
+    bool isOpen() const {
+        const auto end = serverEnd(serverEnds(m_serverPort));
+        return end && end->isEstablished;
+    }
+
+private:
+    int m_socket;
+    uint16_t m_serverPort, m_port = 0;
+};
+
 }  // namespace
 
 using HostileLoad = ServerFixture;
@@ -40,14 +113,9 @@ using HostileLoad = ServerFixture;
 TEST_F(HostileLoad, ClosesAClientThatAsksForRecordsWithoutReadingThem) {
     constexpr size_t kRequests = 3000;
     constexpr size_t kAllowedGrowth = 64 << 20;
-    const uint32_t version = ResPool::getResCfg()->getResVersion();
     TestClient& hoarder = connect(m_server->ports().resource);
-    std::vector<uint32_t> ids = hoarder.ask(20000, Body().string(logIn("hoarder")).u32(version + 1)).words();
-    // After the version and the number of records.
-    ASSERT_GT(ids.size(), 2u);
-    ids.erase(ids.begin(), ids.begin() + 2);
-    // Each request names the largest record as often as it may, for a reply of some 70 KB.
-    const Body request = Body().u32List(std::vector<uint32_t>(100, largestRecord(hoarder, ids)));
+    const Body request = greediestRequest(hoarder, logIn("hoarder"));
+    ASSERT_FALSE(request.bytes().empty());
 
     const size_t before = heapInUse();
     size_t peak = before;
@@ -60,6 +128,80 @@ TEST_F(HostileLoad, ClosesAClientThatAsksForRecordsWithoutReadingThem) {
     }
     EXPECT_LT(peak - before, kAllowedGrowth) << "bytes more on the heap";
     EXPECT_EQ(enter("veteran").ask(2030).result, 0u);
+}
+
+// A budget for all connections far smaller than the server's, so that a few hogs fill it.
+class Hogs : public ServerFixture {
+protected:
+    static constexpr size_t kBudget = 512 << 10;
+
+    Hogs() { m_options.connections.unsentBytesInAll = kBudget; }
+
+    // Each hog asks for the largest records until its kernel takes no more, so that the last reply stays with the
+    // server, unsent.
+    void fill(size_t count) {
+        const uint32_t version = ResPool::getResCfg()->getResVersion();
+        TestClient& scout = connect(m_server->ports().resource);
+        const Body request = greediestRequest(scout, logIn("scout"));
+        ASSERT_FALSE(request.bytes().empty());
+
+        for (size_t i = 0; i < count; ++i) {
+            m_hogs.push_back(
+                std::make_unique<Hog>(m_server->ports().resource, logIn("hog" + std::to_string(i)), version));
+        }
+        // A reply that the kernel took only a part of, or none of, stays.
+        const size_t replySize = server::Frame::kHeaderSize + scout.ask(20002, request).data.size() + 4;
+        std::vector<size_t> held(count);
+        std::vector<bool> isFull(count);
+        for (int round = 0; round < 400 && std::ranges::count(isFull, false) > 0; ++round) {
+            for (size_t i = 0; i < count; ++i) {
+                if (!isFull[i]) m_hogs[i]->send(20002, request);
+            }
+            std::this_thread::sleep_for(30ms);
+            const auto ends = serverEnds(m_server->ports().resource);
+            for (size_t i = 0; i < count; ++i) {
+                const auto end = m_hogs[i]->serverEnd(ends);
+                if (isFull[i]) continue;
+                if (!end || !end->isEstablished) {
+                    isFull[i] = true;
+                    continue;
+                }
+                isFull[i] = end->unsent > replySize && end->unsent - held[i] < replySize / 2;
+                held[i] = end->unsent;
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<Hog>> m_hogs;
+};
+
+TEST_F(Hogs, AreClosedToMakeRoomForANewcomersReplies) {
+    // Each holds a reply of some 70 KB, so that together they hold more than the budget.
+    fill(12);
+    // A guest who has only now chosen his first hero and his name.
+    TestClient& newcomer = connect(m_server->ports().game);
+    EXPECT_EQ(newcomer.ask(3000, Body().string(tokenIn(loginReply("login", R"({"uType":1,"acc":"newcomer"})")))).result,
+              0u);
+    newcomer.ask(3002, Body().u32(13001000));
+    EXPECT_EQ(newcomer.ask(3003, Body().string("Ann")).result, 0u);
+    EXPECT_EQ(newcomer.ask(6022, Body().u32(0)).result, 0u);
+    EXPECT_EQ(newcomer.ask(2021).result, 0u);
+}
+
+class StalledReaders : public Hogs {
+protected:
+    StalledReaders() {
+        m_options.connections.unsentBytesInAll = 64 << 20;
+        m_options.connections.writeTimeout = 500ms;
+    }
+};
+
+TEST_F(StalledReaders, AreClosedWhileThoseWithNothingToReadStay) {
+    TestClient& veteran = enter("veteran");
+    fill(1);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(m_hogs[0]->isOpen());
+    EXPECT_EQ(veteran.ask(2021).result, 0u);
 }
 
 class Descriptors : public testing::Test {

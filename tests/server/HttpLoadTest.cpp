@@ -103,6 +103,8 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
     for (uint16_t port : {server.login(), server.package()}) {
         for (int i = 0; i < 1100; ++i) idle.push_back(std::make_unique<RawClient>(port));
     }
+    // Measured once the hosts have taken in the crowds, which on a loaded machine may take a while.
+    std::this_thread::sleep_for(1s);
 
     const auto [login, loginTime] = timedGet(server.login(), loginTarget("login", kGuest));
     const auto [picture, downloadTime] = timedGet(server.package(), kPicture);

@@ -45,15 +45,9 @@ void GameControl::requestStateLists() {
 void GameControl::announceResync() {
     const auto life = watchLife();
     const auto layers = snapshotLayers();
-    const auto stacked = [this](const RZDrawLayer* layer) {
-        for (int i = 0; i < getLayerCount(); ++i) {
-            if (getLayer(i) == layer) return true;
-        }
-        return false;
-    };
     for (RZDrawLayer* layer : layers) {
         auto* screen = dynamic_cast<LoginNotify*>(layer);
-        if (screen && stacked(layer)) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
+        if (screen && hasLayer(layer)) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
         if (life.expired()) return;
     }
     for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);

@@ -54,6 +54,8 @@ public:
     virtual int getLayerCount() const;
     virtual RZDrawLayer* getLayer(int index) const;
     virtual RZDrawLayer* lastLayer() const;
+    // Whether the layer is in any group, shown or covered.
+    bool hasLayer(const RZDrawLayer* layer) const { return groupOf(layer) != nullptr; }
 
     virtual void loadRes() = 0;
     virtual void unloadRes();
@@ -73,6 +75,8 @@ protected:
 
 private:
     RZLayerGroup* topGroup() const;
+    // Null when no group holds the layer.
+    RZLayerGroup* groupOf(const RZDrawLayer* layer) const;
     void coverTopGroup();
     void uncoverTopGroup();
     void startAnimation(RZDrawLayer* layer, bool closing);

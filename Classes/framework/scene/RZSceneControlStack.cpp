@@ -12,6 +12,11 @@ RZLayerGroup* RZSceneControl::topGroup() const {
     return m_groups.empty() ? nullptr : m_groups.back().get();
 }
 
+RZLayerGroup* RZSceneControl::groupOf(const RZDrawLayer* layer) const {
+    const auto found = std::ranges::find_if(m_groups, [layer](const auto& group) { return group->contains(layer); });
+    return found == m_groups.end() ? nullptr : found->get();
+}
+
 void RZSceneControl::addLayer(RZDrawLayer* layer, bool newGroup, bool animated) {
     if (!layer || !m_sceneLayer) return;
     const RefPtr<RZDrawLayer> held = layer;
@@ -62,9 +67,8 @@ void RZSceneControl::removeLastLayer(bool animated) {
 }
 
 void RZSceneControl::removeLayer(RZDrawLayer* layer, bool animated) {
-    const auto found = std::ranges::find_if(m_groups, [layer](const auto& group) { return group->contains(layer); });
-    if (found == m_groups.end()) return;
-    const RefPtr<RZLayerGroup> group = *found;
+    const RefPtr<RZLayerGroup> group = groupOf(layer);
+    if (!group) return;
     const RefPtr<RZDrawLayer> held = layer;
 
     if (animated) {

@@ -67,12 +67,15 @@ bool SignInLayer::init() {
 void SignInLayer::showState() {
     if (m_board) m_board->removeFromParent();
     m_unsignedDays.clear();
-    m_ticksOwed = 0;
     m_receiveStatus = {};
     m_board = addBoard(getContentNode());
     addCalendar(m_board);
     addTiers(m_board);
     addButtons(m_board);
+}
+
+uint32_t SignInLayer::getTickedDays() const {
+    return m_month->getDay() - static_cast<uint32_t>(m_unsignedDays.size());
 }
 
 size_t SignInLayer::getFirstTier() const {
@@ -216,7 +219,6 @@ void SignInLayer::applySignIn(const NewItemIdList* newIds) {
     }
     const uint32_t day = state().getSignCount();
     state().setSignCount(day + 1);
-    ++m_ticksOwed;
 
     const IdList& rewards = m_month->getDayDropItemId();
     if (day >= rewards.size()) return game().loadMsgNotify(MsgNotify::kOk, "签到成功", kMsgSignedIn);
@@ -265,10 +267,7 @@ int SignInLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t valu
         case kMsgGoRecharge: game().switchToRechargeLayer(kTagHall); return 1;
         // A calendar built after the reply, as a retry builds it, shows the day already.
         case kMsgSignedIn:
-            if (m_ticksOwed > 0) {
-                --m_ticksOwed;
-                showSignedDay();
-            }
+            if (getTickedDays() < state().getSignCount()) showSignedDay();
             break;
         case kMsgSignRewardClaimed:
             m_receiveStatus[m_curTier] = kTierClaimed;

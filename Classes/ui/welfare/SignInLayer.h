@@ -36,6 +36,8 @@ private:
     // Builds the board anew from the model; the tier to show is the caller's.
     void showState();
     size_t getFirstTier() const;
+    // Behind the model's count while a signed day's box is still up.
+    uint32_t getTickedDays() const;
     void addCalendar(stage::Node* board);
     void addTiers(stage::Node* board);
     void addButtons(stage::Node* board);
@@ -67,6 +69,4 @@ private:
     stage::Button* m_fillButton = nullptr;
     stage::Button* m_signButton = nullptr;
     bool m_isFill = false;  // the request under way is for a missed day
-    // Days signed since the calendar was built, each ticked when its box is closed.
-    int m_ticksOwed = 0;
 };

@@ -28,6 +28,15 @@ protected:
     }
 
     static LoginControl& control() { return *LoginControl::getControl(); }
+
+    // Connected to the one zone; call under ASSERT_NO_FATAL_FAILURE.
+    void connectToZone() {
+        addPart("一区");
+        ASSERT_EQ(LoginControl::connectPartServer(0), 0);
+        ASSERT_TRUE(m_peer.accept());
+    }
+    // The zone is picked on the title screen, then its link breaks and the retry box opens.
+    void breakLinkOnTitle();
     static const AccountService::Record& platform() { return AccountService::getInstance().getRecord(); }
 
     static void openServerList() {
@@ -199,6 +208,13 @@ void waitForPrompt() {
     director.advance(2);
 }
 
+void LoginScene::breakLinkOnTitle() {
+    ASSERT_NO_FATAL_FAILURE(connectToZone());
+    openServerList();
+    m_peer.reset();
+    ASSERT_NO_FATAL_FAILURE(waitForPrompt());
+}
+
 size_t countOf(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
@@ -206,9 +222,7 @@ size_t countOf(const std::string& text, const std::string& part) {
 }
 
 TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
-    addPart("一区");
-    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
-    ASSERT_TRUE(m_peer.accept());
+    ASSERT_NO_FATAL_FAILURE(connectToZone());
     control().switchToHeroSelectLayer();
     m_peer.reset();
     waitForPrompt();
@@ -233,9 +247,7 @@ TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
 }
 
 TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
-    addPart("一区");
-    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
-    ASSERT_TRUE(m_peer.accept());
+    ASSERT_NO_FATAL_FAILURE(connectToZone());
     openServerList();
     // A refused first entry leaves the title screen as it is.
     const uint32_t isNewPlayer = 0;
@@ -260,12 +272,7 @@ TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
 
 // The broken link goes even so, or its pump would go on reporting it.
 TEST_F(LoginScene, AsksAgainWhenTheZoneCannotBeReached) {
-    addPart("一区");
-    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
-    ASSERT_TRUE(m_peer.accept());
-    openServerList();
-    m_peer.reset();
-    waitForPrompt();
+    ASSERT_NO_FATAL_FAILURE(breakLinkOnTitle());
     PartInfo::setSelectPart(nullptr);
     tap("anniuwenzi_queding.png");
 
@@ -275,12 +282,7 @@ TEST_F(LoginScene, AsksAgainWhenTheZoneCannotBeReached) {
 }
 
 TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
-    addPart("一区");
-    ASSERT_EQ(LoginControl::connectPartServer(0), 0);
-    ASSERT_TRUE(m_peer.accept());
-    openServerList();
-    m_peer.reset();
-    waitForPrompt();
+    ASSERT_NO_FATAL_FAILURE(breakLinkOnTitle());
     const LoginControl* before = &control();
     tap("anniuwenzi_quxiao.png");
     director().advance(0.1f);

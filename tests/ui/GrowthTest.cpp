@@ -119,4 +119,25 @@ TEST_F(Growth, AfterARetryTheEvolutionCandidatesAreTheModelsAgainOnTheSamePage) 
     EXPECT_THAT(textsIn(list), testing::Not(Contains("赤练")));
 }
 
+// The list keeps to the kit's rule: asked back to a page it no longer has, it shows its last.
+TEST_F(Growth, AfterARetryAShrunkenEvolutionListShowsItsLastPage) {
+    for (uint32_t id = 10; id <= 50; ++id) addHero(id);
+    control().loadWaitEvolutionLayer();
+    stage::Node* list = control().lastLayer();
+    director().advance(2);
+    for (int turn = 0; turn < 2; ++turn) {
+        drag({500, 600}, {-400, 0});
+        director().advance(2);
+    }
+    ASSERT_THAT(textsIn(list), Contains("3/3"));
+
+    for (uint32_t id = 10; id < 20; ++id) {
+        player().deleteHero(id);
+        HeroPool::getHeroPool()->deleteHero(id);
+    }
+    announce(kNotifyResynced);
+    director().advance(2);
+    EXPECT_THAT(textsIn(list), Contains("2/2"));
+}
+
 }  // namespace

@@ -1,9 +1,8 @@
 #include "ui/equipment/forge/EquipMaterialLayer.h"
 
-#include <algorithm>
-
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipMaterialBackpack.h"
 #include "ui/equipment/forge/Feeding.h"
@@ -21,11 +20,8 @@ bool EquipMaterialLayer::init(uint32_t equId, const std::map<uint32_t, bool>& ca
 }
 
 void EquipMaterialLayer::showCandidates(const std::map<uint32_t, bool>& candidates) {
-    const int page = m_backpack ? m_backpack->getCurPage() : 1;
-    getContentNode()->removeChild(m_backpack);
-    m_backpack = kit::add(getContentNode(), EquipMaterialBackpack::create(m_equId, candidates),
-                          {0, 139, stage::kAnchorBottomLeft});
-    if (m_backpack && page > 1) m_backpack->initListView(std::min(page, m_backpack->getPageCount()));
+    m_backpack = kit::replaceList(getContentNode(), m_backpack, EquipMaterialBackpack::create(m_equId, candidates),
+                                  {0, 139, stage::kAnchorBottomLeft});
 }
 
 // The fetched list orders the pieces anew, so the candidates are taken from it again, with the ticks still valid.

@@ -1,10 +1,9 @@
 #include "ui/hero/alchemy/HeroRefiBags.h"
 
-#include <algorithm>
-
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/hero/alchemy/ChipRefiBackpack.h"
 #include "ui/hero/alchemy/HeroRefiBackpack.h"
 #include "ui/hero/alchemy/HeroRefiBagsButtonBar.h"
@@ -51,16 +50,13 @@ void HeroRefiBags::showChooser(int tab, BackpackBase* chooser) {
 void HeroRefiBags::showResynced() {
     refining::dropGone(m_heroList);
     refining::dropGone(m_fragList);
-    const auto rebuild = [this]<class Chooser>(Chooser*& chooser, int tab) {
+    const auto rebuild = [this]<class Chooser>(Chooser*& chooser) {
         auto choice = chooser->getChoice();
         refining::dropGone(choice);
-        const int page = chooser->getCurPage();
-        chooser = Chooser::create(choice);
-        showChooser(tab, chooser);
-        if (page > 1) chooser->initListView(std::min(page, chooser->getPageCount()));
+        chooser = kit::replaceList(m_backpackNode, chooser, Chooser::create(choice), {0, 0});
     };
-    if (m_heroBackpack) rebuild(m_heroBackpack, HeroRefiBagsButtonBar::kHeroTab);
-    if (m_chipBackpack) rebuild(m_chipBackpack, HeroRefiBagsButtonBar::kChipTab);
+    if (m_heroBackpack) rebuild(m_heroBackpack);
+    if (m_chipBackpack) rebuild(m_chipBackpack);
 }
 
 int HeroRefiBags::updateNotify(int code, int, const void*) {

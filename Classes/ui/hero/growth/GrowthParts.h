@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ui/common/layout/Builders.h"
-#include "ui/common/list/BackpackBase.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/common/list/TickRow.h"
 
@@ -46,15 +45,5 @@ kit::TickRow makeHeroTickRow(uint32_t heroId, int place, const RowValue& lastVal
 stage::Label* addRowRemark(ListRow* row, const std::string& text, const stage::Color3& color);
 // A veil that keeps every touch from the row while it is visible.
 stage::Widget* addRowCover(ListRow* row, const std::string& picture);
-
-// Puts a list built anew where the old one was, on the page that it showed or on the first.
-template <typename List>
-List* replaceList(stage::Node* parent, BackpackBase* old, List* fresh, bool samePage = true) {
-    const int page = old && samePage ? old->getCurPage() : 1;
-    if (old) parent->removeChild(old);
-    kit::add(parent, fresh, kListOrigin);
-    if (fresh && page > 1) fresh->initListView(page);
-    return fresh;
-}
 
 }  // namespace growth

@@ -3,6 +3,7 @@
 #include "control/GameControl.h"
 #include "model/ModelNotifyId.h"
 #include "ui/common/hero/HeroLookup.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/evolution/HeroMaterialBackpack.h"
@@ -27,8 +28,8 @@ int HeroMaterialLayer::updateNotify(int code, int, const void*) {
     if (code != kNotifyResynced || !m_backpack) return 0;
     Selection selection = m_backpack->getSelection();
     std::erase_if(selection, [](const auto& entry) { return !kit::lookUpHero(entry.first).hero; });
-    m_backpack =
-        growth::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, selection));
+    m_backpack = kit::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, selection),
+                                  growth::kListOrigin);
     return 0;
 }
 
@@ -40,8 +41,8 @@ void HeroMaterialLayer::showCandidates(uint32_t neededCount, Selection candidate
         chosen = it != ticked.end() && it->second;
     }
     m_neededCount = neededCount;
-    m_backpack =
-        growth::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, candidates));
+    m_backpack = kit::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, candidates),
+                                  growth::kListOrigin);
 }
 
 int HeroMaterialLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {

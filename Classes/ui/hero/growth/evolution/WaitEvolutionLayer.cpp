@@ -2,6 +2,7 @@
 
 #include "control/GameControl.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/evolution/WaitEvoluBackpack.h"
@@ -18,7 +19,8 @@ bool WaitEvolutionLayer::init() {
 void WaitEvolutionLayer::showList() {
     GameControl::IdList heroIds;
     GameControl::getControl()->getHeroEvoluList(heroIds);
-    m_backpack = growth::replaceList(getContentNode(), m_backpack, WaitEvoluBackpack::create(heroIds));
+    m_backpack =
+        kit::replaceList(getContentNode(), m_backpack, WaitEvoluBackpack::create(heroIds), growth::kListOrigin);
 }
 
 // After a retry the heroes are the model's again.

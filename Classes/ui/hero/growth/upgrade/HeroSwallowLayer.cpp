@@ -2,6 +2,7 @@
 
 #include "control/GameControl.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
 #include "ui/hero/growth/upgrade/HeroSwallowBackpack.h"
@@ -20,7 +21,8 @@ bool HeroSwallowLayer::init() {
 
 // The hero being upgraded, then the heroes to show ticked.
 void HeroSwallowLayer::showList(const std::vector<uint32_t>& ids, bool samePage) {
-    m_backpack = growth::replaceList(getContentNode(), m_backpack, HeroSwallowBackpack::create(ids), samePage);
+    m_backpack =
+        kit::replaceList(getContentNode(), m_backpack, HeroSwallowBackpack::create(ids), growth::kListOrigin, samePage);
 }
 
 void HeroSwallowLayer::close(uint32_t formType, const void* data) {

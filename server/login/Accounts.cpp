@@ -26,6 +26,15 @@ std::string hashToken(const std::string& token) {
     return hex(hash);
 }
 
+std::optional<std::string> hashPassword(const std::string& password) {
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        return std::nullopt;
+    }
+    return hash.data();
+}
+
 std::optional<UserId> selectId(Storage& storage, const char* sql, std::initializer_list<Storage::Argument> arguments) {
     std::vector<Storage::Row> rows;
     if (!storage.run(sql, arguments, &rows) || rows.empty()) return std::nullopt;
@@ -53,15 +62,6 @@ auto Accounts::stored(Work work) const {
     return result;
 }
 
-std::optional<std::string> Accounts::hashPassword(const std::string& password) const {
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
-    m_hashers.acquire();
-    const int failed = crypto_pwhash_str(hash.data(), password.data(), password.size(),
-                                         crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
-    m_hashers.release();
-    return failed ? std::nullopt : std::optional<std::string>(hash.data());
-}
-
 std::optional<UserId> Accounts::find(AccountKind kind, const std::string& name) const {
     return stored([&] { return selectByName(m_storage, kind, name); });
 }
@@ -84,11 +84,7 @@ bool Accounts::hasPassword(UserId id, const std::string& password) const {
         m_storage.run("SELECT passwordHash FROM account WHERE id = ?", {id}, &rows);
         return rows.empty() ? std::nullopt : std::optional(rows[0][0]);
     });
-    if (!hash) return false;
-    m_hashers.acquire();
-    const bool matches = crypto_pwhash_str_verify(hash->c_str(), password.data(), password.size()) == 0;
-    m_hashers.release();
-    return matches;
+    return hash && crypto_pwhash_str_verify(hash->c_str(), password.data(), password.size()) == 0;
 }
 
 bool Accounts::bind(UserId tourist, const std::string& name, const std::string& password) {

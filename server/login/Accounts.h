@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <semaphore>
 #include <string>
 
 #include "server/player/Ids.h"
@@ -39,17 +38,12 @@ public:
     bool revokeToken(UserId id);
 
 private:
-    // Each hash takes a core and tens of megabytes for a while, so a flood of logins waits its turn here.
-    static constexpr ptrdiff_t kConcurrentHashes = 2;
-
     template <typename Work>
     auto stored(Work work) const;
-    std::optional<std::string> hashPassword(const std::string& password) const;
     bool create(AccountKind kind, const std::string& name, const std::string& passwordHash);
 
     Storage& m_storage;
     StorageRunner m_runner;
-    mutable std::counting_semaphore<kConcurrentHashes> m_hashers{kConcurrentHashes};
 };
 
 }  // namespace server

@@ -114,7 +114,7 @@ Response response(Status status, const std::string& contentType, HttpHost::Body 
 
 // Past this many, logins that must hash are refused at once rather than kept waiting behind the others.
 constexpr size_t kMaxSlowJobs = 32;
-// As many as may hash at once.
+// As many as may hash at once: each hash takes a core and tens of megabytes for a while.
 constexpr size_t kSlowWorkerCount = 2;
 
 struct Answerer {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 
 #include "config/database/Tables.h"
@@ -78,6 +79,20 @@ std::optional<std::string> configurationFault(const std::string& path) {
         isOpen ? tableFault(database) : "cannot be opened (" + std::string(sqlite3_errmsg(database)) + ")";
     sqlite3_close(database);
     return fault;
+}
+
+QuietLog::QuietLog()
+    : m_thread(std::this_thread::get_id()),
+      m_previous(stage::setLogSink([this](const std::string& line) { passOn(line); })) {}
+
+void QuietLog::passOn(const std::string& line) const {
+    if (std::this_thread::get_id() == m_thread) return;
+    if (m_previous) {
+        m_previous(line);
+    } else {
+        std::puts(line.c_str());
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace server

@@ -1,8 +1,5 @@
 #include "server/resource/ResourceService.h"
 
-#include <cstdio>
-#include <thread>
-
 #include "config/ResPool.h"
 #include "config/database/ResManage.h"
 #include "config/player/ResCfg.h"
@@ -12,40 +9,12 @@
 #include "server/resource/RecordEncoder.h"
 #include "server/wire/Commands.h"
 #include "server/wire/WireReader.h"
-#include "stage/base/Log.h"
 
 namespace server {
 namespace {
 
 // As many as the client asks for at once; the replies of a client that named more would only pile up.
 constexpr size_t kMaxRecordsPerRequest = 100;
-
-// Reading the tables logs their rows and every table's end, which would bury what the operator must see. Lines of
-// other threads still go to the log.
-class QuietLog {
-public:
-    QuietLog()
-        : m_thread(std::this_thread::get_id()),
-          m_previous(stage::setLogSink([this](const std::string& line) { passOn(line); })) {}
-    ~QuietLog() { stage::setLogSink(m_previous); }
-
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-private:
-    void passOn(const std::string& line) const {
-        if (std::this_thread::get_id() == m_thread) return;
-        if (m_previous) {
-            m_previous(line);
-        } else {
-            std::puts(line.c_str());
-            std::fflush(stdout);
-        }
-    }
-
-    std::thread::id m_thread;
-    stage::LogSink m_previous;
-};
 
 }  // namespace
 

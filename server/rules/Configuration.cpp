@@ -13,7 +13,6 @@
 #include "config/story/TroopRes.h"
 #include "server/player/Player.h"
 #include "server/resource/ConfigurationFile.h"
-#include "stage/base/Log.h"
 
 namespace server {
 namespace {
@@ -51,12 +50,9 @@ void addFighters(const std::vector<uint32_t>& drops, std::vector<const HeroRes*>
 }  // namespace
 
 bool loadConfiguration(const std::string& path) {
-    // The loading logs every table that it finds wanting, which would bury the one line that says what to do.
-    stage::LogSink sink = stage::setLogSink([](const std::string&) {});
+    const QuietLog quiet;
     ResManage::init(readOnlyUri(path));
-    const bool isUsable = ResPool::init() && startingHeroes().size() == kStartingHeroCount;
-    stage::setLogSink(sink);
-    return isUsable;
+    return ResPool::init() && startingHeroes().size() == kStartingHeroCount;
 }
 
 const HeroRes& heroKind(uint32_t id) {

@@ -144,12 +144,10 @@ std::unique_ptr<Storage> Storage::open(const std::string& path) {
 std::optional<std::string> Storage::openFault() {
     const std::string folder = std::filesystem::path(m_path).parent_path();
     if (!canWrite(folder)) {
-        return "cannot use " + m_path + ": the folder " + folder +
-               " cannot be written; make it writable, or choose another folder with --data-dir";
+        return unusable("the folder " + folder + " cannot be written", "make it writable");
     }
     if (!m_isNew && !canWrite(m_path)) {
-        return "cannot use " + m_path + ": it cannot be written; make it writable, or choose another folder with " +
-               "--data-dir";
+        return unusable("it cannot be written", "make it writable");
     }
 
     keepToOwner(m_path);
@@ -162,14 +160,11 @@ std::optional<std::string> Storage::openFault() {
         if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
     }
     switch (sqlite3_errcode(m_handle)) {
-        case SQLITE_BUSY:
-            return "cannot use " + m_path + ": another server has it; stop that one, or choose another folder with " +
-                   "--data-dir";
+        case SQLITE_BUSY: return unusable("another server has it", "stop that one");
         case SQLITE_NOTADB: return refusal("it is not a database (" + errorIn(m_handle) + ")");
     }
     if (damage) return refusal(*damage);
-    return "cannot use " + m_path + ": it cannot be opened (" + errorIn(m_handle) +
-           "); choose another folder with --data-dir";
+    return unusable("it cannot be opened (" + errorIn(m_handle) + ")", "");
 }
 
 Storage::~Storage() {
@@ -186,7 +181,12 @@ bool Storage::createTables() {
 }
 
 std::string Storage::refusal(const std::string& fault) const {
-    return "cannot use " + m_path + ": " + fault + "; restore it from a copy, or choose another folder with --data-dir";
+    return unusable(fault, "restore it from a copy");
+}
+
+std::string Storage::unusable(const std::string& fault, const std::string& remedy) const {
+    const std::string choice = "choose another folder with --data-dir";
+    return "cannot use " + m_path + ": " + fault + "; " + (remedy.empty() ? choice : remedy + ", or " + choice);
 }
 
 bool Storage::run(const char* sql, std::initializer_list<Argument> arguments, std::vector<Row>* rows) {

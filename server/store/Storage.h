@@ -41,6 +41,8 @@ private:
 
     // The line for the log when the file cannot be used.
     std::optional<std::string> openFault();
+    // Names the file, the fault, and what to do; another folder will always do.
+    std::string unusable(const std::string& fault, const std::string& remedy) const;
 
     std::string m_path;
     bool m_isNew;

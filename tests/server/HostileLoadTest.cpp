@@ -206,11 +206,8 @@ TEST_F(StalledReaders, AreClosedWhileThoseWithNothingToReadStay) {
 
 class Descriptors : public testing::Test {
 protected:
-    static constexpr rlim_t kCommonLimit = 1024;
-
     void SetUp() override {
-        const rlim_t files = raiseOpenFiles(4096);
-        if (files < 2 * kCommonLimit) GTEST_SKIP() << "this test may open only " << files << " files";
+        if (auto shortage = shortOfFiles(2 * kCommonOpenFiles)) GTEST_SKIP() << *shortage;
     }
 
     // Connections that say nothing.
@@ -223,7 +220,7 @@ protected:
 };
 
 TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMayOpen) {
-    ServerProgram server(m_folders.path("data"), kCommonLimit);
+    ServerProgram server(m_folders.path("data"), kCommonOpenFiles);
     ASSERT_NE(server.game(), 0);
     crowd(server.game(), 1200);
     std::this_thread::sleep_for(300ms);
@@ -237,7 +234,7 @@ TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMay
 }
 
 TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
-    ServerProgram server(m_folders.path("data"), kCommonLimit, kCommonLimit - 40);
+    ServerProgram server(m_folders.path("data"), kCommonOpenFiles, kCommonOpenFiles - 40);
     ASSERT_NE(server.game(), 0);
     crowd(server.game(), 100);
     std::this_thread::sleep_for(300ms);

@@ -77,11 +77,8 @@ const std::string kPicture = "/packs/resUpdate/a.png";
 
 class HttpLoadProgram : public testing::Test {
 protected:
-    static constexpr rlim_t kCommonLimit = 1024;
-
     void SetUp() override {
-        const rlim_t files = raiseOpenFiles(4096);
-        if (files < 3 * kCommonLimit) GTEST_SKIP() << "this test may open only " << files << " files";
+        if (auto shortage = shortOfFiles(3 * kCommonOpenFiles)) GTEST_SKIP() << *shortage;
         stage::Files::write(m_folders.path("update") + "/resUpdate/a.png", "picture");
     }
 
@@ -91,7 +88,7 @@ protected:
 }  // namespace
 
 TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryDescriptor) {
-    ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
+    ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
     ASSERT_NE(server.login(), 0);
     ASSERT_NE(timedGet(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")).first, "");
 
@@ -118,7 +115,7 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
 TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
     constexpr int kRegistrations = 200;
     {
-        ServerProgram server(m_folders.path("data"), kCommonLimit, 0, m_folders.path("update"));
+        ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
         ASSERT_NE(server.login(), 0);
         std::vector<std::unique_ptr<RawClient>> waiting;
         for (int i = 0; i < kRegistrations; ++i) {

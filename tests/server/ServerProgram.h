@@ -35,14 +35,18 @@ inline size_t heapInUse() {
 #endif
 }
 
-// Lets this process open up to that many files, for the clients of a program under a lower limit; gives how many it
-// may.
-inline rlim_t raiseOpenFiles(rlim_t wanted) {
+// The limit of open files that most systems give a program, under which the server must hold.
+inline constexpr rlim_t kCommonOpenFiles = 1024;
+
+// Raises this process's limit of open files, for the clients of a program under a lower one; gives why a test that
+// needs `wanted` files must skip, or nothing.
+inline std::optional<std::string> shortOfFiles(rlim_t wanted) {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, wanted);
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     setrlimit(RLIMIT_NOFILE, &limit);
-    return limit.rlim_cur;
+    if (limit.rlim_cur >= wanted) return std::nullopt;
+    return "this test may open only " + std::to_string(limit.rlim_cur) + " files";
 }
 
 class ServerProgram {

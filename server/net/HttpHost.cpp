@@ -32,7 +32,8 @@ constexpr size_t kReadSize = 4096;
 constexpr size_t kWritePieceSize = 64 * 1024;
 // Connections wait on the sockets, so the workers run only the responder; a login waits there for the loop.
 constexpr size_t kWorkerCount = 4;
-// Per host, however many descriptors the process may open.
+// Per host, however many descriptors the process may open. Both hosts together must stay within the 256 descriptors
+// that the framed ports leave free, with room for the storage.
 constexpr size_t kMostConnections = 64;
 // An accept that failed, say for want of descriptors, would fail again at once.
 constexpr std::chrono::milliseconds kAcceptBackOff{100};

@@ -21,12 +21,6 @@ MainControl::IdList readHeroIds(Reader* reader) {
     return {ids.begin(), ids.end()};
 }
 
-MainControl::IdList listOf(int (GMPlayer::*count)() const, uint32_t (GMPlayer::*at)(int) const) {
-    MainControl::IdList ids;
-    for (int i = 0; i < (player()->*count)(); ++i) ids.push_back((player()->*at)(i));
-    return ids;
-}
-
 // What the player owned and the server lists no more went with a lost reply; out of its pool, no screen finds it.
 template <typename Drop>
 void dropLeftOut(const MainControl::IdList& before, const MainControl::IdList& after, Drop drop) {
@@ -163,8 +157,8 @@ int MainControl::getPlayerIdList() {
 
 int MainControl::handleGetPlayerIdList(Reader* reader) {
     return handle(kCmdPlayerIdList, reader, [&] {
-        const IdList heroesBefore = listOf(&GMPlayer::getAllHeroCount, &GMPlayer::getAllHeroId);
-        const IdList piecesBefore = listOf(&GMPlayer::getEquCount, &GMPlayer::getEquId);
+        const IdList heroesBefore = player()->getAllHeroList();
+        const IdList piecesBefore = player()->getEquList();
         player()->setAllHeroList(readHeroIds(reader));
         player()->setCaptain(readItemId(reader));
         IdList squad = readHeroIds(reader);
@@ -173,9 +167,8 @@ int MainControl::handleGetPlayerIdList(Reader* reader) {
         player()->setSlaveHeroList(readHeroIds(reader));
         StatusManage::getStatusManage()->getLineupStatus()->createOwnHeroList();
         readEquipmentIds(reader);
-        dropLeftOut(heroesBefore, listOf(&GMPlayer::getAllHeroCount, &GMPlayer::getAllHeroId),
+        dropLeftOut(heroesBefore, player()->getAllHeroList(),
                     [](uint32_t id) { HeroPool::getHeroPool()->deleteHero(id); });
-        dropLeftOut(piecesBefore, listOf(&GMPlayer::getEquCount, &GMPlayer::getEquId),
-                    [](uint32_t id) { EquPool::getEquPool()->deletEqu(id); });
+        dropLeftOut(piecesBefore, player()->getEquList(), [](uint32_t id) { EquPool::getEquPool()->deletEqu(id); });
     });
 }

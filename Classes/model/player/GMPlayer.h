@@ -115,6 +115,7 @@ public:
 
     int getAllHeroCount() const { return static_cast<int>(m_allHero.size()); }
     uint32_t getAllHeroId(int index) const;
+    const IdList& getAllHeroList() const { return m_allHero; }
     int addHeroInAllHero(uint32_t heroId);
     int deleteHeroInAllHero(uint32_t heroId);
     void setAllHeroList(const IdList& ids) { m_allHero = ids; }
@@ -143,6 +144,7 @@ public:
 
     int getEquCount() const { return static_cast<int>(m_equ.size()); }
     uint32_t getEquId(int index) const;
+    const IdList& getEquList() const { return m_equ; }
     bool ownsEqu(uint32_t equId) const;
     int addEqu(uint32_t equId);
     int deleteEqu(uint32_t equId);

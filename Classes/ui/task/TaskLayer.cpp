@@ -1,7 +1,5 @@
 #include "ui/task/TaskLayer.h"
 
-#include <algorithm>
-
 #include "config/ResPool.h"
 #include "config/mission/MissionResCfg.h"
 #include "control/game/Shortcuts.h"
@@ -68,14 +66,9 @@ void TaskLayer::showList(MissionRes::MissionType type) {
 
 // The list is built anew, scrolled as far from its top as before, or to its end when it has grown shorter.
 void TaskLayer::freshListInPlace() {
-    const auto hidden = [](const ListView* list) {
-        return list->getInnerContainerSize().height - list->getContentSize().height;
-    };
-    const float scrolled = m_listView->getInnerContainerPosition().y + hidden(m_listView);
+    const float scrolled = kit::getScrolled(m_listView);
     freshList();
-    m_listView->forceDoLayout();
-    const float range = hidden(m_listView);
-    if (range > 0) m_listView->jumpToPercent(std::clamp(scrolled / range, 0.0f, 1.0f) * 100);
+    kit::scrollTo(m_listView, scrolled);
 }
 
 void TaskLayer::setIntervalCell(MissionRes::MissionType type) {

@@ -15,9 +15,10 @@ enum ModelNotifyId : uint32_t {
 
     kNotifyNetException = 30001,  // socket error
     kNotifyNetLost = 30002,       // closed by the server
-    // Offered by the game's controller to every screen, covered ones too, once a retry has fetched the player's whole
-    // state again. A screen shows the model afresh, as if just opened, and forgets any change it was holding to apply
-    // later: the fetched state already holds it. It cannot be consumed.
+    // Offered by the game's controller to every screen, covered ones too, once a retry or the day's turn has fetched
+    // the player's whole state again. A screen shows the model afresh, as if just opened, and forgets any change it was
+    // holding to apply later: the fetched state already holds it. The data is the `ResyncNotice`. It cannot be
+    // consumed.
     kNotifyResynced = 30003,
 
     // Sent just before the reply's own id; the data is the uint32_t count of the request.

@@ -116,6 +116,7 @@ public:
     int getAllHeroCount() const { return static_cast<int>(m_allHero.size()); }
     uint32_t getAllHeroId(int index) const;
     const IdList& getAllHeroList() const { return m_allHero; }
+    bool ownsHero(uint32_t heroId) const;
     int addHeroInAllHero(uint32_t heroId);
     int deleteHeroInAllHero(uint32_t heroId);
     void setAllHeroList(const IdList& ids) { m_allHero = ids; }

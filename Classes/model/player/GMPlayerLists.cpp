@@ -155,6 +155,10 @@ uint32_t GMPlayer::getEquId(int index) const {
     return lists::idAt(m_equ, index);
 }
 
+bool GMPlayer::ownsHero(uint32_t heroId) const {
+    return lists::contains(m_allHero, heroId);
+}
+
 bool GMPlayer::ownsEqu(uint32_t equId) const {
     return lists::contains(m_equ, equId);
 }

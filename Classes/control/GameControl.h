@@ -473,4 +473,6 @@ private:
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
     BattleReport m_battleReport = BattleReport::kNone;
+    // The requests that a lost link left unanswered, handed to the screens with the resync.
+    std::vector<uint32_t> m_unanswered;
 };

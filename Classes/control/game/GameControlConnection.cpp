@@ -2,6 +2,7 @@
 #include "control/GameControl.h"
 
 #include "control/MainControl.h"
+#include "ui/common/DataWait.h"
 
 void GameControl::loadControlNotify(ControlNotify::MsgType type, const std::string& text, uint32_t id,
                                     const void* data) {
@@ -42,6 +43,8 @@ int GameControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type,
 
 void GameControl::reconnect() {
     const bool connected = MainControl::reConnectPartServer() == 0;
+    // What was awaited when the link went, unless an earlier retry of this one is still to finish.
+    if (m_resync == Resync::kNone) m_unanswered = DataWait::getDataWait()->getCmdCodes();
     clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;

@@ -2,6 +2,7 @@
 #include "control/GameControl.h"
 
 #include "framework/notify/LoginNotify.h"
+#include "framework/notify/ResyncNotice.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "model/progress/UnlockStatusManage.h"
@@ -45,9 +46,10 @@ void GameControl::requestStateLists() {
 void GameControl::announceResync() {
     const auto life = watchLife();
     const auto layers = snapshotLayers();
+    const ResyncNotice notice{.cause = ResyncNotice::Cause::kRetry, .unanswered = std::exchange(m_unanswered, {})};
     for (RZDrawLayer* layer : layers) {
         auto* screen = dynamic_cast<LoginNotify*>(layer);
-        if (screen && hasLayer(layer)) screen->updateNotify(kNotifyResynced, kErrNone, nullptr);
+        if (screen && hasLayer(layer)) screen->updateNotify(kNotifyResynced, kErrNone, &notice);
         if (life.expired()) return;
     }
     for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);

@@ -8,8 +8,8 @@
 
 struct ResyncNotice {
     enum class Cause {
-        kRetry,    // the link was lost and entered again
-        kNewDay,   // the game's day turned while the player played
+        kRetry,   // the link was lost and entered again
+        kNewDay,  // the game's day turned while the player played
     };
 
     Cause cause = Cause::kRetry;

@@ -42,6 +42,12 @@ bool DataWait::init() {
     return true;
 }
 
+std::vector<uint32_t> DataWait::getCmdCodes() const {
+    std::vector<uint32_t> codes;
+    for (const WaitEvent& event : m_waitEvents) codes.push_back(event.code);
+    return codes;
+}
+
 int DataWait::addCmd(uint32_t code, bool visible) {
     m_waitEvents.push_back({code, visible});
     ++m_cmdSum;

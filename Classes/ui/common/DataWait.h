@@ -27,6 +27,8 @@ public:
     int removeCmd(uint32_t code);
     void removeAllCmd() { m_waitEvents.clear(); }
     uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
+    // The codes awaited, oldest first.
+    std::vector<uint32_t> getCmdCodes() const;
     // How many waits there have ever been.
     uint32_t getCmdSum() const { return m_cmdSum; }
 

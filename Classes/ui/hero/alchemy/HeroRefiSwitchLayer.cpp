@@ -2,6 +2,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/alchemy/HeroDecomposeLayer.h"
 #include "ui/hero/alchemy/HeroRefiButtonBar.h"
@@ -73,12 +74,12 @@ void HeroRefiSwitchLayer::takeChoice(uint32_t chooserTag, const void* choice) {
     game().removeLastGroup();
 }
 
-int HeroRefiSwitchLayer::updateNotify(int code, int result, const void*) {
+int HeroRefiSwitchLayer::updateNotify(int code, int result, const void* data) {
     const bool done = result == kErrNone;
     switch (code) {
         // The panes are refreshed in place: an open decompose question names its pane.
         case kNotifyResynced:
-            if (m_refiningLayer) m_refiningLayer->showResynced();
+            if (m_refiningLayer) m_refiningLayer->showResynced(kit::getResyncNotice(data));
             if (m_decomposeLayer) m_decomposeLayer->refresh();
             return 0;
         case kCmdHeroDecomp:

@@ -2,7 +2,9 @@
 
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
+#include "control/protocol/CommandCode.h"
 #include "framework/image/CutImage.h"
+#include "framework/notify/ResyncNotice.h"
 #include "stage/action/Callback.h"
 #include "stage/action/Composites.h"
 #include "stage/action/Tweens.h"
@@ -80,7 +82,8 @@ void HeroRefiningLayer::setFragList(const std::vector<Fragment>& fragments) {
     freshSelectFrag();
 }
 
-void HeroRefiningLayer::showResynced() {
+void HeroRefiningLayer::showResynced(const ResyncNotice& notice) {
+    if (notice.wasUnanswered(kCmdHeroRefin) || notice.wasUnanswered(kCmdFragmentRefin)) return initLayer();
     refining::dropGone(m_heroList);
     refining::dropGone(m_fragList);
     m_isHero ? freshSelectHero() : freshSelectFrag();

@@ -9,6 +9,7 @@
 #include "stage/scene/Node.h"
 
 class RZPannelFrame;
+struct ResyncNotice;
 class RZSelectFrame;
 
 namespace stage {
@@ -29,8 +30,9 @@ public:
 
     // The cards whirl into the cauldron, and the pane comes back empty.
     void refiningAni();
-    // Keeps of the choice what the player still owns, and shows the fetched souls.
-    void showResynced();
+    // A refining left unanswered has taken the choice, or never will: the pane comes back empty, as after an answer.
+    // Otherwise it keeps of the choice what the player still owns. Either way it shows the fetched souls.
+    void showResynced(const ResyncNotice& notice);
 
 private:
     void initLayer();

@@ -120,4 +120,19 @@ TEST_F(HeroCollection, ThePopupsOpenForAHeroWhoIsGoneOrHasNoSkills) {
     }
 }
 
+// Asked of the player's list, not of the id: a hero in the pool with an id of the server's that the player does not
+// hold offers no protection.
+TEST_F(HeroCollection, OnlyThePlayersOwnHeroCanBeProtectedFromHisPopup) {
+    control().createHero(kCaptainKind, kQualityGreen, 1, 5);
+    for (const auto& [id, offered] : {std::pair{kCaptain, true}, std::pair{5u, false}}) {
+        SCOPED_TRACE(id);
+        control().switchToHeroProperty(id);
+        director().advance(1);
+        EXPECT_EQ(std::ranges::count(picturesIn(control().lastLayer()), "UIButtonLabel/anniuwenzi_yingxiongbaohu.png"),
+                  offered ? 1 : 0);
+        control().closeCoveredPopup(control().lastLayer());
+        director().advance(1);
+    }
+}
+
 }  // namespace

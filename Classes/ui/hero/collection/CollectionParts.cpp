@@ -20,10 +20,6 @@ void addLine(Node* row, const std::string& text, double height, const Color3& co
 
 }  // namespace
 
-bool isOwnHero(uint32_t heroId) {
-    return HeroIdCfg::getHeroIdType(heroId) == HeroIdCfg::kHeroIdOwn;
-}
-
 Place getHeadPlace() {
     return Place::inside(kAnchorMiddleLeft).moved(4, 0).z(2);
 }

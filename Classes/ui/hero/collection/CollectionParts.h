@@ -20,8 +20,6 @@ inline constexpr const char* kSoulIcon = "UIHeroRes/lianhuayingxiong_xuanzeyingx
 inline constexpr float kRowMargin = 5;
 inline constexpr float kHeadWidth = 120;
 
-bool isOwnHero(uint32_t heroId);
-
 // At a row's left end, over its plates.
 kit::Place getHeadPlace();
 // In a row's upper half, tucked under the head.

@@ -110,7 +110,7 @@ void HeroPropertyInfo::addTopBlock(const Hero& hero, const HeroRes& res) {
 
 void HeroPropertyInfo::addButtons() {
     Place closePlace = Place::inside(kAnchorMiddleBottom).moved(0, kButtonBottom);
-    if (collection::isOwnHero(m_heroId)) {
+    if (player().ownsHero(m_heroId)) {
         Node* protect = kit::addButton(m_frame, "UIGeneral/tongyonganniu1_N.png", "UIGeneral/tongyonganniu1_S.png",
                                        Place::share(0.5, 0, kAnchorBottomRight).moved(-kButtonInset, kButtonBottom),
                                        [this] { protectTouchEvent(); });

@@ -100,7 +100,7 @@ void SkillPage::fillTopBox() {
 void SkillPage::fillBottomBox() {
     m_bottomBox->removeAllChildren();
     const SkillLevel level = getLevel(getSkill());
-    const bool own = collection::isOwnHero(m_heroId);
+    const bool own = player().ownsHero(m_heroId);
     if (own && level == kTopLevel) {
         kit::addLabel(m_bottomBox, m_upgraded ? "已达最高等级" : "已达最高级", kHeadingFontSize, {}, kHeadingColor);
         return;

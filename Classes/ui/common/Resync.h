@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 #include "framework/notify/ResyncNotice.h"
 #include "framework/scene/RZDrawLayer.h"

@@ -9,8 +9,8 @@
 #include "stage/scene/Node.h"
 
 class RZPannelFrame;
-struct ResyncNotice;
 class RZSelectFrame;
+struct ResyncNotice;
 
 namespace stage {
 class Sprite;

@@ -33,6 +33,11 @@ void EquipReplaceBackpack::refresh() {
     showCandidates(getCurPage());
 }
 
+void EquipReplaceBackpack::showFetched(std::vector<uint32_t> candidates) {
+    m_candidates = std::move(candidates);
+    showCandidates(getCurPage());
+}
+
 void EquipReplaceBackpack::showCandidates(int page) {
     setItemCount(static_cast<int>(m_candidates.size()));
     initListVector();

@@ -17,6 +17,8 @@ public:
 
     // Drops what the player no longer owns, and shows the page anew.
     void refresh();
+    // Lists these instead, on the same page.
+    void showFetched(std::vector<uint32_t> candidates);
 
 private:
     void showCandidates(int page);

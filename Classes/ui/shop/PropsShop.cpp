@@ -12,11 +12,14 @@ using namespace shortcuts;
 
 namespace {
 
+// The replacement takes up the old list's place and choice, and asks its questions still up again.
 template <typename List>
 void takeOver(const stage::Node* old, stage::Node* replacement) {
     const auto* before = dynamic_cast<const List*>(old);
     auto* after = dynamic_cast<List*>(replacement);
-    if (before && after) after->takeOver(*before);
+    if (!after) return;
+    if (before) after->takeOver(*before);
+    after->askAgain();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "control/game/Shortcuts.h"
-#include "framework/notify/ResyncNotice.h"
 #include "model/pool/MallPool.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Place.h"
 #include "ui/shop/GifBagShopList.h"
 #include "ui/shop/PropsShopList.h"
@@ -104,7 +104,7 @@ void PropsShop::buy(const MallRes& goods, uint32_t count) {
 
 int PropsShop::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        showFetchedState(*static_cast<const ResyncNotice*>(data));
+        showFetchedState(kit::getResyncNotice(data));
         return 0;
     }
     if (code != kCmdBuyProps) return m_bags.handleNotify(code, result, data);

@@ -19,8 +19,8 @@ struct Question {
 };
 
 void ask(const Question& question);
-// Puts `fresh` where a box asking `msgId` stands, without opening it again; nothing closes it. Nothing happens when no
-// such box is up. Returns whether one was.
+// Puts `fresh` where a box asking `msgId` stands, without opening it again, or closes that box when there is no
+// `fresh`. Nothing happens when no such box is up. Returns whether one was.
 bool askAgain(uint32_t msgId, const std::optional<Question>& fresh);
 
 }  // namespace offer_box

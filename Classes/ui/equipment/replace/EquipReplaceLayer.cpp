@@ -4,9 +4,9 @@
 
 #include "config/equip/EquRes.h"
 #include "control/game/Shortcuts.h"
-#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/item/Hero.h"
+#include "ui/common/Resync.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/replace/EquipReplaceBackpack.h"
 
@@ -61,7 +61,7 @@ void EquipReplaceLayer::showResynced(const ResyncNotice& notice) {
 
 int EquipReplaceLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        showResynced(*static_cast<const ResyncNotice*>(data));
+        showResynced(kit::getResyncNotice(data));
         return 0;
     }
     if (code != kCmdEquUpdata) return 0;

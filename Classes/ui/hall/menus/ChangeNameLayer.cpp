@@ -5,9 +5,9 @@
 
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
-#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "stage/base/Utf8.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -78,8 +78,8 @@ int ChangeNameLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
         // The answer went with the link; the state fetched since tells whether the server took the name, which is
         // still in the field.
-        const auto& notice = *static_cast<const ResyncNotice*>(data);
-        if (notice.wasUnanswered(kCmdChangeName) && player().getName() == getEntry()) reportRenamed();
+        if (kit::getResyncNotice(data).wasUnanswered(kCmdChangeName) && player().getName() == getEntry())
+            reportRenamed();
         return 0;
     }
     if (code != kCmdChangeName) return 0;

@@ -521,7 +521,7 @@ TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {
     m_notices.clear();
     answer(5018, "59000001 0 0");
     answer(5018, "59000001 1 1");
-    EXPECT_EQ(m_notices.back(), Notice(5020, 0));
+    EXPECT_EQ(m_notices.back(), Notice(5018, 0)) << "pushed progress is not the answer to a claim";
     EXPECT_EQ(FriendAwardManage::getManage()->getItem(59000001)->getStatus(), 1u);
     M::postFriendAwardObtain(59000001);
     answer(5020, "0" + kNoDrops);

@@ -134,8 +134,7 @@ int MainControl::handleGetFriendAward(Reader* reader) {
 
 int MainControl::handleNotifyFriendAward(Reader* reader) {
     updateAward(processFriendAwardStatus(reader));
-    // The reward screen rebuilds on the claim's code.
-    return announce(kCmdFriendAwardObtain, 0);
+    return announce(kCmdNotifyFriendAward, 0);
 }
 
 int MainControl::postInviteCode(const std::string& code) {

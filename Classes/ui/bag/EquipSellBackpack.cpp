@@ -67,10 +67,8 @@ void EquipSellBackpack::refresh() {
     }
     std::erase_if(m_selection, [this](uint32_t equId) { return std::ranges::count(m_sellable, equId) == 0; });
 
-    const int page = getCurPage();
     setItemCount(static_cast<int>(m_sellable.size()));
-    initListVector();
-    initListView(page);
+    refill();
     showSummary();
 }
 

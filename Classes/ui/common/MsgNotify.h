@@ -31,6 +31,8 @@ public:
     static MsgNotify* create(MsgType type, const std::string& text, uint32_t id = 0, const void* data = nullptr);
 
     bool init() override;
+    // The message id that its answer carries.
+    uint32_t getId() const { return m_id; }
 
 private:
     MsgNotify(MsgType type, std::string text, uint32_t id, const void* data);

@@ -9,6 +9,7 @@
 #include "model/ModelNotifyId.h"
 #include "model/item/Equipment.h"
 #include "model/item/Hero.h"
+#include "ui/common/Resync.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipButtonBar.h"
 #include "ui/hall/FunctionGate.h"
@@ -63,9 +64,14 @@ void EquPropertyInfo::addContent(const Piece& piece) {
 // A piece that a lost reply took off or used up leaves as its answer would have closed it.
 void EquPropertyInfo::showResynced() {
     const Piece piece = lookUpPiece(m_equId);
-    const Hero* hero = game().getHero(m_heroId);
+    const Hero* hero = player().ownsHero(m_heroId) ? game().getHero(m_heroId) : nullptr;
     const bool worn = hero && std::ranges::find(hero->getEquIds(), m_equId) != hero->getEquIds().end();
-    if (!piece.res || (m_heroActions && !worn)) return closeAfterChange();
+    // The slot's popup is about the piece worn there.
+    const bool shown = player().ownsEqu(m_equId) && piece.res && (!m_heroActions || worn);
+    if (kit::closeIfGone(this, shown)) {
+        game().updateForForm(kTagEquProperty, 0, kFormClosed);
+        return;
+    }
     getContentNode()->removeAllChildren();
     addContent(piece);
 }

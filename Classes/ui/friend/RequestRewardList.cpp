@@ -85,7 +85,6 @@ Widget* RequestRewardList::makeRow(const FriendAwardStatus& status, const Friend
 
 void RequestRewardList::pushTouchEvent(uint32_t awardId) {
     if (!isClaimable(FriendAwardManage::getManage()->getItem(awardId))) return;
-    m_claiming = true;
     GameControl::getControl()->postFriendAwardObtain(awardId);
 }
 
@@ -94,14 +93,13 @@ void RequestRewardList::backTouchEvent() {
 }
 
 int RequestRewardList::updateNotify(int code, int result, const void*) {
-    if (code == kNotifyResynced) {
-        m_claiming = false;
+    // A claim whose answer the link took is in the fetched state, with the progress pushed meanwhile.
+    if (code == kNotifyResynced || code == kCmdNotifyFriendAward) {
         initListView();
         return 0;
     }
     if (code != kCmdFriendAwardObtain) return 0;
     if (result == 0) initListView();
-    if (std::exchange(m_claiming, false))
-        kit::showHint(getContentNode(), result == 0 ? "领取奖励成功" : "领取奖励失败");
+    kit::showHint(getContentNode(), result == 0 ? "领取奖励成功" : "领取奖励失败");
     return 1;
 }

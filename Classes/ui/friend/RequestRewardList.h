@@ -26,6 +26,4 @@ private:
     static void backTouchEvent();
 
     stage::ListView* m_listView = nullptr;
-    // A push of progress is announced under the claim's code too.
-    bool m_claiming = false;
 };

@@ -51,9 +51,19 @@ Widget* GifBagShopList::makeRow(const MallRes& goods, const PresentRes& pack, in
 void GifBagShopList::buyTouchEvent(const MallRes& goods, const PresentRes& pack) {
     m_resId = goods.getResId();
     if (!shop::checkVip(goods) || !shop::checkDiamonds(goods) || !BagFlow::checkRoom(BagFlow::kItemBag)) return;
+    offer_box::ask(askToBuy(goods, pack));
+}
+
+offer_box::Question GifBagShopList::askToBuy(const MallRes& goods, const PresentRes& pack) {
     std::string question = format("是否花费%u钻石购买%s?", goods.getCurPrice(), pack.getName().c_str());
     while (question.size() > kMaxQuestionBytes) utf8::popBack(question);
-    game().loadMsgNotify(MsgNotify::kOkCancel, question, kMsgBuyGiftBag, &m_resId);
+    return {MsgNotify::kOkCancel, std::move(question), kMsgBuyGiftBag, &m_resId};
+}
+
+void GifBagShopList::askAgain() {
+    const MallRes* goods = shop::isOnSale(m_resId) ? shop::findGoods(m_resId) : nullptr;
+    const PresentRes* pack = goods ? ResPool::getPresentResPool()->getRes(goods->getItemId()) : nullptr;
+    offer_box::askAgain(kMsgBuyGiftBag, pack ? std::optional(askToBuy(*goods, *pack)) : std::nullopt);
 }
 
 void GifBagShopList::takeOver(const GifBagShopList& old) {

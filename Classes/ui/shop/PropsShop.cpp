@@ -4,6 +4,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "model/pool/MallPool.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Place.h"
 #include "ui/shop/GifBagShopList.h"
 #include "ui/shop/PropsShopList.h"
@@ -12,11 +13,14 @@ using namespace shortcuts;
 
 namespace {
 
+// The replacement takes up the old list's place and choice, and asks its questions still up again.
 template <typename List>
 void takeOver(const stage::Node* old, stage::Node* replacement) {
     const auto* before = dynamic_cast<const List*>(old);
     auto* after = dynamic_cast<List*>(replacement);
-    if (before && after) after->takeOver(*before);
+    if (!after) return;
+    if (before) after->takeOver(*before);
+    after->askAgain();
 }
 
 }  // namespace
@@ -44,9 +48,11 @@ void PropsShop::toGifBagView() {
     showList(LayerStatus::kMallTabGiftBag, GifBagShopList::create());
 }
 
-// The lists as the state just fetched has them, where the player left them.
-void PropsShop::showFetchedState() {
-    m_purchase = {};
+// The lists as the state just fetched has them, where the player left them. That state holds the purchase whose
+// answer the link took, whatever came of it, and the one held for the OK of its answer.
+void PropsShop::showFetchedState(const ResyncNotice& notice) {
+    if (notice.wasUnanswered(kCmdBuyProps)) m_sent = {};
+    m_held = {};
     const stage::RefPtr<stage::Node> old(m_list);
     if (LayerStatus::getInstance()->getMallListStat() == LayerStatus::kMallTabProps) {
         toPropsView();
@@ -85,28 +91,30 @@ void PropsShop::confirmed(uint32_t msgId, const void* data) {
     } else if (msgId == kMsgBuyStrength) {
         const MallRes* stamina = shop::findGoods(MallRes::kStrengthGoodsId);
         if (stamina && shop::checkDiamonds(*stamina)) buy(*stamina, 1);
-    } else if (msgId == kMsgBought && m_purchase.goods) {
-        shop::apply(std::exchange(m_purchase, {}));
+    } else if (msgId == kMsgBought && m_held.goods) {
+        shop::apply(std::exchange(m_held, {}));
         game().switchToPropsShop();
     }
 }
 
 void PropsShop::buy(const MallRes& goods, uint32_t count) {
-    m_purchase = {.goods = &goods, .count = count, .unitPrice = goods.getCurPrice()};
+    m_sent = {.goods = &goods, .count = count, .unitPrice = goods.getCurPrice()};
     game().buyProps(goods.getResId(), goods.getGoodsType(), count);
 }
 
 int PropsShop::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        showFetchedState();
+        showFetchedState(kit::getResyncNotice(data));
         return 0;
     }
     if (code != kCmdBuyProps) return m_bags.handleNotify(code, result, data);
+    shop::Purchase answered = std::exchange(m_sent, {});
     if (result != 0) return 1;
-    Mall* entry = m_purchase.goods ? MallPool::getMallPool()->getMallInfo(m_purchase.goods->getResId()) : nullptr;
+    Mall* entry = answered.goods ? MallPool::getMallPool()->getMallInfo(answered.goods->getResId()) : nullptr;
     if (!entry) return 0;
-    entry->addCount(static_cast<int>(m_purchase.count));
-    if (data) m_purchase.newItemIds = *static_cast<const NewItemIdList*>(data);
+    entry->addCount(static_cast<int>(answered.count));
+    if (data) answered.newItemIds = *static_cast<const NewItemIdList*>(data);
+    m_held = std::move(answered);
     game().loadMsgNotify(MsgNotify::kOk, "购买成功", kMsgBought);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "model/battle/DropItemInfor.h"
 #include "model/welfare/WelfareInformation.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/layout/Strips.h"
 #include "ui/welfare/WelfareParts.h"
@@ -238,8 +239,9 @@ void SignInLayer::applyTierReward(const NewItemIdLists* newIds) const {
 
 int SignInLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        // A new month may have begun meanwhile.
+        // A new month may have begun meanwhile, and a fill's question goes once there is nothing left to fill.
         m_month = ResPool::getSignResPool()->getRes(state().getSignResId());
+        if (!m_month || getMissedDays() == 0) offer_box::askAgain(kMsgResign, std::nullopt);
         if (m_month) {
             showState();
             showTier(m_curTier);

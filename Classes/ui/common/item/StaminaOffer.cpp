@@ -30,6 +30,17 @@ void grantItem() {
     PropsPool::getPropsPool()->addPlayerProperty(item->getConsumeType(), drop->getConsumeAmount() * unit);
 }
 
+offer_box::Question askNow() {
+    if (StaminaOffer::getPurchasesLeft() == 0) {
+        return {MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
+    }
+    return {
+        MsgNotify::kOkCancel,
+        stage::format("您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数",
+                      StaminaOffer::getPrice(), StaminaOffer::getPurchasesLeft()),
+        kMsgBuyStrength};
+}
+
 }  // namespace
 
 uint32_t StaminaOffer::getPrice() {
@@ -45,13 +56,11 @@ uint32_t StaminaOffer::getPurchasesLeft() {
 }
 
 void StaminaOffer::show() {
-    if (getPurchasesLeft() == 0) {
-        return game().loadMsgNotify(MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数");
-    }
-    const std::string offer =
-        stage::format("您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数",
-                      getPrice(), getPurchasesLeft());
-    game().loadMsgNotify(MsgNotify::kOkCancel, offer, kMsgBuyStrength);
+    offer_box::ask(askNow());
+}
+
+void StaminaOffer::showResynced() {
+    offer_box::askAgain(kMsgBuyStrength, askNow());
 }
 
 void StaminaOffer::buy() {

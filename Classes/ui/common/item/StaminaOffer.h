@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/common/item/OfferBox.h"
+
 namespace stage {
 class Node;
 }
@@ -15,6 +17,8 @@ public:
     static uint32_t getPurchasesLeft();
     // For a player who is short: the offer, or word that he has bought all he may today.
     static void show();
+    // After a retry, an offer still up names the price that its OK will charge now.
+    static void showResynced();
     // Sends the purchase, or offers to recharge.
     static void buy();
 

@@ -2,6 +2,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/Resync.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipBaptizeLayer.h"
 #include "ui/equipment/forge/EquipButtonBar.h"
@@ -60,11 +61,11 @@ void EquipSwitchLayer::backTouchEvent() const {
 
 // The pane is built again from the fetched state, and keeps of its feed what is still there.
 void EquipSwitchLayer::showResynced() {
-    feeding::dropGone(m_materials);
+    kit::dropGone(m_materials, &GMPlayer::ownsEqu);
     if (m_baptizeLayer) return toBaptizeLayer();
     if (!m_strengthLayer) return;
     feeding::IdList shown = m_strengthLayer->getMaterialList();
-    feeding::dropGone(shown);
+    kit::dropGone(shown, &GMPlayer::ownsEqu);
     toStrengthLayer();
     if (m_strengthLayer) m_strengthLayer->setMaterialList(shown);
 }

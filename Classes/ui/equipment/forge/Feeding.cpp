@@ -55,10 +55,6 @@ uint32_t getExpToPlayerLevel(const Equipment& target) {
     return need >= exp ? need - exp : need;
 }
 
-void dropGone(IdList& ids) {
-    std::erase_if(ids, [](uint32_t id) { return !player().ownsEqu(id); });
-}
-
 std::map<uint32_t, bool> getCandidates(uint32_t targetId, const IdList& chosen) {
     std::map<uint32_t, bool> candidates;
     for (int i = 0; i < player().getEquCount(); ++i) {

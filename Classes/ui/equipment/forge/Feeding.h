@@ -24,8 +24,6 @@ uint32_t getTotalExp(const IdList& materials);
 // Stops at the player's level, which is tested only once a level has been gained.
 Growth preview(const Equipment& target, uint32_t gainedExp);
 uint32_t getExpToPlayerLevel(const Equipment& target);
-// What the player's list no longer holds, fed or sold meanwhile.
-void dropGone(IdList& ids);
 
 // What the chooser offers, by position in the player's list, and whether it is among the chosen.
 std::map<uint32_t, bool> getCandidates(uint32_t targetId, const IdList& chosen);

@@ -3,6 +3,7 @@
 #include "config/equip/EquRes.h"
 #include "control/game/Shortcuts.h"
 #include "model/item/Equipment.h"
+#include "ui/common/Resync.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/equipment/EquipParts.h"
@@ -24,19 +25,25 @@ constexpr float kNeedLeft = 315;
 bool EquipReplaceBackpack::init(const std::vector<uint32_t>& candidates) {
     if (!BackpackBase::init()) return false;
     m_candidates = candidates;
-    showCandidates(1);
+    setItemCount(static_cast<int>(m_candidates.size()));
+    initListVector();
+    initListView(1);
     return true;
 }
 
 void EquipReplaceBackpack::refresh() {
-    std::erase_if(m_candidates, [](uint32_t id) { return !player().ownsEqu(id); });
-    showCandidates(getCurPage());
+    kit::dropGone(m_candidates, &GMPlayer::ownsEqu);
+    showCandidates();
 }
 
-void EquipReplaceBackpack::showCandidates(int page) {
+void EquipReplaceBackpack::showFetched(std::vector<uint32_t> candidates) {
+    m_candidates = std::move(candidates);
+    showCandidates();
+}
+
+void EquipReplaceBackpack::showCandidates() {
     setItemCount(static_cast<int>(m_candidates.size()));
-    initListVector();
-    initListView(page);
+    refill();
 }
 
 void EquipReplaceBackpack::initListView(int page) {

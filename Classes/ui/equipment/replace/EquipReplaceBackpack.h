@@ -17,9 +17,12 @@ public:
 
     // Drops what the player no longer owns, and shows the page anew.
     void refresh();
+    // Lists these instead, on the same page.
+    void showFetched(std::vector<uint32_t> candidates);
 
 private:
-    void showCandidates(int page);
+    // On the player's place in the list.
+    void showCandidates();
     static stage::Widget* makeRow(uint32_t equId, int place);
     static void headButtonTouchEvent(uint32_t equId);
     static void equButtonTouchEvent(uint32_t equId);

@@ -1,10 +1,12 @@
 #include "ui/equipment/replace/EquipReplaceLayer.h"
 
-#include <algorithm>
+#include <utility>
 
+#include "config/equip/EquRes.h"
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
 #include "model/item/Hero.h"
+#include "ui/common/Resync.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/replace/EquipReplaceBackpack.h"
 
@@ -13,6 +15,9 @@ using namespace shortcuts;
 bool EquipReplaceLayer::init(uint32_t heroId, const std::vector<uint32_t>& candidates) {
     if (!RZDrawLayer::init()) return false;
     m_heroId = heroId;
+    if (const EquRes* fitting = candidates.empty() ? nullptr : equip::lookUpPiece(candidates.front()).res) {
+        m_slot = fitting->getType();
+    }
     equip::addTitleBar(getContentNode(), "UIEquipRes/zhenrongjiemian_xuanzegenghuanzhuangbei.png",
                        backButtonTouchEvent);
     m_list = kit::add(getContentNode(), EquipReplaceBackpack::create(candidates), {0, 135, stage::kAnchorBottomLeft});
@@ -41,17 +46,24 @@ int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
 }
 
 // A piece put on whose answer was lost is worn in the fetched state, and the chooser goes as the answer would have
-// closed it.
-void EquipReplaceLayer::showResynced() {
-    const Hero* hero = game().getHero(m_heroId);
-    const bool worn = hero && m_chosenEquId != 0 && std::ranges::count(hero->getEquIds(), m_chosenEquId) != 0;
-    if (worn) return closeWith(kFormResult, m_chosenEquId);
-    m_chosenEquId = 0;
-    m_list->refresh();
+// closed it. Otherwise it lists what fits the slot now, pieces gained meanwhile included.
+void EquipReplaceLayer::showResynced(const ResyncNotice& notice) {
+    const Hero* hero = player().ownsHero(m_heroId) ? game().getHero(m_heroId) : nullptr;
+    if (!hero) return closeWith(kFormClosed, 0);
+    const uint32_t chosen = std::exchange(m_chosenEquId, 0);
+    if (notice.wasUnanswered(kCmdEquUpdata) && chosen != 0 && hero->getEquId(m_slot) == chosen) {
+        return closeWith(kFormResult, chosen);
+    }
+    std::vector<uint32_t> candidates = equip::findWearable(*hero, m_slot);
+    std::erase(candidates, hero->getEquId(m_slot));
+    m_list->showFetched(std::move(candidates));
 }
 
-int EquipReplaceLayer::updateNotify(int code, int result, const void*) {
-    if (code == kNotifyResynced) showResynced();
+int EquipReplaceLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        showResynced(kit::getResyncNotice(data));
+        return 0;
+    }
     if (code != kCmdEquUpdata) return 0;
     if (result == 0) closeWith(kFormResult, m_chosenEquId);
     return 1;

@@ -4,11 +4,13 @@
 
 #include <vector>
 
+#include "config/GameEnums.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 
 class EquipReplaceBackpack;
+struct ResyncNotice;
 
 class EquipReplaceLayer : public RZDrawLayer, public GameNotify, public LoginNotify {
 public:
@@ -24,9 +26,12 @@ public:
 private:
     static void closeWith(uint32_t formType, uint32_t equId);
     static void backButtonTouchEvent();
-    void showResynced();
+    void showResynced(const ResyncNotice& notice);
 
     uint32_t m_heroId = 0;
+    // The slot the candidates fit, which the fetched state lists again after a retry.
+    EquipPos m_slot = kEquClothes;
+    // Sent to be put on.
     uint32_t m_chosenEquId = 0;
     EquipReplaceBackpack* m_list = nullptr;
 };

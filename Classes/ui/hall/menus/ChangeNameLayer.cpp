@@ -7,6 +7,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
 #include "stage/base/Utf8.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -66,7 +67,6 @@ bool ChangeNameLayer::init() {
 
 void ChangeNameLayer::comfirmTouchEvent(const std::string& name) {
     if (const char* objection = findObjection(name)) return kit::showHint(getContentNode(), objection);
-    m_sent = Request{.name = name, .formerName = player().getName()};
     game().postChangeName(name);
 }
 
@@ -74,16 +74,15 @@ void ChangeNameLayer::cancleTouchEvent() {
     game().closePopup(this);
 }
 
-int ChangeNameLayer::updateNotify(int code, int result, const void*) {
+int ChangeNameLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        // The answer went with the link; the state fetched since tells whether the server took the name.
-        const std::optional<Request> sent = std::exchange(m_sent, std::nullopt);
-        const std::string name = player().getName();
-        if (sent && name == sent->name && name != sent->formerName) reportRenamed();
+        // The answer went with the link; the state fetched since tells whether the server took the name, which is
+        // still in the field.
+        if (kit::getResyncNotice(data).wasUnanswered(kCmdChangeName) && player().getName() == getEntry())
+            reportRenamed();
         return 0;
     }
     if (code != kCmdChangeName) return 0;
-    m_sent.reset();
     if (result == 0) reportRenamed();
     return 0;
 }

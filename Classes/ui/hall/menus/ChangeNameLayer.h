@@ -2,7 +2,6 @@
 // kFormRefresh).
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ui/hall/menus/EntryPopup.h"
@@ -17,15 +16,7 @@ public:
     int updateNotify(int code, int result, const void* data) override;
 
 private:
-    struct Request {
-        std::string name;
-        std::string formerName;
-    };
-
     void comfirmTouchEvent(const std::string& name) override;
     void cancleTouchEvent() override;
     void reportRenamed();
-
-    // The name on its way to the server.
-    std::optional<Request> m_sent;
 };

@@ -11,11 +11,15 @@ Node* EntryPopup::addBox(const Look& look) {
     Node* box = kit::addPicture(getContentNode(), "UIHeroRes/tongyongtishikuang.png", kit::kDesignCenter);
     kit::addPicture(box, look.title, Place::share(0.5, 1).moved(0, -67));
     Node* plate = kit::addPicture(box, look.fieldPicture, Place().moved(0, look.fieldRise));
-    CaretField* field = kit::add(plate, CaretField::create(plate->getContentSize(), look.placeholder, look.maxLength));
+    m_field = kit::add(plate, CaretField::create(plate->getContentSize(), look.placeholder, look.maxLength));
 
     kit::addGeneralButton(box, 1, "UIButtonLabel/anniuwenzi_quxiao.png",
                           Place::share(0.5, 0, kAnchorMiddleLeft).moved(40, 123), [this] { cancleTouchEvent(); });
     return kit::addGeneralButton(box, 1, "UIButtonLabel/anniuwenzi_queding.png",
                                  Place::share(0.5, 0, kAnchorMiddleRight).moved(-40, 123),
-                                 [this, field] { comfirmTouchEvent(field->getString()); });
+                                 [this] { comfirmTouchEvent(getEntry()); });
+}
+
+std::string EntryPopup::getEntry() const {
+    return m_field ? m_field->getString() : std::string();
 }

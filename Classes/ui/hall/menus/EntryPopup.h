@@ -6,6 +6,8 @@
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 
+class CaretField;
+
 class EntryPopup : public RZDrawLayer, public LoginNotify {
 protected:
     struct Look {
@@ -19,7 +21,12 @@ protected:
 
     // Returns the confirm button.
     stage::Node* addBox(const Look& look);
+    // What the field holds.
+    std::string getEntry() const;
 
     virtual void comfirmTouchEvent(const std::string& text) = 0;
     virtual void cancleTouchEvent() = 0;
+
+private:
+    CaretField* m_field = nullptr;
 };

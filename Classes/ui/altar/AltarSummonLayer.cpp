@@ -4,6 +4,7 @@
 #include <array>
 
 #include "control/game/Shortcuts.h"
+#include "framework/notify/ResyncNotice.h"
 #include "login/screen/HeroSelectNode.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
@@ -177,8 +178,9 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
         case kNotifyResynced:
             // The timers went with the lost replies, and so did what the flow was waiting for.
-            if (m_flow.forget() && game().getCurStep() == GuideManage::kGuideSummon &&
-                player().getAllHeroCount() != 1) {
+            m_flow.forget();
+            if (static_cast<const ResyncNotice*>(data)->wasUnanswered(kCmdAltarSummon) &&
+                game().getCurStep() == GuideManage::kGuideSummon && player().getAllHeroCount() != 1) {
                 // The tutorial's summon was granted, but its result screen, which ends the lesson, never came: the
                 // lesson ends as a new login would end it.
                 game().finishCurStep();

@@ -1,6 +1,7 @@
 #include "ui/altar/SummonSuccessLayer.h"
 
 #include "control/game/Shortcuts.h"
+#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/settings/SoundManage.h"
@@ -129,7 +130,12 @@ int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdExtendBag) m_flow.handleExtension(result, data);
     if (code == kNotifyResynced) {
         m_flow.forget();
-        // A rare summon whose answer was lost has moved the server's count on.
+        // A repeat whose answer was lost took with it the only account of what it brought, so these cards are no
+        // longer the last summon's: the altar shows what the server holds.
+        if (static_cast<const ResyncNotice*>(data)->wasUnanswered(kCmdAltarSummon)) {
+            closeTouchEvent();
+            return 0;
+        }
         if (m_counter) game().getRemainTime();
         return 0;
     }

@@ -180,7 +180,7 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             // The timers went with the lost replies, and so did what the flow was waiting for.
             m_flow.forget();
             if (static_cast<const ResyncNotice*>(data)->wasUnanswered(kCmdAltarSummon) &&
-                game().getCurStep() == GuideManage::kGuideSummon && player().getAllHeroCount() != 1) {
+                game().getCurStep() == GuideManage::kGuideSummon && game().showsCurStepDone()) {
                 // The tutorial's summon was granted, but its result screen, which ends the lesson, never came: the
                 // lesson ends as a new login would end it.
                 game().finishCurStep();

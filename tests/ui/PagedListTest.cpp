@@ -2,6 +2,7 @@
 #include "ui/common/list/BackpackBase.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
+#include "ui/common/list/ListSwap.h"
 #include "ui/common/list/ScrollThumb.h"
 
 using namespace stage;
@@ -21,6 +22,11 @@ public:
         setItemCount(count);
         initListVector();
         initListView(1);
+    }
+    // As a list refreshed in place reads its items again.
+    void refillWith(int count) {
+        setItemCount(count);
+        refill();
     }
 
     void initListView(int page) override {
@@ -52,6 +58,15 @@ protected:
         return {page().getItem(0)->getTag(), static_cast<int>(page().getItems().size())};
     }
     ListViewBase& page() const { return *m_list->getCurList(); }
+    float scrolled() const { return kit::getScrolled(&page()); }
+    float scrollRange() const { return page().getInnerContainerSize().height - page().getContentSize().height; }
+    // The second of three pages, scrolled down 300 points.
+    void showSecondPageScrolled() {
+        show(45);
+        m_list->nextPageCallFunN();
+        kit::scrollTo(&page(), 300);
+        director().step();
+    }
     Node* thumb() const { return m_list->getChildren().back(); }
 
     NumberList* m_list = nullptr;
@@ -137,6 +152,38 @@ TEST_F(PagedList, ACancelledOrCoveredDragLeavesItUsable) {
 
     swipe(kLeft);
     EXPECT_EQ(m_list->getCurPage(), 2);
+}
+
+TEST_F(PagedList, ARefilledListKeepsThePageAndItsScrollAsFarAsTheyStillReach) {
+    struct Case {
+        int count;
+        std::string pageText;
+        int firstRow;
+    };
+    for (const auto& [count, pageText, firstRow] :
+         std::vector<Case>{{45, "2/3", 20}, {50, "2/3", 20}, {30, "2/2", 20}, {15, "1/1", 0}, {0, "1/1", -1}}) {
+        SCOPED_TRACE(count);
+        showSecondPageScrolled();
+        m_list->refillWith(count);
+        director().step();
+        EXPECT_EQ(m_list->getPageText(), pageText);
+        if (firstRow < 0) continue;
+        EXPECT_EQ(shown().first, firstRow);
+        EXPECT_FLOAT_EQ(scrolled(), std::min(300.0f, std::max(0.0f, scrollRange())));
+    }
+}
+
+TEST_F(PagedList, AReplacedListTakesUpTheOldOnesPlaceUnlessToldToStartAtTheTop) {
+    for (const bool keepPlace : {true, false}) {
+        SCOPED_TRACE(keepPlace);
+        showSecondPageScrolled();
+        auto* fresh = create<NumberList>();
+        fresh->fill(45);
+        m_list = kit::replaceList(m_content, m_list, fresh, {0, 0}, keepPlace);
+        director().step();
+        EXPECT_EQ(m_list->getPageText(), keepPlace ? "2/3" : "1/3");
+        EXPECT_FLOAT_EQ(scrolled(), keepPlace ? 300 : 0);
+    }
 }
 
 TEST_F(PagedList, TheThumbShowsTheVisibleShare) {

@@ -67,6 +67,12 @@ void BackpackBase::showPlace(const ListPlace& place) {
     setSlider();
 }
 
+void BackpackBase::refill() {
+    const ListPlace place = getPlace();
+    initListVector();
+    showPlace(place);
+}
+
 void BackpackBase::addPagePlate(float bottom, float fontSize) {
     m_pagePlateLabel = kit::addPagePlate(this, getPageText(), bottom, fontSize);
 }

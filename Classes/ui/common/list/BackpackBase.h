@@ -49,6 +49,9 @@ public:
     ListPlace getPlace() const;
     // Shows that page, scrolled as far as its rows still reach.
     void showPlace(const ListPlace& place);
+    // Builds the pages again for the item count now set, and keeps the player's place: the page and its scroll, or
+    // the last page if the list has shrunk past it. Every list refreshed in place, as after a retry, does it this way.
+    void refill();
     // Such as "2/3"; an empty list has one page.
     std::string getPageText() const;
     // How many rows stand above an item's on its page.

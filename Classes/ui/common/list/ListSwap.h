@@ -6,13 +6,14 @@
 
 namespace kit {
 
-// Puts the fresh list where the old one was, on the page that it showed, or its last if it has fewer, or on the first.
+// Puts the fresh list where the old one was, at the player's place in it: the page and its scroll, or the last page if
+// the fresh one has fewer. Without `keepPlace` it starts at the top of its first page.
 template <typename List>
-List* replaceList(stage::Node* parent, BackpackBase* old, List* fresh, const Place& place, bool samePage = true) {
-    const int page = old && samePage ? old->getCurPage() : 1;
+List* replaceList(stage::Node* parent, BackpackBase* old, List* fresh, const Place& place, bool keepPlace = true) {
+    const BackpackBase::ListPlace kept = old && keepPlace ? old->getPlace() : BackpackBase::ListPlace{};
     if (old) parent->removeChild(old);
     add(parent, fresh, place);
-    if (fresh && page > 1) fresh->showPlace({.page = page});
+    if (fresh && (kept.page > 1 || kept.scrolled > 0)) fresh->showPlace(kept);
     return fresh;
 }
 

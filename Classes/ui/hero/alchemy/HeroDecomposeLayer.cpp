@@ -54,10 +54,8 @@ void HeroDecomposeLayer::listHeroes() {
 }
 
 void HeroDecomposeLayer::refresh() {
-    const int page = getCurPage();
     listHeroes();
-    initListVector();
-    initListView(std::min(page, getPageCount()));
+    refill();
 }
 
 void HeroDecomposeLayer::initListView(int page) {

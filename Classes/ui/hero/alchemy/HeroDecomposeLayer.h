@@ -12,7 +12,7 @@ public:
 
     bool init() override;
     void initListView(int page) override;
-    // Lists the heroes afresh on the same page.
+    // Lists the heroes afresh, keeping the player's place.
     void refresh();
 
     // The box that confirms a decomposition has the hero's id as its own, which any other box's id could equal. So it

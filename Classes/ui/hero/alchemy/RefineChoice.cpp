@@ -2,6 +2,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "model/pool/FragmentPool.h"
+#include "ui/common/Resync.h"
 
 using namespace shortcuts;
 
@@ -9,12 +10,7 @@ namespace refining {
 
 // The player's own list, not the hero pool, which also holds the samples of the fragment chooser.
 void dropGone(std::vector<uint32_t>& heroIds) {
-    std::erase_if(heroIds, [](uint32_t heroId) {
-        for (int i = 0; i < player().getAllHeroCount(); ++i) {
-            if (player().getAllHeroId(i) == heroId) return false;
-        }
-        return true;
-    });
+    kit::dropGone(heroIds, &GMPlayer::ownsHero);
 }
 
 // A stack smaller than the count chosen has been refined, in part or whole; what is left was not chosen.

@@ -70,11 +70,9 @@ std::string HeroChipBackpack::getUniversalText() const {
 
 // The order that an open question names stays, and so does the preference.
 void HeroChipBackpack::refresh() {
-    const ListPlace place = getPlace();
     readFragments();
     m_universalLabel->setString(getUniversalText());
-    initListVector();
-    showPlace(place);
+    refill();
 }
 
 void HeroChipBackpack::initListView(int page) {

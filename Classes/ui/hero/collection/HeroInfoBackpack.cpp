@@ -42,8 +42,7 @@ bool HeroInfoBackpack::init() {
 
 void HeroInfoBackpack::flashView() {
     flushData();
-    initListVector();
-    initListView(std::min(getCurPage(), getPageCount()));
+    refill();
     m_carryLabel->setString(format("%s %d/%d", "携带数", getItemCount(), getBagSize()));
 }
 

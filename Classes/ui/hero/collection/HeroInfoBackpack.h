@@ -12,7 +12,7 @@ public:
     bool init() override;
     void initListView(int page) override;
 
-    // Reads the heroes again, and stays on the page as far as that still exists.
+    // Reads the heroes again, keeping the player's place.
     void flashView();
 
 private:

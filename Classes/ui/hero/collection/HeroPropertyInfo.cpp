@@ -7,6 +7,7 @@
 #include "framework/image/CutImage.h"
 #include "model/ModelNotifyId.h"
 #include "stage/base/Log.h"
+#include "ui/common/Resync.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/hero/HeroSimpleCar.h"
 #include "ui/hero/collection/CollectionParts.h"
@@ -70,7 +71,7 @@ void HeroPropertyInfo::addContent() {
 
 // A lost reply may have changed anything the popup shows, and a hero the fetched state lacks is gone with his popup.
 void HeroPropertyInfo::showResynced() {
-    if (!kit::lookUpHero(m_heroId).hero) return game().closeCoveredPopup(this);
+    if (kit::closeIfGone(this, kit::lookUpHero(m_heroId).hero != nullptr)) return;
     getContentNode()->removeAllChildren();
     m_protectWord = nullptr;
     m_skillLvLabels.clear();

@@ -139,18 +139,17 @@ void HeroSellBackpack::freshView(uint32_t heroId, uint32_t action) {
     } else if (action == kSubHeroUnprotected && listed == m_heroList.end()) {
         m_heroList.insert(m_heroList.begin() + std::min(m_removedIndex, std::ssize(m_heroList)), heroId);
     }
-    showList(getCurPage());
+    showList();
 }
 
 void HeroSellBackpack::refresh() {
     listHeroes();
     std::erase_if(m_ticked, [this](uint32_t heroId) { return std::ranges::count(m_heroList, heroId) == 0; });
-    showList(getCurPage());
+    showList();
 }
 
-void HeroSellBackpack::showList(int page) {
+void HeroSellBackpack::showList() {
     setItemCount(static_cast<int>(m_heroList.size()));
-    initListVector();
-    initListView(std::min(page, getPageCount()));
+    refill();
     freshInfo();
 }

@@ -26,12 +26,13 @@ public:
     uint32_t getCoinSun() const { return m_coinSum; }
     // Takes out a hero who is now protected (`kSubHeroProtected`), or puts back one who no longer is.
     void freshView(uint32_t heroId, uint32_t action);
-    // Lists the player's heroes afresh on the same page, keeping the ticks of those still listed.
+    // Lists the player's heroes afresh at the same place, keeping the ticks of those still listed.
     void refresh();
 
 private:
     void listHeroes();
-    void showList(int page);
+    // Keeps the player's place in the list.
+    void showList();
     void addBottomBar();
     stage::Widget* makeRow(int index);
     void setTicked(uint32_t heroId, bool ticked);

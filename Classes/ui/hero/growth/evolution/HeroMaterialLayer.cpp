@@ -2,7 +2,7 @@
 
 #include "control/GameControl.h"
 #include "model/ModelNotifyId.h"
-#include "ui/common/hero/HeroLookup.h"
+#include "ui/common/Resync.h"
 #include "ui/common/list/ListSwap.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/growth/GrowthParts.h"
@@ -27,7 +27,7 @@ void HeroMaterialLayer::backButtonTouchEvent() {
 int HeroMaterialLayer::updateNotify(int code, int, const void*) {
     if (code != kNotifyResynced || !m_backpack) return 0;
     Selection selection = m_backpack->getSelection();
-    std::erase_if(selection, [](const auto& entry) { return !kit::lookUpHero(entry.first).hero; });
+    kit::dropGone(selection, &GMPlayer::ownsHero);
     m_backpack = kit::replaceList(getContentNode(), m_backpack, HeroMaterialBackpack::create(m_neededCount, selection),
                                   growth::kListOrigin);
     return 0;

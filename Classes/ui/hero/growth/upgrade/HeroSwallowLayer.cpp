@@ -20,9 +20,9 @@ bool HeroSwallowLayer::init() {
 }
 
 // The hero being upgraded, then the heroes to show ticked.
-void HeroSwallowLayer::showList(const std::vector<uint32_t>& ids, bool samePage) {
-    m_backpack =
-        kit::replaceList(getContentNode(), m_backpack, HeroSwallowBackpack::create(ids), growth::kListOrigin, samePage);
+void HeroSwallowLayer::showList(const std::vector<uint32_t>& ids, bool keepPlace) {
+    m_backpack = kit::replaceList(getContentNode(), m_backpack, HeroSwallowBackpack::create(ids), growth::kListOrigin,
+                                  keepPlace);
 }
 
 void HeroSwallowLayer::close(uint32_t formType, const void* data) {

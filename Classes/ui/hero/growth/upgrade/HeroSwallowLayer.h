@@ -23,7 +23,7 @@ public:
     int updateNotify(int code, int result, const void* data) override;
 
 private:
-    void showList(const std::vector<uint32_t>& ids, bool samePage);
+    void showList(const std::vector<uint32_t>& ids, bool keepPlace);
     void close(uint32_t formType, const void* data);
 
     std::vector<uint32_t> m_heroIds;

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "control/game/Shortcuts.h"
-#include "framework/notify/ResyncNotice.h"
 #include "login/screen/HeroSelectNode.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "ui/altar/AltarParts.h"
 #include "ui/altar/TimeNode.h"
+#include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 
@@ -179,7 +179,7 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
         case kNotifyResynced:
             // The timers went with the lost replies, and so did what the flow was waiting for.
             m_flow.forget();
-            if (static_cast<const ResyncNotice*>(data)->wasUnanswered(kCmdAltarSummon) &&
+            if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon) &&
                 game().getCurStep() == GuideManage::kGuideSummon && game().showsCurStepDone()) {
                 // The tutorial's summon was granted, but its result screen, which ends the lesson, never came: the
                 // lesson ends as a new login would end it.

@@ -1,12 +1,12 @@
 #include "ui/altar/SummonSuccessLayer.h"
 
 #include "control/game/Shortcuts.h"
-#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/settings/SoundManage.h"
 #include "model/welfare/CallRefrerInfo.h"
 #include "ui/altar/AltarParts.h"
+#include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 
@@ -132,7 +132,7 @@ int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
         m_flow.forget();
         // A repeat whose answer was lost took with it the only account of what it brought, so these cards are no
         // longer the last summon's: the altar shows what the server holds.
-        if (static_cast<const ResyncNotice*>(data)->wasUnanswered(kCmdAltarSummon)) {
+        if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon)) {
             closeTouchEvent();
             return 0;
         }

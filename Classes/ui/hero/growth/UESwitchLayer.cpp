@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "control/GameControl.h"
-#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
-#include "ui/common/hero/HeroLookup.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/growth/UEBottonBar.h"
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
@@ -59,7 +58,7 @@ void UESwitchLayer::showPaneAfresh(const ResyncNotice& notice) {
     if (notice.wasUnanswered(kCmdHeroEvolve) && lessonDone) HeroEvolutionLayer::catchUpLesson();
     if (m_upgradePane) {
         GameControl::IdList materials = m_upgradePane->getMaterials();
-        std::erase_if(materials, [](uint32_t id) { return !kit::lookUpHero(id).hero; });
+        kit::dropGone(materials, &GMPlayer::ownsHero);
         toUpgradeLayer();
         if (m_upgradePane && !materials.empty()) m_upgradePane->initAfterSwallow(materials);
     } else if (m_evolutionPane) {
@@ -112,7 +111,7 @@ int UESwitchLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, c
 }
 
 int UESwitchLayer::updateNotify(int code, int result, const void* data) {
-    if (code == kNotifyResynced) showPaneAfresh(*static_cast<const ResyncNotice*>(data));
+    if (code == kNotifyResynced) showPaneAfresh(kit::getResyncNotice(data));
     if (code != kCmdHeroUpgrade && code != kCmdHeroEvolve) return 0;
     const bool isUpgrade = code == kCmdHeroUpgrade;
     if (result != 0) {

@@ -37,11 +37,6 @@ uint32_t paidRunsOf(uint32_t count) {
     return count - std::min(count, player().getRemainSweep());
 }
 
-// The controller's waits say whether the end of a sweep is still to be answered, a lost link included.
-bool awaitsSweepEnd() {
-    return std::ranges::count(DataWait::getDataWait()->getCmdCodes(), kCmdSweepEnd) != 0;
-}
-
 uint32_t costOf(uint32_t count) {
     return paidRunsOf(count) * ResPool::getStoryResCfg()->getSweepDiamondNum();
 }
@@ -195,7 +190,7 @@ void SweepLayer::setSweepRes() {
 }
 
 void SweepLayer::updateUserInterface() {
-    if (m_sweepsShown < m_sweepCount || awaitsSweepEnd()) return;
+    if (m_sweepsShown < m_sweepCount || DataWait::getDataWait()->awaits(kCmdSweepEnd)) return;
     // There is none before the first sweep.
     if (m_banner) std::exchange(m_banner, nullptr)->removeFromParent();
     enableButtons(true);

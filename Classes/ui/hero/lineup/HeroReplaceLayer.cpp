@@ -4,6 +4,7 @@
 
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "model/progress/GuideManage.h"
 #include "ui/common/Resync.h"
 #include "ui/common/layout/Place.h"
 #include "ui/common/widget/TabBar.h"
@@ -44,14 +45,21 @@ void HeroReplaceLayer::commit(PendingSwitch next) {
 }
 
 // A change of lists whose answer was lost is in the fetched state when it was carried out, and the chooser goes on as
-// the answer would have made it; otherwise it shows the fetched lists.
+// the answer would have made it; otherwise it shows the fetched lists, or in the lesson points at its confirm button
+// again beside the ticks that it taught.
 void HeroReplaceLayer::showResynced(const ResyncNotice& notice) {
     if (!notice.wasUnanswered(m_isMaster ? kCmdMasterList : kCmdSlaveList)) return;
     std::vector<uint32_t> sent = m_backpack->getCommitData();
     std::vector<uint32_t> held = m_isMaster ? player().getMasterHeroList() : player().getSlaveHeroList();
     std::ranges::sort(sent);
     std::ranges::sort(held);
-    sent == held ? goOn(kFormResult) : showList(m_isMaster);
+    if (sent == held) return committed();
+    game().getCurStep() == GuideManage::kGuideLineup ? m_backpack->setGuide() : showList(m_isMaster);
+}
+
+void HeroReplaceLayer::committed() {
+    HeroReplaceBackpack::catchUpLesson();
+    goOn(kFormResult);
 }
 
 void HeroReplaceLayer::goOn(FormMessageType answer) {
@@ -66,7 +74,7 @@ void HeroReplaceLayer::close(FormMessageType answer) {
 int HeroReplaceLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) showResynced(kit::getResyncNotice(data));
     if (code != kCmdMasterList && code != kCmdSlaveList) return 0;
-    if (result == 0) goOn(kFormResult);
+    if (result == 0) committed();
     return 0;
 }
 

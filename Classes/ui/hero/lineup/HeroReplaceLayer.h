@@ -24,6 +24,7 @@ private:
 
     void showList(bool master);
     void commit(PendingSwitch next);
+    void committed();
     // The answer is for the screen below, should the chooser close.
     void goOn(FormMessageType answer);
     static void close(FormMessageType answer);

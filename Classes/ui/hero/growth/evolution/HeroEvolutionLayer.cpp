@@ -83,9 +83,7 @@ void HeroEvolutionLayer::evolved() {
 }
 
 bool HeroEvolutionLayer::catchUpLesson() {
-    if (growth::getLessonSubStep(GuideManage::kGuideEvolve) != kTapEvolve) return false;
-    GameControl::getControl()->nextSubStep();
-    return true;
+    return growth::passLessonSubStep(GuideManage::kGuideEvolve, kTapEvolve);
 }
 
 void HeroEvolutionLayer::setGuide() {

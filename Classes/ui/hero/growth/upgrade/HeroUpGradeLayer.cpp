@@ -174,9 +174,7 @@ void HeroUpGradeLayer::upgraded() {
 }
 
 bool HeroUpGradeLayer::catchUpLesson() {
-    if (growth::getLessonSubStep(GuideManage::kGuideUpgrade) != kTapUpgrade) return false;
-    GameControl::getControl()->nextSubStep();
-    return true;
+    return growth::passLessonSubStep(GuideManage::kGuideUpgrade, kTapUpgrade);
 }
 
 void HeroUpGradeLayer::upgradeAni() {

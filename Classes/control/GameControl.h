@@ -99,6 +99,8 @@ public:
     int getSubStep() const;
     void nextSubStep();
     void finishCurStep();
+    // Whether the player's state shows the deed that the current step teaches done, as a new login judges it.
+    bool showsCurStepDone() const;
     uint32_t getLockStep() const;
     void setLockStep(uint32_t step);
     void finishLockStep();

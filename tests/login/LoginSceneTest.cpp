@@ -239,10 +239,10 @@ TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
     EXPECT_EQ(countOf(m_log.text(), "send:3000"), 1U);
     EXPECT_EQ(control().lastLayer(), choice);
 
-    // The server has forgotten the half-made choice with the connection, so it is offered afresh.
+    // The choice goes to the server only with the start, so the one on screen stays as the player left it.
     const uint32_t isNewPlayer = 1;
     control().updateForCommand(kCmdEnterPartServer, 0, &isNewPlayer);
-    EXPECT_NE(control().lastLayer(), choice);
+    EXPECT_EQ(control().lastLayer(), choice);
     EXPECT_EQ(control().lastLayer()->getTag(), LoginControl::kTagHeroSelect);
 }
 

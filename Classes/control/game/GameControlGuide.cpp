@@ -20,7 +20,6 @@ GuideManage& guide() {
 // The server may have stored a step's effect but not its end, so the player's state decides whether it is still to do.
 void GameControl::resumeTutorial() {
     guide().setCurStep(player().getGuideStep());
-    const Hero* captain = getHero(player().getCaptain());
     bool evolvesCaptain = false;
 
     switch (guide().getCurStep()) {
@@ -29,20 +28,18 @@ void GameControl::resumeTutorial() {
             finishCurStep();
             break;
         case GuideManage::kGuideSummon:
-            if (player().getAllHeroCount() != 1) finishCurStep();
-            break;
         case GuideManage::kGuideLineup:
-            if (player().getMasterHeroCount() != 1) finishCurStep();
+            if (showsCurStepDone()) finishCurStep();
             break;
         case GuideManage::kGuideFirstWin:
             guide().setCurStep(player().getAllHeroCount() == 2 ? GuideManage::kGuideStory : GuideManage::kGuideUpgrade);
             break;
         case GuideManage::kGuideUpgrade:
-            evolvesCaptain = captain && captain->getLv() != 1;
+            evolvesCaptain = showsCurStepDone();
             if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
             break;
         case GuideManage::kGuideEvolve:
-            evolvesCaptain = captain && captain->getQuality() == kQualityGreen;
+            evolvesCaptain = !showsCurStepDone();
             if (!evolvesCaptain) finishCurStep();
             break;
         default: break;
@@ -53,6 +50,18 @@ void GameControl::resumeTutorial() {
         switchToUELayer(player().getCaptain(), kEvolutionTab, kTagUESwitch);
     } else {
         switchToHallLayer();
+    }
+}
+
+bool GameControl::showsCurStepDone() const {
+    const Hero* captain = getHero(player().getCaptain());
+    switch (guide().getCurStep()) {
+        case GuideManage::kGuideSummon: return player().getAllHeroCount() != 1;
+        case GuideManage::kGuideLineup: return player().getMasterHeroCount() != 1;
+        case GuideManage::kGuideUpgrade: return captain && captain->getLv() != 1;
+        // Without a captain there is nothing left to evolve.
+        case GuideManage::kGuideEvolve: return !captain || captain->getQuality() != kQualityGreen;
+        default: return false;
     }
 }
 

@@ -58,15 +58,14 @@ void HeroSelect::hideHeroDescript() {
     m_description->removeAllChildren();
 }
 
-int HeroSelect::updateNotify(int type, int result, const void* data) {
+// A retry after a lost connection enters the zone again, which changes nothing here: the choice goes to the server only
+// with the start, so the hero in front and the name typed stay.
+int HeroSelect::updateNotify(int type, int result, const void* /*data*/) {
     if (type == kLoginNotifySampleName) {
         takeSampleNames();
         offerNextSample();
     } else if (type == kLoginNotifyPickName && result == kResultNameTaken) {
         showHint(getContentNode(), "用户名已被使用");
-    } else if (type == kLoginNotifyEnterPart && result == 0 && data && *static_cast<const uint32_t*>(data) != 0) {
-        // Only a retry after a lost connection enters again, and the server forgot the choice with the connection.
-        LoginControl::getControl()->switchToHeroSelectLayer();
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/progress/GuideManage.h"
 #include "ui/altar/AltarParts.h"
 #include "ui/altar/TimeNode.h"
+#include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 
@@ -144,6 +145,10 @@ void AltarSummonLayer::SummonTenTouchEvent() {
     m_flow.order({.summonTag = kPedestals.at(m_tenButton->getTag()).summonTag, .isTen = true});
 }
 
+bool AltarSummonLayer::isLessonAt(int subStep) {
+    return game().getCurStep() == GuideManage::kGuideSummon && game().getSubStep() == subStep;
+}
+
 // At any other point of the tutorial the screen works as usual.
 void AltarSummonLayer::setGuide() {
     if (game().getCurStep() != GuideManage::kGuideSummon) return;
@@ -159,10 +164,8 @@ void AltarSummonLayer::setGuide() {
     } else if (game().getSubStep() == kPointAtButton) {
         showFreeWord(true);
         const GuideHole hole{.stencil = "UIGeneral/tongyonganniu1_N.png", .target = m_oneButton, .hitSize = {135, 50}};
-        GuideOverlay::showHole(getContentNode(), hole, [this] {
-            game().nextSubStep();
-            SummonOneTouchEvent();
-        });
+        // The lesson goes on with the answer.
+        GuideOverlay::showHole(getContentNode(), hole, [this] { SummonOneTouchEvent(); });
     }
 }
 
@@ -173,17 +176,30 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
             m_carousel ? refreshStatus() : createLayer();
             return 1;
-        case kCmdAltarSummon: m_flow.handleSummoned(result, data, m_callInfo.getMustDropFive()); return 1;
+        case kCmdAltarSummon:
+            if (isLessonAt(kPointAtButton)) {
+                if (result != kErrNone) {
+                    setGuide();
+                    return 1;
+                }
+                // The result screen takes the lesson on.
+                game().nextSubStep();
+            }
+            m_flow.handleSummoned(result, data, m_callInfo.getMustDropFive());
+            return 1;
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
         case kNotifyResynced:
             // The timers went with the lost replies, and so did what the flow was waiting for.
-            if (m_flow.forget() && game().getCurStep() == GuideManage::kGuideSummon &&
-                player().getAllHeroCount() != 1) {
-                // The tutorial's summon was granted, but its result screen, which ends the lesson, never came: the
-                // lesson ends as a new login would end it.
-                game().finishCurStep();
-                game().switchToHallLayer();
-                return 0;
+            m_flow.forget();
+            if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon) && isLessonAt(kPointAtButton)) {
+                if (game().showsCurStepDone()) {
+                    // The tutorial's summon was granted, but its result screen, which ends the lesson, never came:
+                    // the lesson ends as a new login would end it.
+                    game().finishCurStep();
+                    game().switchToHallLayer();
+                    return 0;
+                }
+                setGuide();
             }
             sentMessage();
             return 0;

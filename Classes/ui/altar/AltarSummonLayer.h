@@ -49,6 +49,7 @@ private:
     void SummonOneTouchEvent();
     void SummonTenTouchEvent();
     void setGuide();
+    static bool isLessonAt(int subStep);
 
     // AltarSummonLayerCarousel.cpp
     void setUpCarousel();

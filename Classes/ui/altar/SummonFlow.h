@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "control/protocol/CommandCode.h"
 #include "ui/common/item/BagFlow.h"
@@ -31,8 +30,8 @@ public:
     void handleExtension(uint32_t result, const void* data) { m_bags.handleNotify(kCmdExtendBag, result, data); }
     // Pays for a granted summon and replaces the screen by its results. Gives the order when it has done so.
     std::optional<SummonOrder> handleSummoned(uint32_t result, const void* data, uint32_t mustDropFive);
-    // After a resync, whose state already holds whatever the unanswered request did. Tells whether one was unanswered.
-    bool forget() { return std::exchange(m_sent, std::nullopt).has_value(); }
+    // After a resync, whose state already holds whatever an unanswered request did.
+    void forget() { m_sent.reset(); }
 
 private:
     bool checkRoom(const SummonOrder& order) const;
@@ -40,5 +39,6 @@ private:
 
     Screen m_screen;
     BagFlow m_bags;
+    // What the answer on its way is to pay for: the reply does not say.
     std::optional<SummonOrder> m_sent;
 };

@@ -6,6 +6,7 @@
 #include "model/settings/SoundManage.h"
 #include "model/welfare/CallRefrerInfo.h"
 #include "ui/altar/AltarParts.h"
+#include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 
@@ -129,7 +130,12 @@ int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdExtendBag) m_flow.handleExtension(result, data);
     if (code == kNotifyResynced) {
         m_flow.forget();
-        // A rare summon whose answer was lost has moved the server's count on.
+        // A repeat whose answer was lost took with it the only account of what it brought, so these cards are no
+        // longer the last summon's: the altar shows what the server holds.
+        if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon)) {
+            closeTouchEvent();
+            return 0;
+        }
         if (m_counter) game().getRemainTime();
         return 0;
     }

@@ -48,6 +48,10 @@ std::vector<uint32_t> DataWait::getCmdCodes() const {
     return codes;
 }
 
+bool DataWait::awaits(uint32_t code) const {
+    return std::ranges::find(m_waitEvents, code, &WaitEvent::code) != m_waitEvents.end();
+}
+
 int DataWait::addCmd(uint32_t code, bool visible) {
     m_waitEvents.push_back({code, visible});
     ++m_cmdSum;

@@ -29,6 +29,8 @@ public:
     uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
     // The codes awaited, oldest first.
     std::vector<uint32_t> getCmdCodes() const;
+    // Whether an answer to the code is awaited; none is after a lost link.
+    bool awaits(uint32_t code) const;
     // How many waits there have ever been.
     uint32_t getCmdSum() const { return m_cmdSum; }
 

@@ -29,6 +29,12 @@ int getLessonSubStep(uint32_t guideStep) {
     return game->getCurStep() == static_cast<int>(guideStep) ? game->getSubStep() : -1;
 }
 
+bool passLessonSubStep(uint32_t guideStep, int subStep) {
+    if (getLessonSubStep(guideStep) != subStep) return false;
+    GameControl::getControl()->nextSubStep();
+    return true;
+}
+
 namespace {
 
 void addHeroParts(Widget* body, uint32_t heroId, const RowValue& lastValue, kit::TapHandler onHeadTap) {

@@ -4,7 +4,7 @@
 
 #include "control/GameControl.h"
 #include "model/ModelNotifyId.h"
-#include "ui/common/hero/HeroLookup.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/hero/growth/UEBottonBar.h"
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
@@ -51,11 +51,14 @@ void UESwitchLayer::toEvolutionLayer() {
 }
 
 // The state that a retry fetched holds what a lost reply did, so the pane starts again from it; of the chosen heroes,
-// those that still exist stay chosen.
-void UESwitchLayer::showPaneAfresh() {
+// those that still exist stay chosen. A lesson goes on past its button only when that state shows its deed done.
+void UESwitchLayer::showPaneAfresh(const ResyncNotice& notice) {
+    const bool lessonDone = GameControl::getControl()->showsCurStepDone();
+    if (notice.wasUnanswered(kCmdHeroUpgrade) && lessonDone) HeroUpGradeLayer::catchUpLesson();
+    if (notice.wasUnanswered(kCmdHeroEvolve) && lessonDone) HeroEvolutionLayer::catchUpLesson();
     if (m_upgradePane) {
         GameControl::IdList materials = m_upgradePane->getMaterials();
-        std::erase_if(materials, [](uint32_t id) { return !kit::lookUpHero(id).hero; });
+        kit::dropGone(materials, &GMPlayer::ownsHero);
         toUpgradeLayer();
         if (m_upgradePane && !materials.empty()) m_upgradePane->initAfterSwallow(materials);
     } else if (m_evolutionPane) {
@@ -107,16 +110,16 @@ int UESwitchLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t, c
     }
 }
 
-int UESwitchLayer::updateNotify(int code, int result, const void*) {
-    if (code == kNotifyResynced) showPaneAfresh();
+int UESwitchLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) showPaneAfresh(kit::getResyncNotice(data));
     if (code != kCmdHeroUpgrade && code != kCmdHeroEvolve) return 0;
     const bool isUpgrade = code == kCmdHeroUpgrade;
     if (result != 0) {
         GameControl::getControl()->loadMsgNotify(MsgNotify::kOk, isUpgrade ? "升级失败！" : "进化失败！");
     } else if (isUpgrade && m_upgradePane) {
-        m_upgradePane->upgradeAni();
+        m_upgradePane->upgraded();
     } else if (!isUpgrade && m_evolutionPane) {
-        m_evolutionPane->evolutionAni();
+        m_evolutionPane->evolved();
     }
     return 0;
 }

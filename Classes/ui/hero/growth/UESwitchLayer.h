@@ -7,6 +7,7 @@
 #include "framework/scene/RZDrawLayer.h"
 
 class HeroEvolutionLayer;
+struct ResyncNotice;
 class HeroUpGradeLayer;
 class UEBottonBar;
 
@@ -29,7 +30,7 @@ public:
 private:
     void addBar();
     void clearPane();
-    void showPaneAfresh();
+    void showPaneAfresh(const ResyncNotice& notice);
     void backButtonTouchEvent();
 
     UEBottonBar* m_bar = nullptr;

@@ -133,6 +133,12 @@ void HeroReplaceBackpack::comfirmTouchEvent() {
     game().updateForForm(kTagHeroReplaceBackpack, 0, kFormResult);
 }
 
+bool HeroReplaceBackpack::catchUpLesson() {
+    if (game().getCurStep() != GuideManage::kGuideLineup || game().getSubStep() != kPointAtConfirm) return false;
+    game().nextSubStep();
+    return true;
+}
+
 void HeroReplaceBackpack::setGuide() {
     if (game().getCurStep() != GuideManage::kGuideLineup || !m_rows.contains(kLessonRow)) return;
     const auto goOn = [this] {
@@ -152,9 +158,6 @@ void HeroReplaceBackpack::setGuide() {
     } else if (game().getSubStep() == kPointAtConfirm) {
         const GuideHole button{
             .stencil = "UIGeneral/tongyonganniu8_N.png", .target = m_confirmButton, .hitSize = {80, 37}};
-        GuideOverlay::showHole(this, button, [] {
-            game().nextSubStep();
-            comfirmTouchEvent();
-        });
+        GuideOverlay::showHole(this, button, comfirmTouchEvent);
     }
 }

@@ -18,6 +18,11 @@ public:
     // The list as ticked; the team begins with the captain.
     std::vector<uint32_t> getCommitData() const;
     bool isFull() const { return m_selectCount >= m_selectLimit; }
+    // Shows the lesson's step, when it stands at one of the list's.
+    void setGuide();
+    // The lesson goes past its confirm button, when it stands there, once the commit it taught is carried out. Tells
+    // whether it did.
+    static bool catchUpLesson();
 
 private:
     enum ReplaceState { kReplaceFree, kReplaceNoLead, kReplaceCaptain, kReplaceMaster, kReplaceSlave, kReplaceFull };
@@ -30,7 +35,6 @@ private:
     void updateListView();
     void cellTouchEvent(int index);
     static void comfirmTouchEvent();
-    void setGuide();
 
     bool m_isMaster;
     std::vector<uint32_t> m_heroIds;

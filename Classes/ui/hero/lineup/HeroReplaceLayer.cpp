@@ -1,10 +1,11 @@
 #include "ui/hero/lineup/HeroReplaceLayer.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "model/progress/GuideManage.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Place.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/lineup/HeroReplaceBackpack.h"
@@ -40,19 +41,25 @@ void HeroReplaceLayer::commit(PendingSwitch next) {
     m_pendingSwitch = next;
     const std::vector<uint32_t> ids = m_backpack->getCommitData();
     const bool unchanged = (m_isMaster ? game().masterList(ids) : game().slaveList(ids)) != 0;
-    m_awaitingAnswer = !unchanged;
     if (unchanged) goOn(kFormClosed);
 }
 
 // A change of lists whose answer was lost is in the fetched state when it was carried out, and the chooser goes on as
-// the answer would have made it; otherwise it shows the fetched lists.
-void HeroReplaceLayer::showResynced() {
-    if (!std::exchange(m_awaitingAnswer, false)) return;
+// the answer would have made it; otherwise it shows the fetched lists, or in the lesson points at its confirm button
+// again beside the ticks that it taught.
+void HeroReplaceLayer::showResynced(const ResyncNotice& notice) {
+    if (!notice.wasUnanswered(m_isMaster ? kCmdMasterList : kCmdSlaveList)) return;
     std::vector<uint32_t> sent = m_backpack->getCommitData();
     std::vector<uint32_t> held = m_isMaster ? player().getMasterHeroList() : player().getSlaveHeroList();
     std::ranges::sort(sent);
     std::ranges::sort(held);
-    sent == held ? goOn(kFormResult) : showList(m_isMaster);
+    if (sent == held) return committed();
+    game().getCurStep() == GuideManage::kGuideLineup ? m_backpack->setGuide() : showList(m_isMaster);
+}
+
+void HeroReplaceLayer::committed() {
+    HeroReplaceBackpack::catchUpLesson();
+    goOn(kFormResult);
 }
 
 void HeroReplaceLayer::goOn(FormMessageType answer) {
@@ -64,11 +71,10 @@ void HeroReplaceLayer::close(FormMessageType answer) {
     game().updateForForm(kTagHeroReplace, 0, answer);
 }
 
-int HeroReplaceLayer::updateNotify(int code, int result, const void*) {
-    if (code == kNotifyResynced) showResynced();
+int HeroReplaceLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) showResynced(kit::getResyncNotice(data));
     if (code != kCmdMasterList && code != kCmdSlaveList) return 0;
-    m_awaitingAnswer = false;
-    if (result == 0) goOn(kFormResult);
+    if (result == 0) committed();
     return 0;
 }
 

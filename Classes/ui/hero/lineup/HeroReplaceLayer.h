@@ -7,6 +7,7 @@
 #include "framework/scene/RZDrawLayer.h"
 
 class HeroReplaceBackpack;
+struct ResyncNotice;
 class TabBar;
 
 class HeroReplaceLayer : public RZDrawLayer, public LoginNotify, public GameNotify {
@@ -23,14 +24,14 @@ private:
 
     void showList(bool master);
     void commit(PendingSwitch next);
+    void committed();
     // The answer is for the screen below, should the chooser close.
     void goOn(FormMessageType answer);
     static void close(FormMessageType answer);
-    void showResynced();
+    void showResynced(const ResyncNotice& notice);
 
     TabBar* m_bar = nullptr;
     HeroReplaceBackpack* m_backpack = nullptr;
     bool m_isMaster;
     PendingSwitch m_pendingSwitch = kSwitchNone;
-    bool m_awaitingAnswer = false;
 };

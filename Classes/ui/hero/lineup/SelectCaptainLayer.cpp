@@ -1,9 +1,8 @@
 #include "ui/hero/lineup/SelectCaptainLayer.h"
 
-#include <utility>
-
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Place.h"
 #include "ui/common/widget/TabBar.h"
 #include "ui/hero/lineup/SelectCaptainBackpack.h"
@@ -31,12 +30,12 @@ bool SelectCaptainLayer::init() {
 
 // A captain chosen whose answer was lost is captain in the fetched state, and the chooser goes as the answer would have
 // closed it.
-int SelectCaptainLayer::updateNotify(int code, int result, const void*) {
-    if (code == kNotifyResynced && m_chosen != 0 && player().getCaptain() == std::exchange(m_chosen, 0)) {
+int SelectCaptainLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced && kit::getResyncNotice(data).wasUnanswered(kCmdPostCaptain) &&
+        player().getCaptain() == m_pick) {
         closeChooser(kFormResult);
     }
     if (code != kCmdPostCaptain) return 0;
-    m_chosen = 0;
     if (result == 0) closeChooser(kFormResult);
     return 0;
 }
@@ -47,7 +46,7 @@ int SelectCaptainLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32
     if (game().postCaptain(value) != 0) {
         closeChooser(kFormResult);
     } else {
-        m_chosen = value;
+        m_pick = value;
     }
     return 1;
 }

@@ -13,6 +13,6 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
 private:
-    // The pick whose answer is awaited; 0 when none is.
-    uint32_t m_chosen = 0;
+    // The last pick sent.
+    uint32_t m_pick = 0;
 };

@@ -7,6 +7,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
+#include "ui/common/DataWait.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -89,7 +90,7 @@ void ScriptLayer::update(float) {
         m_list->freshActivity(id, state.minutesLeft, state.open);
         anyOverdue |= state.overdue;
     }
-    if (anyOverdue && !std::exchange(m_statusRequested, true)) game().getActivityStoryStatus();
+    if (anyOverdue && !DataWait::getDataWait()->awaits(kCmdGetActivityStoryStatus)) game().getActivityStoryStatus();
 }
 
 void ScriptLayer::setGuide() {
@@ -112,7 +113,6 @@ int ScriptLayer::updateWidget(uint32_t what, uint32_t storyId, uint32_t tap, con
 
 int ScriptLayer::updateNotify(int code, int result, const void*) {
     if (code != kCmdGetActivityStoryStatus) return 0;
-    m_statusRequested = false;
     // The states also come again after a retry, while another tab may be shown.
     if (result == 0) showTab(m_curTab);
     return 1;

@@ -34,5 +34,4 @@ private:
     ScriptList* m_list = nullptr;
     StoryType m_curTab = kStoryNormal;
     int m_lastSecond = 0;
-    bool m_statusRequested = false;
 };

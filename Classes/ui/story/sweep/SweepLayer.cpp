@@ -1,5 +1,8 @@
 #include "ui/story/sweep/SweepLayer.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "config/ResPool.h"
 #include "config/story/StoryResCfg.h"
 #include "control/GameControl.h"
@@ -13,6 +16,7 @@
 #include "stage/text/Label.h"
 #include "stage/widget/Button.h"
 #include "stage/widget/ListView.h"
+#include "ui/common/DataWait.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -139,7 +143,6 @@ void SweepLayer::sweepBegin(uint32_t count) {
 
     m_sweepCount = count;
     m_sweepsShown = 0;
-    m_awaitsReply = true;
     setViewNode();
     startReveal();
 }
@@ -187,25 +190,22 @@ void SweepLayer::setSweepRes() {
 }
 
 void SweepLayer::updateUserInterface() {
-    if (m_awaitsReply || m_sweepsShown < m_sweepCount) return;
-    m_banner->setVisible(false);
+    if (m_sweepsShown < m_sweepCount || DataWait::getDataWait()->awaits(kCmdSweepEnd)) return;
+    // There is none before the first sweep.
+    if (m_banner) std::exchange(m_banner, nullptr)->removeFromParent();
     enableButtons(true);
     initUserInterface();
 }
 
 int SweepLayer::updateNotify(int code, int result, const void* data) {
-    // The state fetched again after a retry holds what came of a sweep whose end went with the lost link.
+    // The state fetched again after a retry holds what came of a sweep whose end went with the lost link, and the
+    // controller awaits it no more: the screen is handed back once the runs are shown.
     if (code == kNotifyResynced) {
-        m_awaitsReply = false;
         updateUserInterface();
         return 0;
     }
     if (code != kCmdSweepEnd) {
         return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
-    }
-    if (!std::exchange(m_awaitsReply, false)) {
-        initUserInterface();
-        return 0;
     }
     // Nothing of a refused sweep is the player's.
     if (result != 0) {

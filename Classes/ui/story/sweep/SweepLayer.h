@@ -58,6 +58,5 @@ private:
     // Of the request under way.
     uint32_t m_sweepCount = 0;
     uint32_t m_sweepsShown = 0;
-    bool m_awaitsReply = false;
     BagFlow m_bags;
 };

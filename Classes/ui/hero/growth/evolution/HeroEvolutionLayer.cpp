@@ -77,6 +77,15 @@ void HeroEvolutionLayer::evolutionTouchEvent() {
     game->heroEvolve(m_heroId, getChosenMaterials());
 }
 
+void HeroEvolutionLayer::evolved() {
+    evolutionAni();
+    if (catchUpLesson()) setGuide();
+}
+
+bool HeroEvolutionLayer::catchUpLesson() {
+    return growth::passLessonSubStep(GuideManage::kGuideEvolve, kTapEvolve);
+}
+
 void HeroEvolutionLayer::setGuide() {
     GameControl* game = GameControl::getControl();
     auto goOn = [this, game] {
@@ -91,10 +100,7 @@ void HeroEvolutionLayer::setGuide() {
             if (!m_evolveButton) return goOn();
             GuideOverlay::showHole(
                 this, {.stencil = growth::kButtonStencil, .target = m_evolveButton, .hitSize = growth::kButtonHitSize},
-                [this, goOn] {
-                    evolutionTouchEvent();
-                    goOn();
-                });
+                [this] { evolutionTouchEvent(); });
             break;
         case kHearPraise:
             GuideOverlay::showDialogue(this, "      主力实力又提升不少哦,让我们在战斗中看看英雄实力的增长吧.", [game] {

@@ -41,8 +41,11 @@ public:
     uint32_t getNeededCount() const { return m_neededCount; }
     // Chooses these of the candidates instead, unless none of them is one.
     void keepChoice(const std::vector<uint32_t>& chosen);
-    // For when the model holds the evolved hero and the materials are gone.
-    void evolutionAni();
+    // For when the model holds the evolved hero and the materials are gone: the lesson goes on too.
+    void evolved();
+    // The lesson goes past its evolution button, when it stands there; also after a resync whose fetched state shows
+    // the evolution done, though its answer went with the link. Tells whether it did.
+    static bool catchUpLesson();
     // Covering the pane stops the animation, which then skips to its end.
     void didResume();
 
@@ -71,6 +74,7 @@ private:
     void evolutionTouchEvent();
     void setGuide();
 
+    void evolutionAni();
     void sendSparks(float delay, void (HeroEvolutionLayer::*onArrival)());
     void evoluEff();
     void reSetBeforeCar();

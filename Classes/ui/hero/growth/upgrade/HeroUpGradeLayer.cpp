@@ -168,6 +168,15 @@ bool HeroUpGradeLayer::checkBelowCap() const {
     return false;
 }
 
+void HeroUpGradeLayer::upgraded() {
+    upgradeAni();
+    if (catchUpLesson()) setGuide();
+}
+
+bool HeroUpGradeLayer::catchUpLesson() {
+    return growth::passLessonSubStep(GuideManage::kGuideUpgrade, kTapUpgrade);
+}
+
 void HeroUpGradeLayer::upgradeAni() {
     SoundManage::getManage()->playEffect(SoundRes::kSoundHeroGrowth);
     showValues({});
@@ -213,12 +222,10 @@ void HeroUpGradeLayer::setGuide() {
                 });
             break;
         case kTapUpgrade:
+            // A hole over a button without materials would strand the player; the lesson goes on with the answer.
+            if (m_materialIds.empty()) break;
             buttonHole.target = m_upgradeButton;
-            GuideOverlay::showHole(this, buttonHole, [this, game] {
-                game->nextSubStep();
-                upgradeTouchEvent();
-                setGuide();
-            });
+            GuideOverlay::showHole(this, buttonHole, [this] { upgradeTouchEvent(); });
             break;
         case kHearLevelIsFull:
             GuideOverlay::showDialogue(this, "      英雄等级已满,是时候进行进化了.", [this, game] {

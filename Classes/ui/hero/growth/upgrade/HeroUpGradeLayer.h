@@ -30,8 +30,11 @@ public:
     // Builds the whole pane anew for these materials. Only six are shown, but all count.
     void initAfterSwallow(IdList materials);
     const IdList& getMaterials() const { return m_materialIds; }
-    // For when the model holds the upgraded hero and the materials are gone.
-    void upgradeAni();
+    // For when the model holds the upgraded hero and the materials are gone: the lesson goes on too.
+    void upgraded();
+    // The lesson goes past its upgrade button, when it stands there; also after a resync whose fetched state shows the
+    // upgrade done, though its answer went with the link. Tells whether it did.
+    static bool catchUpLesson();
 
 private:
     static constexpr size_t kSlotCount = 6;
@@ -49,6 +52,7 @@ private:
     // Tells the player when the hero is at its cap.
     bool checkBelowCap() const;
 
+    void upgradeAni();
     void flyMaterialsIntoCard();
     void upgradeEffEndCall();
     void setGuide();

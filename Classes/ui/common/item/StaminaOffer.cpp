@@ -75,6 +75,10 @@ bool StaminaOffer::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 }
 
 bool StaminaOffer::handleNotify(uint32_t code, uint32_t result, stage::Node* content) {
+    if (code == kNotifyResynced) {
+        showResynced();
+        return false;
+    }
     if (code != kCmdBuyProps || result != 0 || !goods()) return false;
     PropsPool::getPropsPool()->subPlayerProperty(kPropsDiamond, getPrice());
     grantItem();

@@ -23,7 +23,8 @@ public:
     static void buy();
 
     // True when it was the offer's business, which the screen must then consume: a screen below would buy, or apply
-    // the purchase, a second time. The hint goes into `content`, if any.
+    // the purchase, a second time. The hint goes into `content`, if any. A resync asks an open offer again, and is
+    // never consumed.
     static bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
     static bool handleNotify(uint32_t code, uint32_t result, stage::Node* content);
 };

@@ -5,6 +5,7 @@
 #include "config/story/StoryResCfg.h"
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "ui/common/guide/GuideOverlay.h"
@@ -111,9 +112,14 @@ int ScriptLayer::updateWidget(uint32_t what, uint32_t storyId, uint32_t tap, con
 }
 
 int ScriptLayer::updateNotify(int code, int result, const void*) {
+    // The states come again after a retry or the day's turn, while another tab may be shown.
+    if (code == kNotifyResynced) {
+        m_statusRequested = false;
+        showTab(m_curTab);
+        return 0;
+    }
     if (code != kCmdGetActivityStoryStatus) return 0;
     m_statusRequested = false;
-    // The states also come again after a retry, while another tab may be shown.
     if (result == 0) showTab(m_curTab);
     return 1;
 }

@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <functional>
 
 #include "config/shop/MallRes.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
+#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "stage/input/TouchDispatcher.h"
@@ -20,8 +22,9 @@ namespace {
 
 class Spy : public RZDrawLayer, public LoginNotify, public GameNotify {
 public:
-    int updateNotify(int code, int, const void*) override {
+    int updateNotify(int code, int, const void* data) override {
         replies.push_back(code);
+        if (code == kNotifyResynced) notices.push_back(*static_cast<const ResyncNotice*>(data));
         return consumes;
     }
     int updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) override {
@@ -33,6 +36,7 @@ public:
     int consumes = 0;
     bool closesOnForm = false;
     std::vector<int> replies;
+    std::vector<ResyncNotice> notices;
     std::vector<std::vector<uint32_t>> forms;
 };
 
@@ -236,8 +240,7 @@ TEST_F(Prompt, AfterTheRetryTheStateIsFetchedAgainBehindTheOverlayOnTheSameScree
     EXPECT_FALSE(control().isInputBlocked());
 
     EXPECT_EQ(control().lastLayer(), screen);
-    ASSERT_EQ(screen->replies.size(), 3 + std::size(kStateLists) + 1);
-    EXPECT_EQ(screen->replies.back(), kNotifyResynced) << "told once all the lists are in";
+    EXPECT_THAT(screen->replies, ElementsAre(kNotifyResynced)) << "told once all the lists are in, and only then";
     EXPECT_EQ(Model::getModel()->getPlayer(), record);
     EXPECT_EQ(GuideManage::getManage()->getCurStep(), GuideManage::kGuideLineup);
 
@@ -259,18 +262,66 @@ TEST_F(Prompt, EveryScreenIsToldOfTheFetchedStateThoughOneConsumesReplies) {
     EXPECT_THAT(covered->replies, ElementsAre(kNotifyResynced));
 }
 
-TEST_F(Prompt, ARefusalOnTheWayStopsTheFetchAndIsExplained) {
-    for (const CommandCode refused : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+// The whole fetch after a retry, each reply answered with the result that `refused` gives it.
+void answerResync(const std::function<uint32_t(CommandCode)>& refused = [](CommandCode) { return kErrNone; }) {
+    for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+        const uint32_t result = refused(code);
+        Model::getModel()->notifyUpdate(code, result, nullptr);
+        if (result != kErrNone) return;
+    }
+    for (const CommandCode code : kStateLists) Model::getModel()->notifyUpdate(code, refused(code), nullptr);
+}
+
+TEST_F(Prompt, AFetchWithARefusalTellsNoScreenAndAsksAgainKeepingWhatWentUnanswered) {
+    struct Case {
+        CommandCode refused;
+        uint32_t result;
+        bool asks;
+    };
+    const Case cases[] = {
+        {kCmdEnterPartServer, kErrFailed, true},    {kCmdGetPlayerInfo, kErrFailed, true},
+        {kCmdPlayerIdList, kErrFailed, true},       {kCmdGetMallInfo, kErrFailed, true},
+        {kCmdPageHeroInfo, kErrHeroMaxLevel, true}, {kCmdGetRechargeInfor, kErrFailed, false},
+    };
+    for (const auto& [refused, result, asks] : cases) {
+        Spy* screen = addSpy();
+        control().heroDecomp(kCaptain);
         announce(kNotifyNetLost);
         press<ControlNotify>(0);
-        for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
-            announce(code, code == refused ? kErrFailed : kErrNone);
-            if (code == refused) break;
-        }
+        answerResync([&](CommandCode code) { return code == refused ? result : uint32_t{kErrNone}; });
         EXPECT_EQ(waitCount(), 0u) << refused;
-        EXPECT_EQ(shown<MsgNotify>().size(), 1u) << refused;
-        press<MsgNotify>(0);
+        EXPECT_THAT(shown<MsgNotify>(), IsEmpty()) << refused;
+        if (asks) {
+            EXPECT_THAT(screen->replies, IsEmpty()) << refused;
+            EXPECT_EQ(textOf(shown<ControlNotify>().at(0)), "数据加载失败，是否重试？") << refused;
+            press<ControlNotify>(0);
+            answerResync();
+        }
+        ASSERT_EQ(screen->notices.size(), 1u) << refused;
+        EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp)) << refused;
+        control().removeAllLayers();
     }
+}
+
+TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
+    Spy* screen = addSpy();
+    control().heroDecomp(kCaptain);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp));
+    EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kRetry);
+
+    // Once announced, they are not handed on again.
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->notices.size(), 2u);
+    EXPECT_THAT(screen->notices[1].unanswered, IsEmpty());
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {
@@ -323,6 +374,22 @@ TEST_F(Loading, TheBarNeverMovesBackAndRefusedListsPassQuietly) {
     EXPECT_EQ(waitCount(), 21u);
     EXPECT_THAT(shown<DataWait>(), IsEmpty());
     EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+}
+
+TEST_F(Loading, AListThatTheGameNeedsRefusedStopsTheLoadAndAsks) {
+    for (const auto& [refused, loads] : {std::pair{kCmdPageHeroInfo, false},
+                                         {kCmdGetActiviMission, false},
+                                         {kCmdGetNormalStoryStatus, false},
+                                         {kCmdGetRechargeInfor, true}}) {
+        for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+        for (const CommandCode code : kStateLists) announce(code, code == refused ? kErrFailed : kErrNone);
+        EXPECT_EQ(control().isDataLoaded(), loads) << refused;
+        if (loads) break;
+        EXPECT_EQ(textOf(shown<ControlNotify>().at(0)), "数据加载失败，是否重试？") << refused;
+        EXPECT_EQ(shown<LoadDataLayer>().size(), 1u);
+        press<ControlNotify>(0);
+        EXPECT_EQ(waitCount(), 1u) << "the load starts again";
+    }
 }
 
 TEST_F(Loading, StopsAndAsksWhenThePlayerCannotBeHad) {

@@ -454,6 +454,8 @@ private:
     bool takeStateList(uint32_t code, uint32_t result);
     // Whether the reply belongs to the resync under way, which the screens hear of only through its notice.
     bool isResyncReply(uint32_t code) const;
+    void noteDayTurn();
+    void watchDayTurn();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 
@@ -492,4 +494,6 @@ private:
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;
+    // On the wall clock, in seconds; 0 while unknown.
+    int64_t m_dayTurnsAt = 0;
 };

@@ -7,6 +7,9 @@
 #include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
+#include "model/story/ActivityStoryStatus.h"
+#include "model/story/StatusManage.h"
+#include "stage/base/Clock.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/scene/ProgressTimer.h"
 #include "stage/scene/Scene.h"
@@ -322,6 +325,57 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
     answerResync();
     ASSERT_EQ(screen->notices.size(), 2u);
     EXPECT_THAT(screen->notices[1].unanswered, IsEmpty());
+}
+
+class DayTurn : public Channel {
+protected:
+    void SetUp() override {
+        Channel::SetUp();
+        stage::Clock::set(1'800'000'000);
+        ActivityStoryStatus story;
+        story.setResId(1);
+        story.setRemainTime(30);
+        StatusManage::getStatusManage()->setActivityStoryStatus(story);
+        control().getActivityStoryStatus();
+        announce(kCmdGetActivityStoryStatus);
+    }
+    void TearDown() override {
+        stage::Clock::reset();
+        Channel::TearDown();
+    }
+};
+
+TEST_F(DayTurn, OnceTheDayHasTurnedTheStateIsFetchedAndEveryScreenTold) {
+    Spy* covered = addSpy();
+    Spy* top = addSpy(true);
+    stage::Clock::advance(29 * 60);
+    director().step();
+    EXPECT_EQ(waitCount(), 0u) << "not before";
+
+    // Not while the player waits for an answer, which might cross the fetch.
+    stage::Clock::advance(2 * 60);
+    control().heroDecomp(kCaptain);
+    director().step();
+    EXPECT_EQ(waitCount(), 1u);
+    announce(kCmdHeroDecomp);
+    top->replies.clear();
+
+    director().step();
+    EXPECT_EQ(waitCount(), 1u);
+    EXPECT_TRUE(control().isInputBlocked());
+    for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+    for (const CommandCode code : kStateLists) announce(code);
+    EXPECT_EQ(waitCount(), 0u);
+    for (const Spy* screen : {top, covered}) {
+        ASSERT_EQ(screen->notices.size(), 1u);
+        EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kNewDay);
+        EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
+    }
+    EXPECT_THAT(top->replies, ElementsAre(kNotifyResynced));
+
+    // Once, until the fetched stories tell of the next turn.
+    director().step();
+    EXPECT_EQ(waitCount(), 0u);
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {

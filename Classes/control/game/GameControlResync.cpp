@@ -7,8 +7,10 @@
 
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
+#include "io/RZUtil.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/UnlockStatusManage.h"
+#include "model/story/ActivityStoryStatus.h"
 #include "ui/common/DataWait.h"
 
 using namespace shortcuts;
@@ -16,6 +18,7 @@ using namespace shortcuts;
 namespace {
 
 constexpr uint32_t kFirstPage = 1;
+constexpr int64_t kSecondsPerMinute = 60;
 
 struct StateList {
     CommandCode code;
@@ -128,4 +131,32 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         m_resync = Resync::kLists;
         requestStateLists();
     }
+}
+
+// The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
+// does. The moment is kept on the wall clock, which goes on while the device sleeps.
+void GameControl::noteDayTurn() {
+    IdList stories;
+    progress().getActivityStoryIdList(stories);
+    uint32_t minutes = 0;
+    for (const uint32_t id : stories) {
+        const ActivityStoryStatus* status = progress().getActivityStoryStatus(id);
+        if (status && status->getRemainTime() > 0 && (minutes == 0 || status->getRemainTime() < minutes)) {
+            minutes = status->getRemainTime();
+        }
+    }
+    m_dayTurnsAt = minutes == 0 ? 0 : RZUtil::getTimevalS() + minutes * kSecondsPerMinute;
+}
+
+// Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
+// server's afresh; the state is fetched as after a retry, once the player has no request under way.
+void GameControl::watchDayTurn() {
+    if (m_dayTurnsAt == 0 || RZUtil::getTimevalS() < m_dayTurnsAt) return;
+    const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
+                      DataWait::getDataWait()->getCmdSize() != 0;
+    if (!m_dataLoaded || busy) return;
+    m_dayTurnsAt = 0;
+    m_resyncCause = ResyncNotice::Cause::kNewDay;
+    m_resync = Resync::kChain;
+    getPlayerInfo();
 }

@@ -417,7 +417,7 @@ TEST_F(MessageBox, RefiningWhileLockedExplainsAndLeavesTheBoxOpen) {
     EXPECT_THAT(screen->forms, IsEmpty());
 }
 
-TEST_F(Loading, TheBarNeverMovesBackAndRefusedListsPassQuietly) {
+TEST_F(Loading, TheBarNeverMovesBackAndARefusalOnTheWayShowsNoBox) {
     const ProgressTimer& bar = *shown<ProgressTimer>().at(0);
     for (const auto& [code, percent] :
          {std::pair{kCmdEnterPartServer, 50}, {kCmdGetPlayerInfo, 66}, {kCmdPlayerIdList, 66}}) {

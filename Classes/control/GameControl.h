@@ -450,8 +450,8 @@ private:
     void resyncAfterEntry(uint32_t code, uint32_t result);
     // Offers kNotifyResynced to every screen, top first.
     void announceResync();
-    // Counts off a list that the load or a resync awaits; false for any other reply.
-    bool takeStateList(uint32_t code, uint32_t result);
+    // Counts off a list that the load or a resync awaits.
+    void takeStateList(uint32_t code, uint32_t result);
     // Whether the reply belongs to the resync under way, which the screens hear of only through its notice.
     bool isResyncReply(uint32_t code) const;
     void noteDayTurn();

@@ -70,13 +70,12 @@ void GameControl::requestStateLists() {
     for (const StateList& list : kStateLists) list.fetch(*this, record);
 }
 
-bool GameControl::takeStateList(uint32_t code, uint32_t result) {
+void GameControl::takeStateList(uint32_t code, uint32_t result) {
     const auto awaited = m_listsAwaited.find(code);
-    if (awaited == m_listsAwaited.end()) return false;
+    if (awaited == m_listsAwaited.end()) return;
     m_listsAwaited.erase(awaited);
-    const auto* list = std::ranges::find(kStateLists, static_cast<CommandCode>(code), &StateList::code);
+    const auto list = std::ranges::find(kStateLists, static_cast<CommandCode>(code), &StateList::code);
     m_listRefused |= result != kErrNone && list->needed;
-    return true;
 }
 
 bool GameControl::stateListsCame() const {
@@ -88,8 +87,6 @@ bool GameControl::isResyncReply(uint32_t code) const {
     return m_resync == Resync::kLists && m_listsAwaited.contains(code);
 }
 
-// A layer that an earlier one closed or replaced is no longer asked. One that a sub-screen has taken off the scene is
-// still on the stack, and comes back when that closes.
 void GameControl::announceResync() {
     const ResyncNotice notice{.cause = std::exchange(m_resyncCause, ResyncNotice::Cause::kRetry),
                               .unanswered = std::exchange(m_unanswered, {})};

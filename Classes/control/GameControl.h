@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "control/game/ServerErrorCode.h"
 #include "control/protocol/CommandCode.h"
 #include "control/protocol/ReplyData.h"
+#include "framework/notify/ResyncNotice.h"
 #include "framework/scene/RZSceneControl.h"
 #include "model/battle/DropItem.h"
 #include "model/friend/FriendInfo.h"
@@ -251,6 +253,8 @@ public:
 
     // The lists of the player's whole state, after his record and id lists: GameControlResync.cpp
     void requestStateLists();
+    // Whether every list of the last request came back, none that the game needs refused.
+    bool stateListsCame() const;
 
     // Requests. Each registers its wait and returns the sender's result: GameControlRequests.cpp
     int getPlayerIdList();
@@ -415,6 +419,9 @@ private:
 
     // How far the state is fetched again after a retry: the entry, the record and the id lists, then the lists.
     enum class Resync { kNone, kChain, kLists };
+    // How a walk of the screens offers a notification: a reply until a screen consumes it, a notice of the controller's
+    // own to every screen still on the stack.
+    enum class Offer { kUntilConsumed, kEveryScreen };
     // Whether a won battle's end awaits its answer, and whether a retry has sent it again.
     enum class BattleReport { kNone, kAwaited, kResent };
 
@@ -428,6 +435,8 @@ private:
     int afterNotify(uint32_t code, uint32_t result, const void* data);
     void lookUpStrangers();
     stage::RefVector<RZDrawLayer> snapshotLayers() const;
+    // Top first, then the player bars. Returns whether a screen consumed it, or nullopt once the controller is gone.
+    std::optional<bool> offerToScreens(uint32_t code, uint32_t result, const void* data, Offer offer);
     // Registers a visible wait and sends.
     template <class Sender, class... Args>
     int request(CommandCode code, Sender sender, const Args&... args) {
@@ -443,6 +452,12 @@ private:
     void resyncAfterEntry(uint32_t code, uint32_t result);
     // Offers kNotifyResynced to every screen, top first.
     void announceResync();
+    // Counts off a list that the load or a resync awaits.
+    void takeStateList(uint32_t code, uint32_t result);
+    // Whether the reply belongs to the resync under way, which the screens hear of only through its notice.
+    bool isResyncReply(uint32_t code) const;
+    void noteDayTurn();
+    void watchDayTurn();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 
@@ -475,6 +490,12 @@ private:
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
     BattleReport m_battleReport = BattleReport::kNone;
-    // The requests that a lost link left unanswered, handed to the screens with the resync.
+    ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
+    // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
     std::vector<uint32_t> m_unanswered;
+    // The state lists not yet back, and whether one that the game needs was refused.
+    std::multiset<uint32_t> m_listsAwaited;
+    bool m_listRefused = false;
+    // On the wall clock, in seconds; 0 while unknown.
+    int64_t m_dayTurnsAt = 0;
 };

@@ -1,10 +1,15 @@
 #include <filesystem>
+#include <functional>
 
 #include "config/shop/MallRes.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
+#include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
+#include "model/story/ActivityStoryStatus.h"
+#include "model/story/StatusManage.h"
+#include "stage/base/Clock.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/scene/ProgressTimer.h"
 #include "stage/scene/Scene.h"
@@ -20,8 +25,9 @@ namespace {
 
 class Spy : public RZDrawLayer, public LoginNotify, public GameNotify {
 public:
-    int updateNotify(int code, int, const void*) override {
+    int updateNotify(int code, int, const void* data) override {
         replies.push_back(code);
+        if (code == kNotifyResynced) notices.push_back(*static_cast<const ResyncNotice*>(data));
         return consumes;
     }
     int updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) override {
@@ -33,6 +39,7 @@ public:
     int consumes = 0;
     bool closesOnForm = false;
     std::vector<int> replies;
+    std::vector<ResyncNotice> notices;
     std::vector<std::vector<uint32_t>> forms;
 };
 
@@ -236,8 +243,7 @@ TEST_F(Prompt, AfterTheRetryTheStateIsFetchedAgainBehindTheOverlayOnTheSameScree
     EXPECT_FALSE(control().isInputBlocked());
 
     EXPECT_EQ(control().lastLayer(), screen);
-    ASSERT_EQ(screen->replies.size(), 3 + std::size(kStateLists) + 1);
-    EXPECT_EQ(screen->replies.back(), kNotifyResynced) << "told once all the lists are in";
+    EXPECT_THAT(screen->replies, ElementsAre(kNotifyResynced)) << "told once all the lists are in, and only then";
     EXPECT_EQ(Model::getModel()->getPlayer(), record);
     EXPECT_EQ(GuideManage::getManage()->getCurStep(), GuideManage::kGuideLineup);
 
@@ -259,18 +265,117 @@ TEST_F(Prompt, EveryScreenIsToldOfTheFetchedStateThoughOneConsumesReplies) {
     EXPECT_THAT(covered->replies, ElementsAre(kNotifyResynced));
 }
 
-TEST_F(Prompt, ARefusalOnTheWayStopsTheFetchAndIsExplained) {
-    for (const CommandCode refused : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+// The whole fetch after a retry, each reply answered with the result that `refused` gives it.
+void answerResync(const std::function<uint32_t(CommandCode)>& refused = [](CommandCode) { return kErrNone; }) {
+    for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
+        const uint32_t result = refused(code);
+        Model::getModel()->notifyUpdate(code, result, nullptr);
+        if (result != kErrNone) return;
+    }
+    for (const CommandCode code : kStateLists) Model::getModel()->notifyUpdate(code, refused(code), nullptr);
+}
+
+TEST_F(Prompt, AFetchWithARefusalTellsNoScreenAndAsksAgainKeepingWhatWentUnanswered) {
+    struct Case {
+        CommandCode refused;
+        uint32_t result;
+        bool asks;
+    };
+    const Case cases[] = {
+        {kCmdEnterPartServer, kErrFailed, true},    {kCmdGetPlayerInfo, kErrFailed, true},
+        {kCmdPlayerIdList, kErrFailed, true},       {kCmdGetMallInfo, kErrFailed, true},
+        {kCmdPageHeroInfo, kErrHeroMaxLevel, true}, {kCmdGetRechargeInfor, kErrFailed, false},
+    };
+    for (const auto& [refused, result, asks] : cases) {
+        Spy* screen = addSpy();
+        control().heroDecomp(kCaptain);
         announce(kNotifyNetLost);
         press<ControlNotify>(0);
-        for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) {
-            announce(code, code == refused ? kErrFailed : kErrNone);
-            if (code == refused) break;
-        }
+        answerResync([&](CommandCode code) { return code == refused ? result : uint32_t{kErrNone}; });
         EXPECT_EQ(waitCount(), 0u) << refused;
-        EXPECT_EQ(shown<MsgNotify>().size(), 1u) << refused;
-        press<MsgNotify>(0);
+        EXPECT_THAT(shown<MsgNotify>(), IsEmpty()) << refused;
+        if (asks) {
+            EXPECT_THAT(screen->replies, IsEmpty()) << refused;
+            EXPECT_EQ(textOf(shown<ControlNotify>().at(0)), "数据加载失败，是否重试？") << refused;
+            press<ControlNotify>(0);
+            answerResync();
+        }
+        ASSERT_EQ(screen->notices.size(), 1u) << refused;
+        EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp)) << refused;
+        control().removeAllLayers();
     }
+}
+
+TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
+    Spy* screen = addSpy();
+    control().heroDecomp(kCaptain);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp));
+    EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kRetry);
+
+    // Once announced, they are not handed on again.
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->notices.size(), 2u);
+    EXPECT_THAT(screen->notices[1].unanswered, IsEmpty());
+}
+
+class DayTurn : public Channel {
+protected:
+    void SetUp() override {
+        Channel::SetUp();
+        stage::Clock::set(1'800'000'000);
+        ActivityStoryStatus story;
+        story.setResId(1);
+        story.setRemainTime(30);
+        StatusManage::getStatusManage()->setActivityStoryStatus(story);
+        control().getActivityStoryStatus();
+        announce(kCmdGetActivityStoryStatus);
+    }
+    void TearDown() override {
+        stage::Clock::reset();
+        Channel::TearDown();
+    }
+};
+
+TEST_F(DayTurn, OnceTheDayHasTurnedTheStateIsFetchedAndEveryScreenTold) {
+    Spy* covered = addSpy();
+    Spy* top = addSpy(true);
+    stage::Clock::advance(29 * 60);
+    director().step();
+    EXPECT_EQ(waitCount(), 0u) << "not before";
+
+    // Not while the player waits for an answer, which might cross the fetch.
+    stage::Clock::advance(2 * 60);
+    control().heroDecomp(kCaptain);
+    director().step();
+    EXPECT_EQ(waitCount(), 1u);
+    announce(kCmdHeroDecomp);
+    top->replies.clear();
+
+    director().step();
+    EXPECT_EQ(waitCount(), 1u);
+    EXPECT_TRUE(control().isInputBlocked());
+    for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+    for (const CommandCode code : kStateLists) announce(code);
+    EXPECT_EQ(waitCount(), 0u);
+    for (const Spy* screen : {top, covered}) {
+        ASSERT_EQ(screen->notices.size(), 1u);
+        EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kNewDay);
+        EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
+    }
+    EXPECT_THAT(top->replies, ElementsAre(kNotifyResynced));
+
+    // Once, until the fetched stories tell of the next turn.
+    director().step();
+    EXPECT_EQ(waitCount(), 0u);
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {
@@ -312,7 +417,7 @@ TEST_F(MessageBox, RefiningWhileLockedExplainsAndLeavesTheBoxOpen) {
     EXPECT_THAT(screen->forms, IsEmpty());
 }
 
-TEST_F(Loading, TheBarNeverMovesBackAndRefusedListsPassQuietly) {
+TEST_F(Loading, TheBarNeverMovesBackAndARefusalOnTheWayShowsNoBox) {
     const ProgressTimer& bar = *shown<ProgressTimer>().at(0);
     for (const auto& [code, percent] :
          {std::pair{kCmdEnterPartServer, 50}, {kCmdGetPlayerInfo, 66}, {kCmdPlayerIdList, 66}}) {
@@ -323,6 +428,22 @@ TEST_F(Loading, TheBarNeverMovesBackAndRefusedListsPassQuietly) {
     EXPECT_EQ(waitCount(), 21u);
     EXPECT_THAT(shown<DataWait>(), IsEmpty());
     EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+}
+
+TEST_F(Loading, AListThatTheGameNeedsRefusedStopsTheLoadAndAsks) {
+    for (const auto& [refused, loads] : {std::pair{kCmdPageHeroInfo, false},
+                                         {kCmdGetActiviMission, false},
+                                         {kCmdGetNormalStoryStatus, false},
+                                         {kCmdGetRechargeInfor, true}}) {
+        for (const CommandCode code : {kCmdEnterPartServer, kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+        for (const CommandCode code : kStateLists) announce(code, code == refused ? kErrFailed : kErrNone);
+        EXPECT_EQ(control().isDataLoaded(), loads) << refused;
+        if (loads) break;
+        EXPECT_EQ(textOf(shown<ControlNotify>().at(0)), "数据加载失败，是否重试？") << refused;
+        EXPECT_EQ(shown<LoadDataLayer>().size(), 1u);
+        press<ControlNotify>(0);
+        EXPECT_EQ(waitCount(), 1u) << "the load starts again";
+    }
 }
 
 TEST_F(Loading, StopsAndAsksWhenThePlayerCannotBeHad) {

@@ -71,6 +71,7 @@ void GameControl::updateLogic(float dt) {
         MainControl::switchToLoginScene();
     } else {
         RZSceneControl::updateLogic(dt);
+        watchDayTurn();
     }
 }
 

@@ -28,27 +28,43 @@ stage::RefVector<RZDrawLayer> GameControl::snapshotLayers() const {
     return layers;
 }
 
+// A layer that an earlier handler closed or replaced is skipped by a notice, and still offered a reply. A layer that a
+// sub-screen has taken off the scene is still on the stack, and hears of both.
+std::optional<bool> GameControl::offerToScreens(uint32_t code, uint32_t result, const void* data, Offer offer) {
+    const auto life = watchLife();
+    const auto layers = snapshotLayers();
+    bool consumed = false;
+    for (RZDrawLayer* layer : layers) {
+        auto* screen = dynamic_cast<LoginNotify*>(layer);
+        if (!screen || (offer == Offer::kEveryScreen && !hasLayer(layer))) continue;
+        consumed = screen->updateNotify(static_cast<int>(code), static_cast<int>(result), data) == kConsumed &&
+                   offer == Offer::kUntilConsumed;
+        if (life.expired()) return std::nullopt;
+        if (consumed) break;
+    }
+    for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
+    return consumed;
+}
+
 void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* data) {
     if (const int stopped = beforeNotify(code, result, data)) {
         stage::log("[%s][%d], ret:%x\n", __func__, __LINE__, stopped);
         return;
     }
     receiveEvent(code);
+    // The replies of a resync are the controller's: the screens hear of it once, when all has come, and a refusal asks
+    // for the retry instead of its own text.
+    const bool resyncing = isResyncReply(code);
+    takeStateList(code, result);
     // A refusal of the end sent again means that the first one was carried out.
-    const bool quiet =
-        code == kCmdBattleEnd && std::exchange(m_battleReport, BattleReport::kNone) == BattleReport::kResent;
+    const bool quiet = resyncing || (code == kCmdBattleEnd &&
+                                     std::exchange(m_battleReport, BattleReport::kNone) == BattleReport::kResent);
 
-    const auto life = watchLife();
     bool consumed = false;
-    {
-        const auto layers = snapshotLayers();
-        for (RZDrawLayer* layer : layers) {
-            auto* screen = dynamic_cast<LoginNotify*>(layer);
-            consumed = screen && screen->updateNotify(code, result, data) == kConsumed;
-            if (life.expired()) return;
-            if (consumed) break;
-        }
-        for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
+    if (!resyncing) {
+        const std::optional<bool> offered = offerToScreens(code, result, data, Offer::kUntilConsumed);
+        if (!offered) return;
+        consumed = *offered;
     }
 
     afterNotify(code, result, data);
@@ -77,6 +93,7 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data
 
 int GameControl::afterNotify(uint32_t code, uint32_t result, const void* data) {
     processMissionEvent(code, result, data);
+    if (code == kCmdGetActivityStoryStatus && result == kErrNone) noteDayTurn();
     resyncAfterEntry(code, result);
     if (code == kCmdBuyProps && result == kErrNone) MallPool::getMallPool()->updateStrengthPrice();
     return 0;

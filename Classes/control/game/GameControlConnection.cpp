@@ -1,6 +1,9 @@
 // What the player is asked when the connection or the initial load fails, and what the answers do.
 #include "control/GameControl.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "control/MainControl.h"
 #include "ui/common/DataWait.h"
 
@@ -43,8 +46,12 @@ int GameControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type,
 
 void GameControl::reconnect() {
     const bool connected = MainControl::reConnectPartServer() == 0;
-    // What was awaited when the link went, unless an earlier retry of this one is still to finish.
-    if (m_resync == Resync::kNone) m_unanswered = DataWait::getDataWait()->getCmdCodes();
+    // What was awaited when the link went, beside what earlier retries left that no resync has announced yet. During a
+    // resync the waits are its own, which it asks for again.
+    if (m_dataLoaded && m_resync == Resync::kNone) {
+        std::ranges::copy(DataWait::getDataWait()->getCmdCodes(), std::back_inserter(m_unanswered));
+    }
+    m_resyncCause = ResyncNotice::Cause::kRetry;
     clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;

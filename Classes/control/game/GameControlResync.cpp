@@ -1,77 +1,119 @@
-// The player's whole state, asked for by the loading screen and again once a retry has entered the zone.
+// The player's whole state, asked for by the loading screen, again once a retry has entered the zone, and again when
+// the game's day turns.
 #include "control/GameControl.h"
 
+#include <algorithm>
+#include <array>
+
+#include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
-#include "framework/notify/ResyncNotice.h"
-#include "model/Model.h"
-#include "model/player/GMPlayer.h"
+#include "io/RZUtil.h"
+#include "model/ModelNotifyId.h"
 #include "model/progress/UnlockStatusManage.h"
+#include "model/story/ActivityStoryStatus.h"
 #include "ui/common/DataWait.h"
+
+using namespace shortcuts;
 
 namespace {
 
 constexpr uint32_t kFirstPage = 1;
+constexpr int64_t kSecondsPerMinute = 60;
+
+struct StateList {
+    CommandCode code;
+    int (*fetch)(GameControl&, const GMPlayer&);
+    // The recharge offers' flags only mark which offers were bought once; without them the hall still works.
+    bool needed = true;
+};
+
+// The equipment comes before the heroes that wear it, and each page holds all that the id lists name.
+constexpr std::array kStateLists = {
+    StateList{kCmdPageEquInfo,
+              [](GameControl& c, const GMPlayer& p) { return c.getPageEquInfo(kFirstPage, p.getEquCount()); }},
+    StateList{kCmdPageHeroInfo,
+              [](GameControl& c, const GMPlayer& p) { return c.getPageHeroInfo(kFirstPage, p.getAllHeroCount()); }},
+    StateList{kCmdGetFragmentInfo, [](GameControl& c, const GMPlayer&) { return c.getFragmentInfo(); }},
+    StateList{kCmdGetEquFragInfo, [](GameControl& c, const GMPlayer&) { return c.getEquFragInfo(); }},
+    StateList{kCmdGetPropsInfo,
+              [](GameControl& c, const GMPlayer& p) { return c.getPagePropsInfo(kFirstPage, p.getPropsCount()); }},
+    StateList{kCmdGetNormalStoryStatus, [](GameControl& c, const GMPlayer&) { return c.getNormalStoryStatus(); }},
+    StateList{kCmdGetExpertStoryStatus, [](GameControl& c, const GMPlayer&) { return c.getExpertStoryStatus(); }},
+    StateList{kCmdGetActivityStoryStatus, [](GameControl& c, const GMPlayer&) { return c.getActivityStoryStatus(); }},
+    StateList{kCmdGetLineupInfo, [](GameControl& c, const GMPlayer&) { return c.getLineupInfo(); }},
+    StateList{kCmdGetDailyMission, [](GameControl& c, const GMPlayer&) { return c.getDailyMission(); }},
+    StateList{kCmdGetNormalMission, [](GameControl& c, const GMPlayer&) { return c.getNormalMission(); }},
+    StateList{kCmdGetActiviMission, [](GameControl& c, const GMPlayer&) { return c.getActiviMission(); }},
+    StateList{kCmdGetFriendList, [](GameControl& c, const GMPlayer&) { return c.getFriendList(); }},
+    StateList{kCmdGetOnlineFriendId, [](GameControl& c, const GMPlayer&) { return c.getOnlineFriendId(); }},
+    StateList{kCmdGetMallInfo, [](GameControl& c, const GMPlayer&) { return c.getPageMallInfo(); }},
+    StateList{kCmdGetSystemMail, [](GameControl& c, const GMPlayer&) { return c.getSystemMail(); }},
+    StateList{kCmdGetStrengthMail, [](GameControl& c, const GMPlayer&) { return c.getStrengthMail(); }},
+    StateList{kCmdGetSignInfor, [](GameControl& c, const GMPlayer&) { return c.getSignInfor(); }},
+    StateList{kCmdGetBeginPresent, [](GameControl& c, const GMPlayer&) { return c.getBeginPresent(); }},
+    StateList{kCmdGetLuckRotary, [](GameControl& c, const GMPlayer&) { return c.getLuckRotary(); }},
+    StateList{kCmdGetRechargeInfor, [](GameControl& c, const GMPlayer&) { return c.getRechargeInfor(); }, false},
+    StateList{kCmdGetFriendAward, [](GameControl& c, const GMPlayer&) { return c.getFriendAward(); }},
+};
+
+bool isChained(uint32_t code) {
+    return code == kCmdEnterPartServer || code == kCmdGetPlayerInfo || code == kCmdPlayerIdList;
+}
 
 }  // namespace
 
 void GameControl::requestStateLists() {
-    const GMPlayer& player = *Model::getModel()->getPlayer();
-    // The equipment comes before the heroes that wear it, and each page holds all that the id lists name.
-    getPageEquInfo(kFirstPage, player.getEquCount());
-    getPageHeroInfo(kFirstPage, player.getAllHeroCount());
-    getFragmentInfo();
-    getEquFragInfo();
-    getPagePropsInfo(kFirstPage, player.getPropsCount());
-    getNormalStoryStatus();
-    getExpertStoryStatus();
-    getActivityStoryStatus();
-    getLineupInfo();
-    getDailyMission();
-    getNormalMission();
-    getActiviMission();
-    getFriendList();
-    getOnlineFriendId();
-    getPageMallInfo();
-    getSystemMail();
-    getStrengthMail();
-    getSignInfor();
-    getBeginPresent();
-    getLuckRotary();
-    getRechargeInfor();
-    getFriendAward();
+    m_listsAwaited.clear();
+    m_listRefused = false;
+    for (const StateList& list : kStateLists) m_listsAwaited.insert(list.code);
+    const GMPlayer& record = player();
+    for (const StateList& list : kStateLists) list.fetch(*this, record);
 }
 
-// A layer that an earlier one closed or replaced is no longer asked. One that a sub-screen has taken off the scene is
-// still on the stack, and comes back when that closes.
+void GameControl::takeStateList(uint32_t code, uint32_t result) {
+    const auto awaited = m_listsAwaited.find(code);
+    if (awaited == m_listsAwaited.end()) return;
+    m_listsAwaited.erase(awaited);
+    const auto list = std::ranges::find(kStateLists, static_cast<CommandCode>(code), &StateList::code);
+    m_listRefused |= result != kErrNone && list->needed;
+}
+
+bool GameControl::stateListsCame() const {
+    return m_listsAwaited.empty() && !m_listRefused;
+}
+
+bool GameControl::isResyncReply(uint32_t code) const {
+    if (m_resync == Resync::kChain) return isChained(code);
+    return m_resync == Resync::kLists && m_listsAwaited.contains(code);
+}
+
 void GameControl::announceResync() {
-    const auto life = watchLife();
-    const auto layers = snapshotLayers();
-    const ResyncNotice notice{.cause = ResyncNotice::Cause::kRetry, .unanswered = std::exchange(m_unanswered, {})};
-    for (RZDrawLayer* layer : layers) {
-        auto* screen = dynamic_cast<LoginNotify*>(layer);
-        if (screen && hasLayer(layer)) screen->updateNotify(kNotifyResynced, kErrNone, &notice);
-        if (life.expired()) return;
-    }
-    for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
+    const ResyncNotice notice{.cause = std::exchange(m_resyncCause, ResyncNotice::Cause::kRetry),
+                              .unanswered = std::exchange(m_unanswered, {})};
+    offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen);
 }
 
 // A request whose reply went with the lost link may have been carried out all the same, so the state is fetched again
 // as the load fetched it. The player record is overwritten in place, not renewed, since open screens read it; the
-// tutorial's step is the controller's own and stays, and so do the stack and the battle's state.
+// tutorial's step is the controller's own and stays, and so do the stack and the battle's state. Until every list has
+// come the screens are not told, and the requests left unanswered are kept for the fetch that does succeed.
 void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
     if (m_resync == Resync::kLists) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;
         m_resync = Resync::kNone;
+        if (!stateListsCame()) {
+            reportLoadFailure();
+            return;
+        }
         UnlockStatusManage::getUnlockStatusManage()->initData();
         announceResync();
         return;
     }
-    const bool chained = code == kCmdEnterPartServer || code == kCmdGetPlayerInfo || code == kCmdPlayerIdList;
-    if (m_resync != Resync::kChain || !chained) return;
+    if (m_resync != Resync::kChain || !isChained(code)) return;
 
     if (result != kErrNone) {
-        // The error text says so, and what the player sees stays as it was.
         m_resync = Resync::kNone;
+        reportLoadFailure();
     } else if (code == kCmdEnterPartServer) {
         // The battle was won on the device, and its end may never have reached the server; a server that has it
         // refuses the second, and the state fetched after it holds the outcome either way.
@@ -86,4 +128,32 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         m_resync = Resync::kLists;
         requestStateLists();
     }
+}
+
+// The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
+// does. The moment is kept on the wall clock, which goes on while the device sleeps.
+void GameControl::noteDayTurn() {
+    IdList stories;
+    progress().getActivityStoryIdList(stories);
+    uint32_t minutes = 0;
+    for (const uint32_t id : stories) {
+        const ActivityStoryStatus* status = progress().getActivityStoryStatus(id);
+        if (status && status->getRemainTime() > 0 && (minutes == 0 || status->getRemainTime() < minutes)) {
+            minutes = status->getRemainTime();
+        }
+    }
+    m_dayTurnsAt = minutes == 0 ? 0 : RZUtil::getTimevalS() + minutes * kSecondsPerMinute;
+}
+
+// Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
+// server's afresh; the state is fetched as after a retry, once the player has no request under way.
+void GameControl::watchDayTurn() {
+    if (m_dayTurnsAt == 0 || RZUtil::getTimevalS() < m_dayTurnsAt) return;
+    const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
+                      DataWait::getDataWait()->getCmdSize() != 0;
+    if (!m_dataLoaded || busy) return;
+    m_dayTurnsAt = 0;
+    m_resyncCause = ResyncNotice::Cause::kNewDay;
+    m_resync = Resync::kChain;
+    getPlayerInfo();
 }

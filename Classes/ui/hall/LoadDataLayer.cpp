@@ -53,8 +53,14 @@ int LoadDataLayer::updateNotify(int code, int result, const void* /*data*/) {
     m_bar->setPercent(std::max(m_bar->getPercent(), static_cast<int>(uint64_t{total - pending} * 100 / total)));
     if (pending == 0) {
         m_listsRequested = false;
+        GameControl& control = *GameControl::getControl();
+        // A list missing would show as if the player owned nothing of it.
+        if (!control.stateListsCame()) {
+            control.reportLoadFailure();
+            return 0;
+        }
         UnlockStatusManage::getUnlockStatusManage()->initData();
-        GameControl::getControl()->dataReceiveFinish();
+        control.dataReceiveFinish();
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "config/ResPool.h"
 #include "config/mission/MissionResCfg.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/mission/MissionManage.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/list/ListParts.h"
@@ -146,9 +147,12 @@ int TaskLayer::updateNotify(int code, int result, const void* data) {
         if (result == 0 && m_activityBar) m_activityBar->reFlashData();
         return 1;
     }
-    const bool listed = code == kCmdGetDailyMission || code == kCmdGetNormalMission || code == kCmdGetActiviMission;
-    // The lists come again after a lost link, when a claim may have been settled without its answer.
-    if (listed && result == 0) freshListInPlace();
+    // The lists are the server's afresh after a lost link, when a claim may have been settled without its answer, and
+    // after the day's turn.
+    if (code == kNotifyResynced) {
+        freshListInPlace();
+        return 0;
+    }
     if (code != kCmdMissionObtain || result != 0) return 0;
 
     if (data && *static_cast<const MissionRes::MissionType*>(data) == MissionRes::kMissionActivityChest) {

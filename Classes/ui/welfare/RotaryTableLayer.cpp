@@ -5,6 +5,7 @@
 #include "config/ResPool.h"
 #include "config/welfare/RotaryTableRes.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/pool/PropsPool.h"
 #include "model/settings/SoundManage.h"
 #include "model/welfare/WelfareInformation.h"
@@ -170,13 +171,13 @@ void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
 }
 
 int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
+    // A wheel fetched again after a lost link settles a spin whose claim went with it.
+    if (code == kNotifyResynced || (code == kCmdGetLuckRotary && result == 0)) {
+        stopSpin();
+        createTable();
+        return 0;
+    }
     if (code == kCmdGetLuckRotary) {
-        if (result == 0) {
-            // A state fetched again after a lost link settles a spin whose claim went with it.
-            stopSpin();
-            createTable();
-            return 0;
-        }
         // Without a wheel there is no close button either.
         if (!m_wheel) removeWithCover();
         reportBadData();

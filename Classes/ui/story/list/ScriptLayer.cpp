@@ -5,6 +5,7 @@
 #include "config/story/StoryResCfg.h"
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "ui/common/DataWait.h"
@@ -112,8 +113,12 @@ int ScriptLayer::updateWidget(uint32_t what, uint32_t storyId, uint32_t tap, con
 }
 
 int ScriptLayer::updateNotify(int code, int result, const void*) {
+    // The states come again after a retry or the day's turn, while another tab may be shown.
+    if (code == kNotifyResynced) {
+        showTab(m_curTab);
+        return 0;
+    }
     if (code != kCmdGetActivityStoryStatus) return 0;
-    // The states also come again after a retry, while another tab may be shown.
     if (result == 0) showTab(m_curTab);
     return 1;
 }

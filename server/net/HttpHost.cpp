@@ -20,16 +20,18 @@ namespace server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 // However slowly a request's head comes, it must be whole by then, so trickling bytes cannot keep a connection.
 constexpr std::chrono::seconds kHeadDeadline{3};
-// Ends a connection that stops reading what it is sent.
-constexpr std::chrono::seconds kWriteTimeout{3};
+// A reader is judged as on the framed ports: only one that takes nothing of its answer for this long has stopped, so
+// that a slow download goes on for as long as it moves.
+constexpr std::chrono::milliseconds kStallTimeout = ConnectionLimits{}.writeTimeout;
+// Once its answer is sent, the peer has this long to close first.
+constexpr std::chrono::seconds kCloseWait{3};
 // Far more than a login's query needs, percent-encoded.
 constexpr size_t kMaxHeadSize = 16 * 1024;
 constexpr size_t kReadSize = 4096;
-// The write time-out counts from each piece, so that a large download on a busy machine is not cut short.
-constexpr size_t kWritePieceSize = 64 * 1024;
 // Connections wait on the sockets, so the workers run only the responder; a login waits there for the loop.
 constexpr size_t kWorkerCount = 4;
 // Per host, however many descriptors the process may open. Both hosts together must stay within the 256 descriptors
@@ -274,12 +276,12 @@ private:
 
     size_t total() const { return m_unsent.head.size() + (m_unsent.body ? m_unsent.body->size() : 0); }
 
+    // Each write that takes some bytes gives the reader time for the next.
     void sendMore() {
         if (m_sent == total()) return finish();
-        limitTo(kWriteTimeout);
+        limitTo(kStallTimeout);
         std::array<asio::const_buffer, 2>& pieces = m_pieces;
         size_t count = 0;
-        size_t room = kWritePieceSize;
         size_t at = m_sent;
         for (std::string_view part :
              {std::string_view(m_unsent.head), m_unsent.body ? std::string_view(*m_unsent.body) : std::string_view()}) {
@@ -287,18 +289,15 @@ private:
                 at -= part.size();
                 continue;
             }
-            const size_t size = std::min(room, part.size() - at);
-            if (size == 0) break;
-            pieces[count++] = asio::buffer(part.data() + at, size);
-            room -= size;
+            pieces[count++] = asio::buffer(part.data() + at, part.size() - at);
             at = 0;
         }
-        asio::async_write(m_socket, std::span(pieces.data(), count),
-                          [this, self = shared_from_this()](asio::error_code error, size_t written) {
-                              if (error) return close();
-                              m_sent += written;
-                              sendMore();
-                          });
+        m_socket.async_write_some(std::span(pieces.data(), count),
+                                  [this, self = shared_from_this()](asio::error_code error, size_t written) {
+                                      if (error) return close();
+                                      m_sent += written;
+                                      sendMore();
+                                  });
     }
 
     // Closing with bytes unread would reset the connection and lose the end of the answer, so the peer is left to
@@ -312,14 +311,15 @@ private:
         // Behind those that have not asked, since closing it now could cut off the end of its answer.
         m_lanes.replaceable.push_back(this);
         m_place = std::prev(m_lanes.replaceable.end());
-        limitTo(kWriteTimeout);
+        limitTo(kCloseWait);
     }
 
     // Replaces the earlier limit.
-    void limitTo(std::chrono::steady_clock::duration limit) {
+    void limitTo(Clock::duration limit) {
         m_timer.expires_after(limit);
         m_timer.async_wait([this, self = shared_from_this()](asio::error_code error) {
-            if (!error) close();
+            // A wait that ended just as the limit was set again does not count.
+            if (!error && m_timer.expiry() <= Clock::now()) close();
         });
     }
 

@@ -37,6 +37,19 @@ public:
 
     bool isConnected() const { return m_isConnected; }
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Reads what comes, at most `size` bytes each `interval`, for as long as given; gives what came, and whether the
+    // server ended the connection meanwhile.
+    std::pair<std::string, bool> readSlowly(size_t size, std::chrono::milliseconds interval,
+                                            std::chrono::milliseconds wait) {
+        std::string text;
+        std::vector<char> chunk(size);
+        for (const auto end = Clock::now() + wait; Clock::now() < end; std::this_thread::sleep_for(interval)) {
+            const ssize_t got = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN)) return {text, true};
+            if (got > 0) text.append(chunk.data(), got);
+        }
+        return {text, false};
+    }
 
     // What came before the server's end of the connection, or nothing if it is reset or stays open that long.
     std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
@@ -234,4 +247,17 @@ TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
     std::this_thread::sleep_for(3 * kWork);
     EXPECT_LE(begun, 4) << "begun for clients that had left";
     EXPECT_EQ(timedGet(*port, "/").first, "done");
+}
+
+TEST_F(HttpLoad, GoesOnWithADownloadForAsLongAsItsReaderTakesSome) {
+    // Slower than a few seconds for each 64 KiB, but steady.
+    constexpr size_t kChunk = 2048;
+    constexpr auto kInterval = 100ms;
+    RawClient reader(m_server->ports().package, 4096);
+    reader.send(request("/packs/resUpdate/big.bin"));
+    const auto [slowly, isCut] = reader.readSlowly(kChunk, kInterval, 8s);
+    ASSERT_FALSE(isCut) << "cut off after " << slowly.size() << " bytes";
+    const auto rest = reader.readToEnd(20s);
+    ASSERT_TRUE(rest) << "reset, or left open";
+    EXPECT_EQ(bodyOf(slowly + *rest).size(), kBigSize);
 }

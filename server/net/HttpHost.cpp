@@ -37,6 +37,9 @@ constexpr size_t kWorkerCount = 4;
 // Per host, however many descriptors the process may open. Both hosts together must stay within the 256 descriptors
 // that the framed ports leave free, with room for the storage.
 constexpr size_t kMostConnections = 64;
+// At the cap, those beyond wait in the backlog; a connection that has sent nothing for this long, or whose answer has
+// been sent that long ago, gives way to them. Far longer than a client takes between connecting and asking.
+constexpr std::chrono::milliseconds kGiveWayAfter{100};
 // An accept that failed, say for want of descriptors, would fail again at once.
 constexpr std::chrono::milliseconds kAcceptBackOff{100};
 
@@ -157,11 +160,13 @@ struct Lanes {
     asio::thread_pool& workers;
     asio::thread_pool& slowWorkers;
     std::atomic<size_t>& slowJobs;
-    // Those that a newcomer may replace, the first first: those that have not asked and have sent nothing for longest,
-    // and those that are done.
+    // Those that may give way, in the order of their last deed: those that have not asked, since they last sent a
+    // byte, and those that are done, since their answer was sent.
     std::list<HttpConnection*> replaceable;
     size_t open = 0;
     size_t maxOpen = 0;
+    // A connection has closed, or may give way.
+    std::function<void()> changed;
 };
 
 // One request and its answer. It lives on the host's thread, but for the answer, which a worker makes.
@@ -176,11 +181,12 @@ public:
     void start() {
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
-        m_lanes.replaceable.push_back(this);
-        m_place = std::prev(m_lanes.replaceable.end());
+        joinReplaceable();
         limitTo(kHeadDeadline);
         readMore();
     }
+
+    Clock::time_point givesWayAt() const { return m_since + kGiveWayAfter; }
 
     void close() {
         asio::error_code ignored;
@@ -189,6 +195,7 @@ public:
         if (!m_socket.is_open()) return;
         m_socket.close(ignored);
         --m_lanes.open;
+        m_lanes.changed();
     }
 
 private:
@@ -197,7 +204,8 @@ private:
             asio::buffer(m_piece), [this, self = shared_from_this()](asio::error_code error, size_t size) {
                 if (error) return close();
                 m_received.append(m_piece.data(), size);
-                // Bytes keep it from being the next one replaced.
+                // Bytes keep it from being the next one to give way.
+                m_since = Clock::now();
                 if (m_place) m_lanes.replaceable.splice(m_lanes.replaceable.end(), m_lanes.replaceable, *m_place);
                 takeHead();
             });
@@ -308,10 +316,10 @@ private:
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
         if (m_hasEnded) return close();
-        // Behind those that have not asked, since closing it now could cut off the end of its answer.
-        m_lanes.replaceable.push_back(this);
-        m_place = std::prev(m_lanes.replaceable.end());
+        // Not at once: closing it could cut off the end of its answer.
+        joinReplaceable();
         limitTo(kCloseWait);
+        m_lanes.changed();
     }
 
     // Replaces the earlier limit.
@@ -321,6 +329,12 @@ private:
             // A wait that ended just as the limit was set again does not count.
             if (!error && m_timer.expiry() <= Clock::now()) close();
         });
+    }
+
+    void joinReplaceable() {
+        m_since = Clock::now();
+        m_lanes.replaceable.push_back(this);
+        m_place = std::prev(m_lanes.replaceable.end());
     }
 
     void leaveReplaceable() {
@@ -333,6 +347,7 @@ private:
     asio::steady_timer m_timer;
     Lanes& m_lanes;
     std::optional<std::list<HttpConnection*>::iterator> m_place;
+    Clock::time_point m_since;
     std::array<char, kReadSize> m_piece{};
     std::string m_received;
     Response m_unsent;
@@ -359,35 +374,57 @@ size_t connectionCap() {
 struct HttpHost::State {
     explicit State(Answerer answerer) : answerer(std::move(answerer)) {}
 
+    // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
+    void admit() {
+        if (lanes.open < lanes.maxOpen) return accept();
+        acceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
+            if (!error) makeRoom();
+        });
+    }
+
+    // One waits: room comes when a connection closes, or when the oldest that may give way has waited out its time.
+    void makeRoom() {
+        if (lanes.open >= lanes.maxOpen && !lanes.replaceable.empty() &&
+            lanes.replaceable.front()->givesWayAt() <= Clock::now())
+            lanes.replaceable.front()->close();
+        if (lanes.open < lanes.maxOpen) return accept();
+        isWaitingForRoom = true;
+        roomTimer.expires_at(lanes.replaceable.empty() ? Clock::time_point::max()
+                                                       : lanes.replaceable.front()->givesWayAt());
+        roomTimer.async_wait([this](asio::error_code) {
+            isWaitingForRoom = false;
+            makeRoom();
+        });
+    }
+
+    void changed() {
+        if (isWaitingForRoom) roomTimer.cancel();
+    }
+
     void accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) {
                 backOff.expires_after(kAcceptBackOff);
                 return backOff.async_wait([this](asio::error_code waitError) {
-                    if (!waitError) accept();
+                    if (!waitError) admit();
                 });
             }
-            // At the cap, a newcomer takes the place of the oldest that is done or has not yet asked.
-            if (lanes.open >= lanes.maxOpen && !lanes.replaceable.empty()) lanes.replaceable.front()->close();
-            if (lanes.open < lanes.maxOpen) {
-                std::make_shared<HttpConnection>(std::move(socket), lanes)->start();
-            } else {
-                asio::error_code ignored;
-                socket.close(ignored);
-            }
-            accept();
+            std::make_shared<HttpConnection>(std::move(socket), lanes)->start();
+            admit();
         });
     }
 
     Answerer answerer;
     std::atomic<size_t> slowJobs = 0;
-    Lanes lanes{answerer, workers, slowWorkers, slowJobs, {}, 0, connectionCap()};
+    Lanes lanes{answerer, workers, slowWorkers, slowJobs, {}, 0, connectionCap(), [this] { changed(); }};
     asio::io_context context;
     asio::thread_pool workers{kWorkerCount};
     asio::thread_pool slowWorkers{kSlowWorkerCount};
     tcp::acceptor acceptor{context};
     asio::steady_timer backOff{context};
+    asio::steady_timer roomTimer{context};
+    bool isWaitingForRoom = false;
     std::thread thread;
 };
 
@@ -420,7 +457,7 @@ std::optional<uint16_t> HttpHost::bind(uint16_t port) {
 }
 
 void HttpHost::start() {
-    m_state->accept();
+    m_state->admit();
     m_state->thread = std::thread([this] { m_state->context.run(); });
 }
 

@@ -186,6 +186,21 @@ TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
     EXPECT_LT(wrongTime.count(), 3000) << "milliseconds for the guess";
 }
 
+TEST_F(HttpLoad, AnswersEveryOneOfABurstBeyondTheCap) {
+    constexpr int kBurst = 200;
+    const std::string login = request(loginTarget("login", kGuest));
+    // All connect, then all ask, at once or a little later.
+    for (const auto pause : {0ms, 5ms}) {
+        std::vector<std::unique_ptr<RawClient>> burst;
+        for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<RawClient>(m_server->ports().login));
+        std::this_thread::sleep_for(pause);
+        for (auto& client : burst) client->send(login);
+        int answered = 0;
+        for (auto& client : burst) answered += bodyOf(client->readToEnd(20s)).starts_with(R"({"reV":0,)");
+        EXPECT_EQ(answered, kBurst) << "asked after " << pause.count() << " ms";
+    }
+}
+
 TEST_F(HttpLoad, GivesOneNameRegisteredAtOnceToOneAndTellsTheOthersItExists) {
     std::vector<std::future<std::string>> replies;
     for (int i = 0; i < 20; ++i) {

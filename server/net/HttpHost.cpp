@@ -1,6 +1,8 @@
 #include "server/net/HttpHost.h"
 
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -42,6 +45,8 @@ constexpr size_t kMostConnections = 64;
 constexpr std::chrono::milliseconds kGiveWayAfter{100};
 // An accept that failed, say for want of descriptors, would fail again at once.
 constexpr std::chrono::milliseconds kAcceptBackOff{100};
+// Every answer begins so, whatever its status; a few bytes of it tell whether the client is still there.
+constexpr std::string_view kAnswerStart = "HTTP/1.1 ";
 
 struct Status {
     int code;
@@ -103,7 +108,7 @@ std::optional<Request> requestIn(std::string_view head) {
 
 // The head alone: the body is sent from where it lies, since a download may be large and shared.
 std::string head(Status status, const std::string& contentType, size_t bodySize) {
-    std::string text = "HTTP/1.1 " + std::to_string(status.code) + " " + status.reason + "\r\n";
+    std::string text = std::string(kAnswerStart) + std::to_string(status.code) + " " + status.reason + "\r\n";
     if (status.code == kOk.code) text += "Content-Type: " + contentType + "\r\n";
     return text + "Content-Length: " + std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
 }
@@ -118,8 +123,6 @@ Response response(Status status, const std::string& contentType, HttpHost::Body 
     return {head(status, contentType, size), std::move(body)};
 }
 
-// Past this many, logins that must hash are refused at once rather than kept waiting behind the others.
-constexpr size_t kMaxSlowJobs = 32;
 // As many as may hash at once: each hash takes a core and tens of megabytes for a while.
 constexpr size_t kSlowWorkerCount = 2;
 
@@ -159,7 +162,6 @@ struct Lanes {
     const Answerer& answerer;
     asio::thread_pool& workers;
     asio::thread_pool& slowWorkers;
-    std::atomic<size_t>& slowJobs;
     // Those that may give way, in the order of their last deed: those that have not asked, since they last sent a
     // byte, and those that are done, since their answer was sent.
     std::list<HttpConnection*> replaceable;
@@ -173,7 +175,10 @@ struct Lanes {
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(tcp::socket socket, Lanes& lanes)
-        : m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_lanes(lanes) {
+        : m_socket(std::move(socket)),
+          m_timer(m_socket.get_executor()),
+          m_lanes(lanes),
+          m_descriptor(m_socket.native_handle()) {
         ++m_lanes.open;
     }
     ~HttpConnection() { leaveReplaceable(); }
@@ -193,6 +198,10 @@ public:
         m_timer.cancel();
         leaveReplaceable();
         if (!m_socket.is_open()) return;
+        {
+            std::lock_guard lock(m_descriptorLock);
+            m_descriptor = -1;
+        }
         m_socket.close(ignored);
         --m_lanes.open;
         m_lanes.changed();
@@ -236,23 +245,38 @@ private:
                 slowly = std::move(answer.slowly);
                 return self->m_lanes.answerer.finished(answer.body);
             });
-            if (slowly && self->m_lanes.slowJobs.fetch_add(1) < kMaxSlowJobs) return self->later(std::move(slowly));
-            if (slowly) --self->m_lanes.slowJobs;
+            if (slowly) return self->later(std::move(slowly));
             self->sendFromWorker(std::move(text));
         });
     }
 
+    // In the order asked; the connection cap bounds the queue.
     void later(std::function<HttpHost::Body()> slowly) {
         asio::post(m_lanes.slowWorkers, [self = shared_from_this(), slowly = std::move(slowly)] {
-            // A client that has left needs no hash.
-            if (self->m_isGone) {
-                --self->m_lanes.slowJobs;
-                return;
+            // A client that has left needs no hash. The host's thread may not have seen it go yet.
+            if (self->m_isGone || !self->peerRemains()) {
+                return asio::post(self->m_socket.get_executor(), [self] { self->close(); });
             }
             Response text = self->m_lanes.answerer.guarded([&] { return self->m_lanes.answerer.finished(slowly()); });
-            --self->m_lanes.slowJobs;
             self->sendFromWorker(std::move(text));
         });
+    }
+
+    // Whether the client can still read its answer; from any thread. One that has stopped sending has either left or
+    // only finished asking: a closed socket answers the first bytes of the answer with a reset, a half-closed one takes
+    // them.
+    bool peerRemains() {
+        std::lock_guard lock(m_descriptorLock);
+        if (m_descriptor < 0) return false;
+        pollfd peer{m_descriptor, POLLRDHUP, 0};
+        if (poll(&peer, 1, 0) < 0) return true;
+        if (peer.revents & (POLLERR | POLLHUP)) return false;
+        if (!(peer.revents & POLLRDHUP) || m_isProbed) return true;
+        if (::send(m_descriptor, kAnswerStart.data(), kAnswerStart.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(kAnswerStart.size()))
+            return false;
+        m_isProbed = true;
+        return poll(&peer, 1, 0) < 0 || !(peer.revents & (POLLERR | POLLHUP));
     }
 
     void sendFromWorker(Response text) {
@@ -278,7 +302,7 @@ private:
     void send(Response text) {
         if (!m_socket.is_open()) return;
         m_unsent = std::move(text);
-        m_sent = 0;
+        m_sent = m_isProbed ? kAnswerStart.size() : 0;
         sendMore();
     }
 
@@ -356,6 +380,11 @@ private:
     std::array<asio::const_buffer, 2> m_pieces;
     // Read by the workers.
     std::atomic<bool> m_isGone = false;
+    // The socket's, while it is open; the workers look at it.
+    std::mutex m_descriptorLock;
+    int m_descriptor;
+    // The start of the answer is sent.
+    std::atomic<bool> m_isProbed = false;
     bool m_hasEnded = false;
     bool m_isAnswered = false;
 };
@@ -416,8 +445,7 @@ struct HttpHost::State {
     }
 
     Answerer answerer;
-    std::atomic<size_t> slowJobs = 0;
-    Lanes lanes{answerer, workers, slowWorkers, slowJobs, {}, 0, connectionCap(), [this] { changed(); }};
+    Lanes lanes{answerer, workers, slowWorkers, {}, 0, connectionCap(), [this] { changed(); }};
     asio::io_context context;
     asio::thread_pool workers{kWorkerCount};
     asio::thread_pool slowWorkers{kSlowWorkerCount};

@@ -160,7 +160,7 @@ protected:
     static constexpr size_t kBigSize = 20 << 20;
 };
 
-TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
+TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
     const uint16_t port = m_server->ports().login;
     ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
     const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
@@ -173,17 +173,8 @@ TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
     const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
     EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
     EXPECT_LT(guestTime.count(), 1000) << "milliseconds for the guest";
-    // Those past the queue are refused at once; the others are still queued.
-    size_t refused = 0;
-    for (auto& client : guessing) refused += bodyOf(client->readToEnd(20ms)) == R"({"reV":1})";
-    EXPECT_GT(refused, 0u);
-
-    // Once they leave, a guess has room again.
-    guessing.clear();
-    std::this_thread::sleep_for(100ms);
-    const auto [wrong, wrongTime] = timedGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
-    EXPECT_EQ(wrong, R"({"reV":3})");
-    EXPECT_LT(wrongTime.count(), 3000) << "milliseconds for the guess";
+    // None is turned away: each waits its turn.
+    for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd(60s)), R"({"reV":3})");
 }
 
 TEST_F(HttpLoad, AnswersEveryOneOfABurstBeyondTheCap) {

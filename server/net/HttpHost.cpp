@@ -292,7 +292,8 @@ private:
                                      if (!error) return watchPeer();
                                      m_hasEnded = true;
                                      if (m_isAnswered) return close();
-                                     if (m_unsent.head.empty()) {
+                                     // A client that only shut its sending side still waits for its answer.
+                                     if (m_unsent.head.empty() && (error != asio::error::eof || !peerRemains())) {
                                          m_isGone = true;
                                          close();
                                      }

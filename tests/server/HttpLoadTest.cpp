@@ -37,6 +37,9 @@ public:
 
     bool isConnected() const { return m_isConnected; }
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Says that it will send no more, and waits for its answer.
+    void stopSending() { shutdown(m_socket, SHUT_WR); }
+
     // Reads what comes, at most `size` bytes each `interval`, for as long as given; gives what came, and whether the
     // server ended the connection meanwhile.
     std::pair<std::string, bool> readSlowly(size_t size, std::chrono::milliseconds interval,
@@ -253,6 +256,21 @@ TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
     std::this_thread::sleep_for(3 * kWork);
     EXPECT_LE(begun, 4) << "begun for clients that had left";
     EXPECT_EQ(timedGet(*port, "/").first, "done");
+}
+
+TEST_F(HttpLoad, AnswersAClientThatSaysItWillSendNoMoreAndStoresItsRegistration) {
+    RawClient registering(m_server->ports().login);
+    registering.send(request(loginTarget("register", R"({"acc":"halfway","pwd":"secret"})")));
+    registering.stopSending();
+    EXPECT_EQ(bodyOf(registering.readToEnd(20s)), R"({"reV":0})");
+
+    RawClient guest(m_server->ports().login);
+    guest.send(request(loginTarget("login", kGuest)));
+    guest.stopSending();
+    EXPECT_THAT(bodyOf(guest.readToEnd(5s)), testing::HasSubstr(R"("reV":0)"));
+
+    const std::string login = loginReply("login", R"({"uType":0,"acc":"halfway","pwd":"secret","swV":1})");
+    EXPECT_FALSE(tokenIn(login).empty()) << login;
 }
 
 TEST_F(HttpLoad, GoesOnWithADownloadForAsLongAsItsReaderTakesSome) {

@@ -1,5 +1,6 @@
 #include "server/net/HttpHost.h"
 
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -43,6 +44,9 @@ constexpr size_t kMostConnections = 64;
 // At the cap, those beyond wait in the backlog; a connection that has sent nothing for this long, or whose answer has
 // been sent that long ago, gives way to them. Far longer than a client takes between connecting and asking.
 constexpr std::chrono::milliseconds kGiveWayAfter{100};
+// A connection is taken once its client has sent something, or after this long: idle crowds then wait in the kernel
+// and take none of the places.
+constexpr std::chrono::seconds kIdleKeptOut{3};
 // An accept that failed, say for want of descriptors, would fail again at once.
 constexpr std::chrono::milliseconds kAcceptBackOff{100};
 // Every answer begins so, whatever its status; a few bytes of it tell whether the client is still there.
@@ -476,6 +480,9 @@ std::optional<uint16_t> HttpHost::bind(uint16_t port) {
     asio::error_code error;
     acceptor.open(tcp::v4(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    const int idle = kIdleKeptOut.count();
+    // Without it, those that say nothing only take places for longer.
+    if (!error) setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &idle, sizeof idle);
     if (!error) acceptor.bind({asio::ip::make_address_v4(kLoopbackAddress), port}, error);
     if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
     if (!error) port = acceptor.local_endpoint(error).port();

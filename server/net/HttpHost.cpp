@@ -241,7 +241,7 @@ private:
         if (!request) return send(response(kBadRequest, answerer.contentType));
         if (request->method != "GET") return send(response(kNotFound, answerer.contentType));
         asio::post(m_lanes.workers, [self = shared_from_this(), request = *request] {
-            if (self->m_isGone) return;
+            if (self->hasLeft()) return;
             std::function<HttpHost::Body()> slowly;
             Response text = self->m_lanes.answerer.guarded([&] {
                 auto [path, query] = Answerer::decoded(request);
@@ -257,13 +257,19 @@ private:
     // In the order asked; the connection cap bounds the queue.
     void later(std::function<HttpHost::Body()> slowly) {
         asio::post(m_lanes.slowWorkers, [self = shared_from_this(), slowly = std::move(slowly)] {
-            // A client that has left needs no hash. The host's thread may not have seen it go yet.
-            if (self->m_isGone || !self->peerRemains()) {
-                return asio::post(self->m_socket.get_executor(), [self] { self->close(); });
-            }
+            // A client that has left needs no hash.
+            if (self->hasLeft()) return;
             Response text = self->m_lanes.answerer.guarded([&] { return self->m_lanes.answerer.finished(slowly()); });
             self->sendFromWorker(std::move(text));
         });
+    }
+
+    // On a worker, before work for the client: the host's thread may not yet have seen it go, and then closes it.
+    bool hasLeft() {
+        if (m_isGone) return true;
+        if (peerRemains()) return false;
+        asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->close(); });
+        return true;
     }
 
     // Whether the client can still read its answer; from any thread. One that has stopped sending has either left or

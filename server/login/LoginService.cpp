@@ -124,7 +124,7 @@ LoginService::Reply LoginService::logIn(const Fields& fields) {
         return token ? welcome(fields, *token) : answer(kRejected);
     };
     if (!needsPassword) return {welcomed()};
-    return {answer(kRejected), [this, fields, id = *id, welcomed] {
+    return {{}, [this, fields, id = *id, welcomed] {
                 return m_accounts.hasPassword(id, fields.password) ? welcomed() : answer(kWrongPassword);
             }};
 }
@@ -138,7 +138,7 @@ std::string LoginService::nameTakenOr(const std::string& name, bool isDone) cons
 LoginService::Reply LoginService::signUp(const Fields& fields) {
     if (fields.account.empty() || fields.password.empty()) return {answer(kRejected)};
     if (m_accounts.find(AccountKind::Password, fields.account)) return {answer(kAccountExists)};
-    return {answer(kRejected), [this, fields] {
+    return {{}, [this, fields] {
                 return nameTakenOr(fields.account, m_accounts.createWithPassword(fields.account, fields.password));
             }};
 }
@@ -152,7 +152,7 @@ LoginService::Reply LoginService::bind(const Fields& fields) {
     auto id = m_accounts.findByToken(fields.token);
     if (!id || fields.account.empty() || fields.password.empty()) return {answer(kRejected)};
     if (m_accounts.find(AccountKind::Password, fields.account)) return {answer(kAccountExists)};
-    return {answer(kRejected), [this, fields, id = *id] {
+    return {{}, [this, fields, id = *id] {
                 return nameTakenOr(fields.account, m_accounts.bind(id, fields.account, fields.password));
             }};
 }

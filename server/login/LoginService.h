@@ -25,8 +25,7 @@ class LoginService {
 public:
     LoginService(Accounts& accounts, const Ports& ports) : m_accounts(accounts), m_ports(ports) {}
 
-    // A reply document, or the work that makes it where a password must be hashed; then `now` is the reply for when
-    // that work cannot be queued.
+    // A reply document, or the work that makes it where a password must be hashed.
     struct Reply {
         std::string now;
         std::function<std::string()> hashing;

@@ -1,6 +1,9 @@
 #include "server/net/HttpHost.h"
 
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
@@ -11,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -20,23 +24,33 @@ namespace server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 // However slowly a request's head comes, it must be whole by then, so trickling bytes cannot keep a connection.
 constexpr std::chrono::seconds kHeadDeadline{3};
-// Ends a connection that stops reading what it is sent.
-constexpr std::chrono::seconds kWriteTimeout{3};
+// A reader is judged as on the framed ports: only one that takes nothing of its answer for this long has stopped, so
+// that a slow download goes on for as long as it moves.
+constexpr std::chrono::milliseconds kStallTimeout = ConnectionLimits{}.writeTimeout;
+// Once its answer is sent, the peer has this long to close first.
+constexpr std::chrono::seconds kCloseWait{3};
 // Far more than a login's query needs, percent-encoded.
 constexpr size_t kMaxHeadSize = 16 * 1024;
 constexpr size_t kReadSize = 4096;
-// The write time-out counts from each piece, so that a large download on a busy machine is not cut short.
-constexpr size_t kWritePieceSize = 64 * 1024;
 // Connections wait on the sockets, so the workers run only the responder; a login waits there for the loop.
 constexpr size_t kWorkerCount = 4;
 // Per host, however many descriptors the process may open. Both hosts together must stay within the 256 descriptors
 // that the framed ports leave free, with room for the storage.
 constexpr size_t kMostConnections = 64;
+// At the cap, those beyond wait in the backlog; a connection that has sent nothing for this long, or whose answer has
+// been sent that long ago, gives way to them. Far longer than a client takes between connecting and asking.
+constexpr std::chrono::milliseconds kGiveWayAfter{100};
+// A connection is taken once its client has sent something, or after this long: idle crowds then wait in the kernel
+// and take none of the places.
+constexpr std::chrono::seconds kIdleKeptOut{3};
 // An accept that failed, say for want of descriptors, would fail again at once.
 constexpr std::chrono::milliseconds kAcceptBackOff{100};
+// Every answer begins so, whatever its status; a few bytes of it tell whether the client is still there.
+constexpr std::string_view kAnswerStart = "HTTP/1.1 ";
 
 struct Status {
     int code;
@@ -98,7 +112,7 @@ std::optional<Request> requestIn(std::string_view head) {
 
 // The head alone: the body is sent from where it lies, since a download may be large and shared.
 std::string head(Status status, const std::string& contentType, size_t bodySize) {
-    std::string text = "HTTP/1.1 " + std::to_string(status.code) + " " + status.reason + "\r\n";
+    std::string text = std::string(kAnswerStart) + std::to_string(status.code) + " " + status.reason + "\r\n";
     if (status.code == kOk.code) text += "Content-Type: " + contentType + "\r\n";
     return text + "Content-Length: " + std::to_string(bodySize) + "\r\nConnection: close\r\n\r\n";
 }
@@ -113,8 +127,6 @@ Response response(Status status, const std::string& contentType, HttpHost::Body 
     return {head(status, contentType, size), std::move(body)};
 }
 
-// Past this many, logins that must hash are refused at once rather than kept waiting behind the others.
-constexpr size_t kMaxSlowJobs = 32;
 // As many as may hash at once: each hash takes a core and tens of megabytes for a while.
 constexpr size_t kSlowWorkerCount = 2;
 
@@ -154,19 +166,23 @@ struct Lanes {
     const Answerer& answerer;
     asio::thread_pool& workers;
     asio::thread_pool& slowWorkers;
-    std::atomic<size_t>& slowJobs;
-    // Those that a newcomer may replace, the first first: those that have not asked and have sent nothing for longest,
-    // and those that are done.
+    // Those that may give way, in the order of their last deed: those that have not asked, since they last sent a
+    // byte, and those that are done, since their answer was sent.
     std::list<HttpConnection*> replaceable;
     size_t open = 0;
     size_t maxOpen = 0;
+    // A connection has closed, or may give way.
+    std::function<void()> changed;
 };
 
 // One request and its answer. It lives on the host's thread, but for the answer, which a worker makes.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(tcp::socket socket, Lanes& lanes)
-        : m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_lanes(lanes) {
+        : m_socket(std::move(socket)),
+          m_timer(m_socket.get_executor()),
+          m_lanes(lanes),
+          m_descriptor(m_socket.native_handle()) {
         ++m_lanes.open;
     }
     ~HttpConnection() { leaveReplaceable(); }
@@ -174,19 +190,25 @@ public:
     void start() {
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
-        m_lanes.replaceable.push_back(this);
-        m_place = std::prev(m_lanes.replaceable.end());
+        joinReplaceable();
         limitTo(kHeadDeadline);
         readMore();
     }
+
+    Clock::time_point givesWayAt() const { return m_since + kGiveWayAfter; }
 
     void close() {
         asio::error_code ignored;
         m_timer.cancel();
         leaveReplaceable();
         if (!m_socket.is_open()) return;
+        {
+            std::lock_guard lock(m_descriptorLock);
+            m_descriptor = -1;
+        }
         m_socket.close(ignored);
         --m_lanes.open;
+        m_lanes.changed();
     }
 
 private:
@@ -195,7 +217,8 @@ private:
             asio::buffer(m_piece), [this, self = shared_from_this()](asio::error_code error, size_t size) {
                 if (error) return close();
                 m_received.append(m_piece.data(), size);
-                // Bytes keep it from being the next one replaced.
+                // Bytes keep it from being the next one to give way.
+                m_since = Clock::now();
                 if (m_place) m_lanes.replaceable.splice(m_lanes.replaceable.end(), m_lanes.replaceable, *m_place);
                 takeHead();
             });
@@ -218,7 +241,7 @@ private:
         if (!request) return send(response(kBadRequest, answerer.contentType));
         if (request->method != "GET") return send(response(kNotFound, answerer.contentType));
         asio::post(m_lanes.workers, [self = shared_from_this(), request = *request] {
-            if (self->m_isGone) return;
+            if (self->hasLeft()) return;
             std::function<HttpHost::Body()> slowly;
             Response text = self->m_lanes.answerer.guarded([&] {
                 auto [path, query] = Answerer::decoded(request);
@@ -226,23 +249,44 @@ private:
                 slowly = std::move(answer.slowly);
                 return self->m_lanes.answerer.finished(answer.body);
             });
-            if (slowly && self->m_lanes.slowJobs.fetch_add(1) < kMaxSlowJobs) return self->later(std::move(slowly));
-            if (slowly) --self->m_lanes.slowJobs;
+            if (slowly) return self->later(std::move(slowly));
             self->sendFromWorker(std::move(text));
         });
     }
 
+    // In the order asked; the connection cap bounds the queue.
     void later(std::function<HttpHost::Body()> slowly) {
         asio::post(m_lanes.slowWorkers, [self = shared_from_this(), slowly = std::move(slowly)] {
             // A client that has left needs no hash.
-            if (self->m_isGone) {
-                --self->m_lanes.slowJobs;
-                return;
-            }
+            if (self->hasLeft()) return;
             Response text = self->m_lanes.answerer.guarded([&] { return self->m_lanes.answerer.finished(slowly()); });
-            --self->m_lanes.slowJobs;
             self->sendFromWorker(std::move(text));
         });
+    }
+
+    // On a worker, before work for the client: the host's thread may not yet have seen it go, and then closes it.
+    bool hasLeft() {
+        if (m_isGone) return true;
+        if (peerRemains()) return false;
+        asio::post(m_socket.get_executor(), [self = shared_from_this()] { self->close(); });
+        return true;
+    }
+
+    // Whether the client can still read its answer; from any thread. One that has stopped sending has either left or
+    // only finished asking: a closed socket answers the first bytes of the answer with a reset, a half-closed one takes
+    // them.
+    bool peerRemains() {
+        std::lock_guard lock(m_descriptorLock);
+        if (m_descriptor < 0) return false;
+        pollfd peer{m_descriptor, POLLRDHUP, 0};
+        if (poll(&peer, 1, 0) < 0) return true;
+        if (peer.revents & (POLLERR | POLLHUP)) return false;
+        if (!(peer.revents & POLLRDHUP) || m_isProbed) return true;
+        if (::send(m_descriptor, kAnswerStart.data(), kAnswerStart.size(), MSG_NOSIGNAL) !=
+            static_cast<ssize_t>(kAnswerStart.size()))
+            return false;
+        m_isProbed = true;
+        return poll(&peer, 1, 0) < 0 || !(peer.revents & (POLLERR | POLLHUP));
     }
 
     void sendFromWorker(Response text) {
@@ -258,7 +302,8 @@ private:
                                      if (!error) return watchPeer();
                                      m_hasEnded = true;
                                      if (m_isAnswered) return close();
-                                     if (m_unsent.head.empty()) {
+                                     // A client that only shut its sending side still waits for its answer.
+                                     if (m_unsent.head.empty() && (error != asio::error::eof || !peerRemains())) {
                                          m_isGone = true;
                                          close();
                                      }
@@ -268,18 +313,18 @@ private:
     void send(Response text) {
         if (!m_socket.is_open()) return;
         m_unsent = std::move(text);
-        m_sent = 0;
+        m_sent = m_isProbed ? kAnswerStart.size() : 0;
         sendMore();
     }
 
     size_t total() const { return m_unsent.head.size() + (m_unsent.body ? m_unsent.body->size() : 0); }
 
+    // Each write that takes some bytes gives the reader time for the next.
     void sendMore() {
         if (m_sent == total()) return finish();
-        limitTo(kWriteTimeout);
+        limitTo(kStallTimeout);
         std::array<asio::const_buffer, 2>& pieces = m_pieces;
         size_t count = 0;
-        size_t room = kWritePieceSize;
         size_t at = m_sent;
         for (std::string_view part :
              {std::string_view(m_unsent.head), m_unsent.body ? std::string_view(*m_unsent.body) : std::string_view()}) {
@@ -287,18 +332,15 @@ private:
                 at -= part.size();
                 continue;
             }
-            const size_t size = std::min(room, part.size() - at);
-            if (size == 0) break;
-            pieces[count++] = asio::buffer(part.data() + at, size);
-            room -= size;
+            pieces[count++] = asio::buffer(part.data() + at, part.size() - at);
             at = 0;
         }
-        asio::async_write(m_socket, std::span(pieces.data(), count),
-                          [this, self = shared_from_this()](asio::error_code error, size_t written) {
-                              if (error) return close();
-                              m_sent += written;
-                              sendMore();
-                          });
+        m_socket.async_write_some(std::span(pieces.data(), count),
+                                  [this, self = shared_from_this()](asio::error_code error, size_t written) {
+                                      if (error) return close();
+                                      m_sent += written;
+                                      sendMore();
+                                  });
     }
 
     // Closing with bytes unread would reset the connection and lose the end of the answer, so the peer is left to
@@ -309,18 +351,25 @@ private:
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
         if (m_hasEnded) return close();
-        // Behind those that have not asked, since closing it now could cut off the end of its answer.
-        m_lanes.replaceable.push_back(this);
-        m_place = std::prev(m_lanes.replaceable.end());
-        limitTo(kWriteTimeout);
+        // Not at once: closing it could cut off the end of its answer.
+        joinReplaceable();
+        limitTo(kCloseWait);
+        m_lanes.changed();
     }
 
     // Replaces the earlier limit.
-    void limitTo(std::chrono::steady_clock::duration limit) {
+    void limitTo(Clock::duration limit) {
         m_timer.expires_after(limit);
         m_timer.async_wait([this, self = shared_from_this()](asio::error_code error) {
-            if (!error) close();
+            // A wait that ended just as the limit was set again does not count.
+            if (!error && m_timer.expiry() <= Clock::now()) close();
         });
+    }
+
+    void joinReplaceable() {
+        m_since = Clock::now();
+        m_lanes.replaceable.push_back(this);
+        m_place = std::prev(m_lanes.replaceable.end());
     }
 
     void leaveReplaceable() {
@@ -333,6 +382,7 @@ private:
     asio::steady_timer m_timer;
     Lanes& m_lanes;
     std::optional<std::list<HttpConnection*>::iterator> m_place;
+    Clock::time_point m_since;
     std::array<char, kReadSize> m_piece{};
     std::string m_received;
     Response m_unsent;
@@ -341,6 +391,11 @@ private:
     std::array<asio::const_buffer, 2> m_pieces;
     // Read by the workers.
     std::atomic<bool> m_isGone = false;
+    // The socket's, while it is open; the workers look at it.
+    std::mutex m_descriptorLock;
+    int m_descriptor;
+    // The start of the answer is sent.
+    std::atomic<bool> m_isProbed = false;
     bool m_hasEnded = false;
     bool m_isAnswered = false;
 };
@@ -359,35 +414,56 @@ size_t connectionCap() {
 struct HttpHost::State {
     explicit State(Answerer answerer) : answerer(std::move(answerer)) {}
 
+    // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
+    void admit() {
+        if (lanes.open < lanes.maxOpen) return accept();
+        acceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
+            if (!error) makeRoom();
+        });
+    }
+
+    // One waits: room comes when a connection closes, or when the oldest that may give way has waited out its time.
+    void makeRoom() {
+        if (lanes.open >= lanes.maxOpen && !lanes.replaceable.empty() &&
+            lanes.replaceable.front()->givesWayAt() <= Clock::now())
+            lanes.replaceable.front()->close();
+        if (lanes.open < lanes.maxOpen) return accept();
+        isWaitingForRoom = true;
+        roomTimer.expires_at(lanes.replaceable.empty() ? Clock::time_point::max()
+                                                       : lanes.replaceable.front()->givesWayAt());
+        roomTimer.async_wait([this](asio::error_code) {
+            isWaitingForRoom = false;
+            makeRoom();
+        });
+    }
+
+    void changed() {
+        if (isWaitingForRoom) roomTimer.cancel();
+    }
+
     void accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (error) {
                 backOff.expires_after(kAcceptBackOff);
                 return backOff.async_wait([this](asio::error_code waitError) {
-                    if (!waitError) accept();
+                    if (!waitError) admit();
                 });
             }
-            // At the cap, a newcomer takes the place of the oldest that is done or has not yet asked.
-            if (lanes.open >= lanes.maxOpen && !lanes.replaceable.empty()) lanes.replaceable.front()->close();
-            if (lanes.open < lanes.maxOpen) {
-                std::make_shared<HttpConnection>(std::move(socket), lanes)->start();
-            } else {
-                asio::error_code ignored;
-                socket.close(ignored);
-            }
-            accept();
+            std::make_shared<HttpConnection>(std::move(socket), lanes)->start();
+            admit();
         });
     }
 
     Answerer answerer;
-    std::atomic<size_t> slowJobs = 0;
-    Lanes lanes{answerer, workers, slowWorkers, slowJobs, {}, 0, connectionCap()};
+    Lanes lanes{answerer, workers, slowWorkers, {}, 0, connectionCap(), [this] { changed(); }};
     asio::io_context context;
     asio::thread_pool workers{kWorkerCount};
     asio::thread_pool slowWorkers{kSlowWorkerCount};
     tcp::acceptor acceptor{context};
     asio::steady_timer backOff{context};
+    asio::steady_timer roomTimer{context};
+    bool isWaitingForRoom = false;
     std::thread thread;
 };
 
@@ -410,6 +486,9 @@ std::optional<uint16_t> HttpHost::bind(uint16_t port) {
     asio::error_code error;
     acceptor.open(tcp::v4(), error);
     if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    const int idle = kIdleKeptOut.count();
+    // Without it, those that say nothing only take places for longer.
+    if (!error) setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &idle, sizeof idle);
     if (!error) acceptor.bind({asio::ip::make_address_v4(kLoopbackAddress), port}, error);
     if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
     if (!error) port = acceptor.local_endpoint(error).port();
@@ -420,7 +499,7 @@ std::optional<uint16_t> HttpHost::bind(uint16_t port) {
 }
 
 void HttpHost::start() {
-    m_state->accept();
+    m_state->admit();
     m_state->thread = std::thread([this] { m_state->context.run(); });
 }
 

@@ -18,8 +18,8 @@ public:
     struct Answer {
         // Nothing for "not found".
         Body body;
-        // Work that may take long, such as hashing a password. It runs on a few threads of its own, so that it delays
-        // no other answer, and only while its client is still there. When too many wait for it, `body` is sent.
+        // Work that may take long, such as hashing a password, which then makes the body. It runs on a few threads of
+        // its own, so that it delays no other answer, in the order asked, and only while its client is still there.
         std::function<Body()> slowly;
     };
 

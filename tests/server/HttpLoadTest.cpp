@@ -37,6 +37,22 @@ public:
 
     bool isConnected() const { return m_isConnected; }
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    // Says that it will send no more, and waits for its answer.
+    void stopSending() { shutdown(m_socket, SHUT_WR); }
+
+    // Reads what comes, at most `size` bytes each `interval`, for as long as given; gives what came, and whether the
+    // server ended the connection meanwhile.
+    std::pair<std::string, bool> readSlowly(size_t size, std::chrono::milliseconds interval,
+                                            std::chrono::milliseconds wait) {
+        std::string text;
+        std::vector<char> chunk(size);
+        for (const auto end = Clock::now() + wait; Clock::now() < end; std::this_thread::sleep_for(interval)) {
+            const ssize_t got = recv(m_socket, chunk.data(), chunk.size(), MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN)) return {text, true};
+            if (got > 0) text.append(chunk.data(), got);
+        }
+        return {text, false};
+    }
 
     // What came before the server's end of the connection, or nothing if it is reset or stays open that long.
     std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
@@ -147,7 +163,7 @@ protected:
     static constexpr size_t kBigSize = 20 << 20;
 };
 
-TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
+TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
     const uint16_t port = m_server->ports().login;
     ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
     const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
@@ -160,17 +176,23 @@ TEST_F(HttpLoad, QueuesOnlyTheLoginsThatHashAndRefusesThoseBeyondTheQueue) {
     const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
     EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
     EXPECT_LT(guestTime.count(), 1000) << "milliseconds for the guest";
-    // Those past the queue are refused at once; the others are still queued.
-    size_t refused = 0;
-    for (auto& client : guessing) refused += bodyOf(client->readToEnd(20ms)) == R"({"reV":1})";
-    EXPECT_GT(refused, 0u);
+    // None is turned away: each waits its turn.
+    for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd(60s)), R"({"reV":3})");
+}
 
-    // Once they leave, a guess has room again.
-    guessing.clear();
-    std::this_thread::sleep_for(100ms);
-    const auto [wrong, wrongTime] = timedGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
-    EXPECT_EQ(wrong, R"({"reV":3})");
-    EXPECT_LT(wrongTime.count(), 3000) << "milliseconds for the guess";
+TEST_F(HttpLoad, AnswersEveryOneOfABurstBeyondTheCap) {
+    constexpr int kBurst = 200;
+    const std::string login = request(loginTarget("login", kGuest));
+    // All connect, then all ask, at once or a little later.
+    for (const auto pause : {0ms, 5ms}) {
+        std::vector<std::unique_ptr<RawClient>> burst;
+        for (int i = 0; i < kBurst; ++i) burst.push_back(std::make_unique<RawClient>(m_server->ports().login));
+        std::this_thread::sleep_for(pause);
+        for (auto& client : burst) client->send(login);
+        int answered = 0;
+        for (auto& client : burst) answered += bodyOf(client->readToEnd(20s)).starts_with(R"({"reV":0,)");
+        EXPECT_EQ(answered, kBurst) << "asked after " << pause.count() << " ms";
+    }
 }
 
 TEST_F(HttpLoad, GivesOneNameRegisteredAtOnceToOneAndTellsTheOthersItExists) {
@@ -234,4 +256,32 @@ TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
     std::this_thread::sleep_for(3 * kWork);
     EXPECT_LE(begun, 4) << "begun for clients that had left";
     EXPECT_EQ(timedGet(*port, "/").first, "done");
+}
+
+TEST_F(HttpLoad, AnswersAClientThatSaysItWillSendNoMoreAndStoresItsRegistration) {
+    RawClient registering(m_server->ports().login);
+    registering.send(request(loginTarget("register", R"({"acc":"halfway","pwd":"secret"})")));
+    registering.stopSending();
+    EXPECT_EQ(bodyOf(registering.readToEnd(20s)), R"({"reV":0})");
+
+    RawClient guest(m_server->ports().login);
+    guest.send(request(loginTarget("login", kGuest)));
+    guest.stopSending();
+    EXPECT_THAT(bodyOf(guest.readToEnd(5s)), testing::HasSubstr(R"("reV":0)"));
+
+    const std::string login = loginReply("login", R"({"uType":0,"acc":"halfway","pwd":"secret","swV":1})");
+    EXPECT_FALSE(tokenIn(login).empty()) << login;
+}
+
+TEST_F(HttpLoad, GoesOnWithADownloadForAsLongAsItsReaderTakesSome) {
+    // Slower than a few seconds for each 64 KiB, but steady.
+    constexpr size_t kChunk = 2048;
+    constexpr auto kInterval = 100ms;
+    RawClient reader(m_server->ports().package, 4096);
+    reader.send(request("/packs/resUpdate/big.bin"));
+    const auto [slowly, isCut] = reader.readSlowly(kChunk, kInterval, 8s);
+    ASSERT_FALSE(isCut) << "cut off after " << slowly.size() << " bytes";
+    const auto rest = reader.readToEnd(20s);
+    ASSERT_TRUE(rest) << "reset, or left open";
+    EXPECT_EQ(bodyOf(slowly + *rest).size(), kBigSize);
 }

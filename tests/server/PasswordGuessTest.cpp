@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "server/wire/Commands.h"
@@ -48,4 +49,38 @@ TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
     EXPECT_LT(took[took.size() * 95 / 100], 100) << "milliseconds for the 95th percentile";
     EXPECT_GT(refused.load(), kGuessers);
     EXPECT_FALSE(tokenIn(rightOne).empty()) << rightOne;
+}
+
+TEST_F(PasswordGuesses, LeaveEveryRightPasswordLoginAnsweredInItsTurn) {
+    // More than there were places for them to wait.
+    constexpr size_t kGuessers = 40;
+    constexpr size_t kHonest = 8;
+    constexpr size_t kLoginsEach = 2;
+    ASSERT_THAT(loginReply("register", R"({"acc":"keeper","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
+
+    std::atomic<bool> isDone = false;
+    std::vector<std::thread> guessers;
+    for (size_t i = 0; i < kGuessers; ++i) {
+        guessers.emplace_back([&] {
+            while (!isDone) loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"wrong","swV":1})");
+        });
+    }
+    std::this_thread::sleep_for(300ms);
+
+    std::vector<std::string> failures;
+    std::mutex failuresLock;
+    std::vector<std::thread> honest;
+    for (size_t i = 0; i < kHonest; ++i) {
+        honest.emplace_back([&] {
+            for (size_t login = 0; login < kLoginsEach; ++login) {
+                const std::string reply = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"right","swV":1})");
+                std::lock_guard lock(failuresLock);
+                if (tokenIn(reply).empty()) failures.push_back(reply);
+            }
+        });
+    }
+    for (std::thread& one : honest) one.join();
+    isDone = true;
+    for (std::thread& guesser : guessers) guesser.join();
+    EXPECT_THAT(failures, IsEmpty());
 }

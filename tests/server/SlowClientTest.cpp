@@ -138,3 +138,20 @@ TEST_F(SlowClients, AreCutOffUnlessTheirRequestIsWholeWithinTheDeadline) {
     EXPECT_FALSE(tokenIn(*reply).empty()) << *reply;
     for (const auto& end : ends) EXPECT_TRUE(end) << "open after " << millisecondsSince(start) << " ms";
 }
+
+TEST_F(SlowClients, GiveWayOnceTheyHaveSentNothingForAWhileAndOthersWait) {
+    // As many as a host keeps, each with the start of a request and then nothing.
+    constexpr size_t kEach = 64;
+    std::vector<std::unique_ptr<Trickler>> stalled;
+    for (uint16_t port : {m_server->ports().login, m_server->ports().package}) {
+        for (size_t i = 0; i < kEach; ++i) {
+            stalled.push_back(std::make_unique<Trickler>(port));
+            stalled.back()->send("GET /");
+        }
+    }
+    std::this_thread::sleep_for(300ms);
+
+    EXPECT_FALSE(logIn("veteran").empty());
+    EXPECT_EQ(TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png"),
+              std::pair(200, std::string("picture")));
+}

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr char kShippedFolder[] = "InitFile";
 constexpr char kStorageFile[] = "server.db";
 constexpr std::chrono::seconds kTickInterval{2};
+constexpr std::chrono::seconds kLogSummaryInterval{1};
 
 bool hasNewerConfiguration(const Options& options) {
     std::error_code ignored;
@@ -130,6 +131,13 @@ struct Server::Parts {
         });
     }
 
+    void keepSummarizing() {
+        loop.after(kLogSummaryInterval, [this] {
+            zone.summarizeRefusals();
+            keepSummarizing();
+        });
+    }
+
     Ports ports;
     EventLoop loop;
     std::unique_ptr<Storage> storage;
@@ -180,6 +188,7 @@ std::unique_ptr<Server> Server::start(const Options& options) {
     if (!parts->listen()) return nullptr;
 
     if (!options.isControlled) parts->keepTicking();
+    parts->keepSummarizing();
     parts->loop.start();
     parts->loginHost.start();
     parts->packageHost.start();

@@ -3,7 +3,6 @@
 #include "server/commands/Families.h"
 #include "server/rules/Progress.h"
 #include "server/social/Residents.h"
-#include "stage/base/Log.h"
 
 namespace server {
 namespace {
@@ -45,7 +44,7 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     if (result == kOk) {
         deliver(transaction.pushes());
     } else {
-        stage::log("player %u: command %u refused with %u", session.user, frame.code, result);
+        m_refusals.note(session.user, frame.code, result);
     }
 }
 

@@ -154,6 +154,11 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
         {"a player's record damaged",
          [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
          "the stored record of player 100003 is damaged"},
+        {"a player's record nested two million deep",
+         [](auto& path) {
+             runSql(path, "UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003");
+         },
+         "the stored record of player 100003 is damaged"},
     };
     for (const auto& [what, damage, fault] : cases) {
         const TempFolders folders;

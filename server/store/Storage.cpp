@@ -18,10 +18,15 @@ constexpr char kLocking[] = "PRAGMA locking_mode = EXCLUSIVE";
 // These write to the file, so an existing one is checked first.
 constexpr char kJournal[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
+// The highest user id ever given, so that none is given twice: the rows of an account or a player may be gone. Files
+// from before it get it at start.
+constexpr char kIssuedIds[] = "CREATE TABLE IF NOT EXISTS issuedId(slot INTEGER PRIMARY KEY, id INTEGER NOT NULL)";
+
 // A file left by a start that was killed while it was filled may hold some of them.
 constexpr char kTables[] = R"(
     DROP TABLE IF EXISTS account;
     DROP TABLE IF EXISTS player;
+    DROP TABLE IF EXISTS issuedId;
     CREATE TABLE account(
         id INTEGER PRIMARY KEY,
         kind INTEGER NOT NULL,
@@ -186,8 +191,10 @@ std::optional<std::string> Storage::openAt(const std::string& path) {
             if (m_isCreating) return std::nullopt;
         } else {
             damage = damageIn(m_handle);
-            if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK)
+            if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(m_handle, kIssuedIds, nullptr, nullptr, nullptr) == SQLITE_OK) {
                 return std::nullopt;
+            }
         }
     }
     switch (sqlite3_errcode(m_handle)) {
@@ -205,7 +212,10 @@ Storage::~Storage() {
 
 std::optional<std::string> Storage::create(const std::function<bool()>& fill) {
     const auto make = [&] {
-        if (sqlite3_exec(m_handle, kTables, nullptr, nullptr, nullptr) == SQLITE_OK) return !fill || fill();
+        if (sqlite3_exec(m_handle, kTables, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(m_handle, kIssuedIds, nullptr, nullptr, nullptr) == SQLITE_OK) {
+            return !fill || fill();
+        }
         stage::log("database: %s", sqlite3_errmsg(m_handle));
         return false;
     };

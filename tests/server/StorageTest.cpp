@@ -247,6 +247,37 @@ TEST(DamagedStorage, StopsAtAWalWithoutItsDatabase) {
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
+    const TempFolders folders;
+    const std::string data = seededFolder(folders);
+    const std::string path = data + "/server.db";
+    // The last seeded player keeps his row; the last account, which has no player, leaves nothing.
+    runSql(path, "DELETE FROM account WHERE name IN ('popular', 'ann')");
+
+    const CapturedLog log;
+    auto server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server);
+    const std::string reply = loginReply(server->ports().login, "login", R"({"uType":2,"acc":"newcomer"})");
+    const std::string key = R"("token":")";
+    ASSERT_NE(reply.find(key), std::string::npos) << reply;
+    const size_t start = reply.find(key) + key.size();
+    TestClient client(server->ports().game);
+    EXPECT_THAT(client.ask(3000, Body().string(reply.substr(start, reply.find('"', start) - start))).words(),
+                testing::ElementsAre(1u))
+        << "a newcomer entered another's player";
+    server.reset();
+    EXPECT_EQ(selected(path, "SELECT id FROM account WHERE name = 'newcomer'"), 100027);
+
+    // A file from before the mark was kept gets one.
+    runSql(path, "DROP TABLE issuedId");
+    server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server) << log.text();
+    loginReply(server->ports().login, "login", R"({"uType":2,"acc":"latecomer"})");
+    server.reset();
+    EXPECT_EQ(selected(path, "SELECT id FROM account WHERE name = 'latecomer'"), 100028);
+    EXPECT_EQ(selected(path, "SELECT id FROM issuedId"), 100028);
+}
+
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.
 TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     constexpr rlim_t kRoomLeft = 1024;

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr char kShippedFolder[] = "InitFile";
 constexpr char kStorageFile[] = "server.db";
 constexpr std::chrono::seconds kTickInterval{2};
+constexpr std::chrono::seconds kLogSummaryInterval{1};
 
 bool hasNewerConfiguration(const Options& options) {
     std::error_code ignored;
@@ -94,19 +95,20 @@ struct Server::Parts {
     }
 
     // Only a file that holds nobody is seeded: one that lacks some of its players is damaged, and seeding it would hide
-    // that. A new file gets its tables in the same transaction, so that a start that fails leaves none.
+    // that. A new file is made only once it holds them all.
     std::optional<std::string> loadOrSeed() {
-        if (!storage->isNew()) {
-            if (auto fault = world.load()) return storage->refusal(*fault);
-            std::vector<Storage::Row> anyone;
-            if (!world.players().empty() || !storage->run("SELECT id FROM account LIMIT 1", {}, &anyone) ||
-                !anyone.empty()) {
-                return std::nullopt;
-            }
+        auto seed = [this] {
+            return zone.act([this](Transaction& transaction) {
+                return seedWorld(transaction, accounts) ? kOk : kFailed;
+            }) == kOk;
+        };
+        if (storage->isNew()) return storage->create(seed);
+        if (auto fault = world.load()) return storage->refusal(*fault);
+        std::vector<Storage::Row> anyone;
+        if (!world.players().empty() || !storage->run("SELECT id FROM account LIMIT 1", {}, &anyone) ||
+            !anyone.empty() || storage->transaction(seed)) {
+            return std::nullopt;
         }
-        auto seed = [this](Transaction& transaction) { return seedWorld(transaction, accounts) ? kOk : kFailed; };
-        auto fill = [&] { return (!storage->isNew() || storage->createTables()) && zone.act(seed) == kOk; };
-        if (storage->transaction(fill)) return std::nullopt;
         return "cannot store the first players; free some space, or choose another folder with --data-dir";
     }
 
@@ -127,6 +129,13 @@ struct Server::Parts {
         loop.after(kTickInterval, [this] {
             zone.tick();
             keepTicking();
+        });
+    }
+
+    void keepSummarizing() {
+        loop.after(kLogSummaryInterval, [this] {
+            zone.summarizeRefusals();
+            keepSummarizing();
         });
     }
 
@@ -180,6 +189,7 @@ std::unique_ptr<Server> Server::start(const Options& options) {
     if (!parts->listen()) return nullptr;
 
     if (!options.isControlled) parts->keepTicking();
+    parts->keepSummarizing();
     parts->loop.start();
     parts->loginHost.start();
     parts->packageHost.start();

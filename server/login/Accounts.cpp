@@ -45,11 +45,16 @@ std::optional<UserId> selectByName(Storage& storage, AccountKind kind, const std
     return selectId(storage, "SELECT id FROM account WHERE kind = ? AND name = ?", {int64_t(kind), name});
 }
 
+// An id is never given twice, though the rows that hold it may be gone: another's player would come back with it.
 bool insert(Storage& storage, AccountKind kind, const std::string& name, const std::string& passwordHash) {
-    return storage.run(
-        "INSERT INTO account(id, kind, name, passwordHash) "
-        "VALUES((SELECT coalesce(max(id) + 1, ?) FROM account), ?, ?, ?)",
-        {kFirstUserId, int64_t(kind), name, passwordHash});
+    return storage.transaction([&] {
+        return storage.run(
+                   "INSERT INTO account(id, kind, name, passwordHash) VALUES(max(?, "
+                   "(SELECT coalesce(max(id), 0) FROM account), (SELECT coalesce(max(id), 0) FROM player), "
+                   "(SELECT coalesce(max(id), 0) FROM issuedId)) + 1, ?, ?, ?)",
+                   {kFirstUserId - 1, int64_t(kind), name, passwordHash}) &&
+               storage.run("REPLACE INTO issuedId(slot, id) VALUES(0, last_insert_rowid())");
+    });
 }
 
 }  // namespace

@@ -89,6 +89,17 @@ std::string textIn(const rapidjson::Value& object, const char* key) {
     return text.size() <= kMaxFieldSize ? text : "";
 }
 
+// A storage that fails is the server's failure, and tells nothing of the account.
+template <typename Work>
+auto orFailure(Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        stage::log("login: %s", failure.what());
+        return {answer(kRejected)};
+    }
+}
+
 }  // namespace
 
 std::optional<LoginService::Reply> LoginService::respond(const std::string& path, const std::string& query) {
@@ -106,8 +117,11 @@ std::optional<LoginService::Reply> LoginService::respond(const std::string& path
     code.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(query.c_str() +
                                                                                        kQueryPrefix.size());
     if (code.HasParseError() || !code.IsObject()) return Reply{answer(kRejected)};
-    return (this->*operation->second)({numberIn(code, "uType"), textIn(code, "acc"), textIn(code, "pwd"),
-                                       textIn(code, "token"), numberIn(code, "swV").value_or(0)});
+    const Fields fields{numberIn(code, "uType"), textIn(code, "acc"), textIn(code, "pwd"), textIn(code, "token"),
+                        numberIn(code, "swV").value_or(0)};
+    Reply reply = orFailure([&] { return (this->*operation->second)(fields); });
+    if (reply.hashing) reply.hashing = [hashing = std::move(reply.hashing)] { return orFailure(hashing); };
+    return reply;
 }
 
 LoginService::Reply LoginService::logIn(const Fields& fields) {

@@ -1,6 +1,7 @@
 // One client's framed connection, and the service that answers on it. Both live on the event loop's thread.
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "server/wire/Frame.h"
@@ -19,6 +20,17 @@ public:
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// Closes and forgets the connections other than `kept` whose value `isSame` picks: a player keeps one connection to
+// each port, so that one token cannot take up the room meant for others.
+template <class Value>
+void closeOthers(std::map<ConnectionPtr, Value>& connections, const ConnectionPtr& kept, auto isSame) {
+    std::erase_if(connections, [&](const auto& entry) {
+        if (entry.first == kept || !isSame(entry.second)) return false;
+        entry.first->close();
+        return true;
+    });
+}
 
 class FrameService {
 public:

@@ -264,7 +264,7 @@ void EventLoop::call(const std::function<void()>& task) {
     std::packaged_task<void()> job(task);
     auto done = job.get_future();
     asio::post(m_state->context, [job = std::move(job)]() mutable { job(); });
-    done.wait();
+    done.get();
 }
 
 void EventLoop::after(std::chrono::milliseconds delay, std::function<void()> task) {

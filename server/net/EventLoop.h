@@ -32,7 +32,8 @@ public:
     void start();
     void stop();
 
-    // From another thread, between start() and stop(): runs the task on the loop and waits for it.
+    // From another thread, between start() and stop(): runs the task on the loop and waits for it. What the task
+    // throws is thrown here.
     void call(const std::function<void()>& task);
     void after(std::chrono::milliseconds delay, std::function<void()> task);
     void closeConnections(const FrameService& service);

@@ -30,9 +30,11 @@ void ResourceService::onFrame(const ConnectionPtr& connection, const Frame& requ
 
 Result ResourceService::handle(const ConnectionPtr& connection, uint32_t code, WireReader& in, WireWriter& out) {
     if (code == kCmdGetResList) {
-        if (!m_accounts.findByToken(in.string())) return kFailed;
-        m_admitted.insert(connection);
+        auto user = m_accounts.findByToken(in.string());
+        if (!user) return kFailed;
+        m_admitted.insert_or_assign(connection, *user);
         connection->admit();
+        closeOthers(m_admitted, connection, [&](UserId other) { return other == *user; });
         listRecords(in.u32(), out);
         return kOk;
     }

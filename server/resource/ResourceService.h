@@ -3,9 +3,9 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "server/net/Connection.h"
+#include "server/player/Ids.h"
 #include "server/wire/Result.h"
 
 namespace server {
@@ -33,8 +33,8 @@ private:
     const Downloads& m_downloads;
     std::string m_configurationPath;
     std::optional<std::map<uint32_t, Bytes>> m_records;
-    // The connections that have shown a valid token.
-    std::set<ConnectionPtr> m_admitted;
+    // The connections that have shown a valid token, with its player.
+    std::map<ConnectionPtr, UserId> m_admitted;
 };
 
 }  // namespace server

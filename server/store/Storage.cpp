@@ -18,7 +18,15 @@ constexpr char kLocking[] = "PRAGMA locking_mode = EXCLUSIVE";
 // These write to the file, so an existing one is checked first.
 constexpr char kJournal[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 
+// The highest user id ever given, so that none is given twice: the rows of an account or a player may be gone. Files
+// from before it get it at start.
+constexpr char kIssuedIds[] = "CREATE TABLE IF NOT EXISTS issuedId(slot INTEGER PRIMARY KEY, id INTEGER NOT NULL)";
+
+// A file left by a start that was killed while it was filled may hold some of them.
 constexpr char kTables[] = R"(
+    DROP TABLE IF EXISTS account;
+    DROP TABLE IF EXISTS player;
+    DROP TABLE IF EXISTS issuedId;
     CREATE TABLE account(
         id INTEGER PRIMARY KEY,
         kind INTEGER NOT NULL,
@@ -28,6 +36,8 @@ constexpr char kTables[] = R"(
         UNIQUE(kind, name));
     CREATE TABLE player(id INTEGER PRIMARY KEY, state TEXT NOT NULL);
 )";
+// Where it is fresh, a lock taken before anything is written keeps a second server from filling it too.
+constexpr char kFreshLock[] = "BEGIN EXCLUSIVE; COMMIT";
 
 // Every column that the server reads, so that SQLite names the first one that a file lacks.
 constexpr const char* kColumnQueries[] = {
@@ -64,11 +74,21 @@ bool canWrite(const std::string& path) {
     return faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
 }
 
-// True for a database that SQLite has not yet written to, as when it could not be opened.
-bool holdsNothing(const std::string& path) {
+bool holdsSomething(const std::string& path) {
     std::error_code error;
-    const auto sizeOf = [&](const std::string& file) { return std::filesystem::file_size(file, error); };
-    return sizeOf(path) == 0 && (sizeOf(path + "-wal") == 0 || error);
+    return std::filesystem::file_size(path, error) > 0 && !error;
+}
+
+// So that a file put in place stays there after a crash of the system.
+void syncFolder(const std::string& path) {
+    const int folder = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+void removeWithJournals(const std::string& path) {
+    for (const char* suffix : kFileSuffixes) unlink((path + suffix).c_str());
 }
 
 std::string errorIn(sqlite3* handle) {
@@ -146,18 +166,36 @@ std::optional<std::string> Storage::openFault() {
     if (!canWrite(folder)) {
         return unusable("the folder " + folder + " cannot be written", "make it writable");
     }
-    if (!m_isNew && !canWrite(m_path)) {
-        return unusable("it cannot be written", "make it writable");
+    // Its WAL holds the latest changes, which a fresh file would throw away.
+    if (m_isNew && holdsSomething(m_path + "-wal")) {
+        return unusable("it is missing beside its -wal file", "restore both from a copy");
     }
+    if (m_isNew) return openAt(creationPath());
+    for (const char* suffix : {"", "-wal"}) {
+        if (access((m_path + suffix).c_str(), F_OK) == 0 && !canWrite(m_path + suffix)) {
+            return unusable(*suffix ? "its -wal file cannot be written" : "it cannot be written", "make it writable");
+        }
+    }
+    return openAt(m_path);
+}
 
-    keepToOwner(m_path);
+std::optional<std::string> Storage::openAt(const std::string& path) {
+    keepToOwner(path);
     // Without the right to create, a file that went missing since is not made afresh.
     const int flags = SQLITE_OPEN_READWRITE | (m_isNew ? SQLITE_OPEN_CREATE : 0);
     std::optional<std::string> damage;
-    if (sqlite3_open_v2(m_path.c_str(), &m_handle, flags, nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(path.c_str(), &m_handle, flags, nullptr) == SQLITE_OK &&
         sqlite3_exec(m_handle, kLocking, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        if (!m_isNew) damage = damageIn(m_handle);
-        if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK) return std::nullopt;
+        if (m_isNew) {
+            m_isCreating = sqlite3_exec(m_handle, kFreshLock, nullptr, nullptr, nullptr) == SQLITE_OK;
+            if (m_isCreating) return std::nullopt;
+        } else {
+            damage = damageIn(m_handle);
+            if (!damage && sqlite3_exec(m_handle, kJournal, nullptr, nullptr, nullptr) == SQLITE_OK &&
+                sqlite3_exec(m_handle, kIssuedIds, nullptr, nullptr, nullptr) == SQLITE_OK) {
+                return std::nullopt;
+            }
+        }
     }
     switch (sqlite3_errcode(m_handle)) {
         case SQLITE_BUSY: return unusable("another server has it", "stop that one");
@@ -168,16 +206,31 @@ std::optional<std::string> Storage::openFault() {
 }
 
 Storage::~Storage() {
-    const bool isUnused = m_isNew && ((m_handle && hasNoTables(m_handle)) || holdsNothing(m_path));
     sqlite3_close(m_handle);
-    if (!isUnused) return;
-    for (const char* suffix : kFileSuffixes) unlink((m_path + suffix).c_str());
+    if (m_isCreating) removeWithJournals(creationPath());
 }
 
-bool Storage::createTables() {
-    if (sqlite3_exec(m_handle, kTables, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    stage::log("database: %s", sqlite3_errmsg(m_handle));
-    return false;
+std::optional<std::string> Storage::create(const std::function<bool()>& fill) {
+    const auto make = [&] {
+        if (sqlite3_exec(m_handle, kTables, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(m_handle, kIssuedIds, nullptr, nullptr, nullptr) == SQLITE_OK) {
+            return !fill || fill();
+        }
+        stage::log("database: %s", sqlite3_errmsg(m_handle));
+        return false;
+    };
+    if (!m_isNew || !transaction(make)) return unusable("the first players cannot be stored in it", "free some space");
+    sqlite3_close(m_handle);
+    m_handle = nullptr;
+    // Never over a file that another server has put there meanwhile.
+    if (link(creationPath().c_str(), m_path.c_str()) != 0) {
+        return errno == EEXIST ? unusable("another server has it", "stop that one")
+                               : unusable("it cannot be created", "make the folder writable");
+    }
+    removeWithJournals(creationPath());
+    syncFolder(m_path);
+    m_isNew = m_isCreating = false;
+    return openAt(m_path);
 }
 
 std::string Storage::refusal(const std::string& fault) const {

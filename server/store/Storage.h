@@ -19,15 +19,19 @@ public:
     using Argument = std::variant<int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
-    // Opens the file, or creates it where it is missing. An existing file must hold the server's tables and pass a
-    // quick check. Null, with one line in the log that names the file and the fault, when it cannot be used.
+    // Opens the file, or where it is missing, one beside it that create() puts in its place. An existing file must
+    // hold the server's tables and pass a quick check. Null, with one line in the log that names the file and the
+    // fault, when it cannot be used.
     static std::unique_ptr<Storage> open(const std::string& path);
-    // A file that this server created and never gave its tables is removed again, so that the next start creates it.
+    // What create() has not put in place is removed.
     ~Storage();
 
-    // True when open created the file, whose tables are then still to be made.
+    // True until create() has made the file.
     bool isNew() const { return m_isNew; }
-    bool createTables();
+    // Makes the tables and fills them, and only when all of that is stored puts the file in its place, so that a
+    // start that stops or is killed before leaves no file that a later start refuses. The line for the log when it
+    // fails.
+    std::optional<std::string> create(const std::function<bool()>& fill = {});
     // The line that stops the server when the file holds something that it cannot use.
     std::string refusal(const std::string& fault) const;
 
@@ -41,11 +45,16 @@ private:
 
     // The line for the log when the file cannot be used.
     std::optional<std::string> openFault();
+    std::optional<std::string> openAt(const std::string& path);
+    // Where a new file is filled.
+    std::string creationPath() const { return m_path + "-new"; }
     // Names the file, the fault, and what to do; another folder will always do.
     std::string unusable(const std::string& fault, const std::string& remedy) const;
 
     std::string m_path;
     bool m_isNew;
+    // Holds the lock on the file that create() fills.
+    bool m_isCreating = false;
     sqlite3* m_handle = nullptr;
 };
 

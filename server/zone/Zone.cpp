@@ -3,7 +3,6 @@
 #include "server/commands/Families.h"
 #include "server/rules/Progress.h"
 #include "server/social/Residents.h"
-#include "stage/base/Log.h"
 
 namespace server {
 namespace {
@@ -29,17 +28,23 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     WireReader in(frame.body);
     WireWriter out;
     Transaction transaction(m_world);
-    EntryRequest request{in, out, transaction, m_sessions[connection], m_accounts};
+    Session& session = m_sessions[connection];
+    const UserId before = session.user;
+    EntryRequest request{in, out, transaction, session, m_accounts};
 
     Result result = dispatch(frame.code, request);
     if (!in.ok() || (result == kOk && !transaction.commit())) result = kFailed;
-    if (request.session.user != 0) connection->admit();
+    if (session.user != 0) connection->admit();
+    // A newer entry takes the place of the player's older connection.
+    if (session.user != 0 && session.user != before) {
+        closeOthers(m_sessions, connection, [&](const Session& other) { return other.user == session.user; });
+    }
 
     connection->send(Frame::reply(frame.code, result, out.bytes()));
     if (result == kOk) {
         deliver(transaction.pushes());
     } else {
-        stage::log("player %u: command %u refused with %u", request.session.user, frame.code, result);
+        m_refusals.note(session.user, frame.code, result);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "server/net/Connection.h"
+#include "server/zone/RefusalLog.h"
 #include "server/zone/Request.h"
 
 namespace server {
@@ -20,6 +21,7 @@ public:
     Result act(const std::function<Result(Transaction&)>& action);
     // Greets the clients that have loaded, and gives the residents their turn.
     void tick();
+    void summarizeRefusals() { m_refusals.summarize(); }
 
 private:
     Result dispatch(uint32_t code, EntryRequest& request) const;
@@ -29,6 +31,7 @@ private:
     const Accounts& m_accounts;
     std::map<uint32_t, Result (*)(Request&)> m_handlers;
     std::map<ConnectionPtr, Session> m_sessions;
+    RefusalLog m_refusals;
 };
 
 }  // namespace server

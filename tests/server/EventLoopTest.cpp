@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "server/login/Accounts.h"
+#include "server/login/LoginService.h"
+#include "server/store/Storage.h"
 #include "tests/server/TestClient.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TempFolders.h"
 
 using namespace std::chrono_literals;
 
@@ -36,4 +41,31 @@ TEST(EventLoop, ClosesAConnectionThatHasNotEnteredInTime) {
     EXPECT_EQ(guest.ask(2).result, 0u);
     EXPECT_FALSE(guest.isClosed(0));
     for (TestClient* closed : {&lingerer, &silent}) EXPECT_TRUE(closed->isClosed(1000));
+}
+
+TEST(EventLoop, CarriesWhatATaskThrowsToItsCaller) {
+    Doorkeeper service;
+    server::EventLoop loop;
+    // The loop runs while it has sockets.
+    ASSERT_TRUE(loop.listen(0, service));
+    loop.start();
+    EXPECT_THROW(loop.call([] { throw std::runtime_error("disk I/O error"); }), std::runtime_error);
+    bool isRunning = false;
+    loop.call([&] { isRunning = true; });
+    EXPECT_TRUE(isRunning);
+
+    // So a login whose account cannot be looked up fails as the server's fault, not as an unknown account.
+    const TempFolders folders;
+    const CapturedLog log;
+    auto storage = server::Storage::open(folders.path("server.db"));
+    ASSERT_TRUE(storage);
+    ASSERT_EQ(storage->create(), std::nullopt);
+    server::Accounts accounts(
+        *storage, [&](const std::function<void()>&) { loop.call([] { throw std::runtime_error("disk I/O error"); }); });
+    const server::Ports ports;
+    server::LoginService login(accounts, ports);
+    auto reply = login.respond("/LoginServer//login", R"(code={"uType":0,"acc":"ann","pwd":"hunter22"})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->now, R"({"reV":1})");
+    EXPECT_FALSE(reply->hashing);
 }

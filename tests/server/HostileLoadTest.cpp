@@ -243,3 +243,25 @@ TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
     std::this_thread::sleep_for(1s);
     EXPECT_LT(server.busy() - before, 300ms) << "of processor time in a second";
 }
+
+TEST_F(Descriptors, LeaveRoomForOthersBesideOnePlayerEnteredAsOftenAsTheServerMayOpen) {
+    ServerProgram server(m_folders.path("data"), kCommonOpenFiles);
+    ASSERT_NE(server.game(), 0);
+    const std::tuple<uint16_t, uint32_t, std::function<Body(const std::string&)>> ports[] = {
+        {server.game(), 3000, [](const std::string& token) { return Body().string(token); }},
+        {server.resource(), 20000, [](const std::string& token) { return Body().string(token).u32(0); }},
+    };
+    const std::string token = tokenOfLogin(server.login(), "veteran");
+    for (const auto& [port, code, entry] : ports) {
+        // As many as the server may open under this limit.
+        for (rlim_t i = 0; i < kCommonOpenFiles - 256; ++i) {
+            TestClient& again = *m_crowd.emplace_back(std::make_unique<TestClient>(port));
+            ASSERT_EQ(again.ask(code, entry(token)).result, 0u) << "entry " << i << " on port " << port;
+        }
+        TestClient other(port);
+        EXPECT_EQ(other.ask(code, entry(tokenOfLogin(server.login(), "friend1"))).result, 0u) << "on port " << port;
+        EXPECT_TRUE(m_crowd.front()->isClosed(1000)) << "the first entry on port " << port;
+        EXPECT_FALSE(m_crowd.back()->isClosed(100)) << "the latest entry on port " << port;
+        m_crowd.clear();
+    }
+}

@@ -91,7 +91,8 @@ public:
 
         std::array<char, 256> line{};
         if (!fgets(line.data(), line.size(), m_output)) return;
-        std::sscanf(line.data(), "ready login=%hu game=%hu resource=%*u package=%hu", &m_login, &m_game, &m_package);
+        std::sscanf(line.data(), "ready login=%hu game=%hu resource=%hu package=%hu", &m_login, &m_game, &m_resource,
+                    &m_package);
     }
 
     ~ServerProgram() {
@@ -105,6 +106,7 @@ public:
 
     uint16_t login() const { return m_login; }
     uint16_t game() const { return m_game; }
+    uint16_t resource() const { return m_resource; }
     uint16_t package() const { return m_package; }
 
     bool isRunning() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
@@ -138,5 +140,5 @@ private:
     pid_t m_pid = -1;
     int m_input = -1;
     FILE* m_output = nullptr;
-    uint16_t m_login = 0, m_game = 0, m_package = 0;
+    uint16_t m_login = 0, m_game = 0, m_resource = 0, m_package = 0;
 };

@@ -93,9 +93,9 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
     const std::string path = folders.path("server.db");
     {
         auto storage = Storage::open(path);
-        ASSERT_TRUE(storage && storage->isNew() && storage->createTables());
+        ASSERT_TRUE(storage && storage->isNew());
         World world(*storage, 1);
-        ASSERT_TRUE(world.save(playersAtLevel(1)));
+        ASSERT_EQ(storage->create([&] { return world.save(playersAtLevel(1)); }), std::nullopt);
     }
 
     std::mt19937 random(7);
@@ -154,6 +154,11 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
         {"a player's record damaged",
          [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
          "the stored record of player 100003 is damaged"},
+        {"a player's record nested two million deep",
+         [](auto& path) {
+             runSql(path, "UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003");
+         },
+         "the stored record of player 100003 is damaged"},
     };
     for (const auto& [what, damage, fault] : cases) {
         const TempFolders folders;
@@ -172,15 +177,20 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
     }
 }
 
-int seededPlayersIn(const std::string& data) {
+// The first number that the query selects, or -1.
+int64_t selected(const std::string& path, const char* sql) {
     sqlite3* database = nullptr;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_open((data + "/server.db").c_str(), &database);
-    sqlite3_prepare_v2(database, "SELECT count(*) FROM player JOIN account USING(id)", -1, &statement, nullptr);
-    const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    const int64_t number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
     sqlite3_finalize(statement);
     sqlite3_close(database);
-    return count;
+    return number;
+}
+
+int seededPlayersIn(const std::string& data) {
+    return static_cast<int>(selected(data + "/server.db", "SELECT count(*) FROM player JOIN account USING(id)"));
 }
 
 TEST(DamagedStorage, SeedsAFolderThatHoldsNobody) {
@@ -199,6 +209,73 @@ TEST(DamagedStorage, SeedsAFolderThatHoldsNobody) {
     runSql(data + "/server.db", "DELETE FROM player; DELETE FROM account");
     ASSERT_TRUE(Server::start(optionsFor(data)));
     EXPECT_EQ(seededPlayersIn(data), 25) << "in a file without rows";
+}
+
+TEST(DamagedStorage, IsNeverLeftByAFirstStartKilledEarly) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 12; ++round) {
+        const TempFolders folders;
+        const std::string data = folders.path("data");
+        const pid_t starter = fork();
+        if (starter == 0) {
+            const CapturedLog log;
+            _exit(Server::start(optionsFor(data)) ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(round < 2 ? 0 : random() % 80));
+        kill(starter, SIGKILL);
+        waitpid(starter, nullptr, 0);
+
+        const CapturedLog log;
+        EXPECT_TRUE(Server::start(optionsFor(data))) << "round " << round << ": " << log.text();
+        EXPECT_EQ(seededPlayersIn(data), 25) << "round " << round;
+    }
+}
+
+TEST(DamagedStorage, StopsAtAWalWithoutItsDatabase) {
+    const TempFolders folders;
+    const std::string data = seededFolder(folders);
+    const std::string path = data + "/server.db";
+    fs::remove(path);
+    stage::Files::write(path + "-wal", "the latest changes");
+
+    const CapturedLog log;
+    EXPECT_FALSE(Server::start(optionsFor(data)));
+    EXPECT_EQ(log.text(), "cannot use " + path +
+                              ": it is missing beside its -wal file; restore both from a copy, or choose another "
+                              "folder with --data-dir\n");
+    EXPECT_EQ(bytesOf(path + "-wal"), "the latest changes");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
+    const TempFolders folders;
+    const std::string data = seededFolder(folders);
+    const std::string path = data + "/server.db";
+    // The last seeded player keeps his row; the last account, which has no player, leaves nothing.
+    runSql(path, "DELETE FROM account WHERE name IN ('popular', 'ann')");
+
+    const CapturedLog log;
+    auto server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server);
+    const std::string reply = loginReply(server->ports().login, "login", R"({"uType":2,"acc":"newcomer"})");
+    const std::string key = R"("token":")";
+    ASSERT_NE(reply.find(key), std::string::npos) << reply;
+    const size_t start = reply.find(key) + key.size();
+    TestClient client(server->ports().game);
+    EXPECT_THAT(client.ask(3000, Body().string(reply.substr(start, reply.find('"', start) - start))).words(),
+                testing::ElementsAre(1u))
+        << "a newcomer entered another's player";
+    server.reset();
+    EXPECT_EQ(selected(path, "SELECT id FROM account WHERE name = 'newcomer'"), 100027);
+
+    // A file from before the mark was kept gets one.
+    runSql(path, "DROP TABLE issuedId");
+    server = Server::start(optionsFor(data));
+    ASSERT_TRUE(server) << log.text();
+    loginReply(server->ports().login, "login", R"({"uType":2,"acc":"latecomer"})");
+    server.reset();
+    EXPECT_EQ(selected(path, "SELECT id FROM account WHERE name = 'latecomer'"), 100028);
+    EXPECT_EQ(selected(path, "SELECT id FROM issuedId"), 100028);
 }
 
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "server/rules/Random.h"
 #include "tests/server/ServerFixture.h"
 
@@ -39,6 +41,27 @@ TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {
     EXPECT_EQ(client.ask(5013, Body().u32List({kVeteran + 1, 7})).result, 45u);
     EXPECT_EQ(client.ask(4242).result, 1u);
     EXPECT_EQ(client.load(), before);
+}
+
+TEST_F(ZoneServer, SumsUpRepeatedRefusalsInTheLog) {
+    constexpr int kFlood = 10000;
+    TestClient& client = enter("veteran");
+    for (int i = 0; i < kFlood; ++i) client.send(i % 2 == 0 ? 4242 : 4243);
+    for (int i = 0; i < kFlood; ++i) ASSERT_EQ(client.receive()->code, i % 2 == 0 ? 4242u : 4243u);
+    // Its end writes what is still counted, and leaves the log to this thread.
+    m_server.reset();
+
+    const std::string& log = m_log.text();
+    EXPECT_LT(log.size(), 2000u) << log;
+    for (const char* code : {"4242", "4243"}) {
+        const std::string line = stage::format("player %u: command %s refused with 1", kVeteran, code);
+        const std::regex kind(line + "(, and ([0-9]+) more like it)?\n");
+        int refusals = 0;
+        for (std::sregex_iterator match(log.begin(), log.end(), kind), end; match != end; ++match) {
+            refusals += (*match)[2].matched ? std::stoi((*match)[2]) : 1;
+        }
+        EXPECT_EQ(refusals, kFlood / 2) << code << " in\n" << log;
+    }
 }
 
 TEST_F(ZoneServer, AnswersTheDeveloperCommandsOnlyWhenSteeredByATest) {

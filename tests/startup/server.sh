@@ -84,8 +84,8 @@ for entry in "${updates[@]}"; do
     if [ "$(ls -A "$update")" != res.db ]; then fail "$what got company: $(ls -A "$update")"; fi
 done
 
-# A folder that the server cannot write to, with a players' file in it or none, and a players' file that it cannot write
-# to. Root writes whatever the modes say, so it runs the server as nobody.
+# A folder that the server cannot write to, with a players' file in it or none, and a players' file or its WAL that it
+# cannot write to. Root writes whatever the modes say, so it runs the server as nobody.
 chmod 755 "$folder"
 as_other=()
 if [ "$(id -u)" -eq 0 ]; then as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
@@ -94,14 +94,20 @@ unwritables=(
     "empty|the folder .* cannot be written"
     "kept|the folder .* cannot be written"
     "file|it cannot be written"
+    "wal|its -wal file cannot be written"
 )
 for entry in "${unwritables[@]}"; do
     IFS='|' read -r kind expected <<<"$entry"
     unwritable="$folder/unwritable-$kind"
     mkdir -p "$unwritable"
     if [ "$kind" != empty ]; then cp "$data/server.db" "$unwritable/"; fi
+    if [ "$kind" = wal ]; then touch "$unwritable/server.db-wal"; fi
     if [ "$(id -u)" -eq 0 ]; then chown -R 65534:65534 "$unwritable"; fi
-    if [ "$kind" = file ]; then chmod 400 "$unwritable/server.db"; else chmod 500 "$unwritable"; fi
+    case $kind in
+    file) chmod 400 "$unwritable/server.db" ;;
+    wal) chmod 400 "$unwritable/server.db-wal" ;;
+    *) chmod 500 "$unwritable" ;;
+    esac
     said=$("${as_other[@]}" "$server" --data-dir "$unwritable" --control "${ports[@]}" 2>&1 </dev/null)
     status=$?
     expected="cannot use $unwritable/server.db: $expected; make it writable, or choose another folder with --data-dir"

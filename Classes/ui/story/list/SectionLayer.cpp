@@ -7,11 +7,13 @@
 #include "config/story/StoryResCfg.h"
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
 #include "model/friend/FriendManage.h"
 #include "model/pool/HeroPool.h"
 #include "model/progress/GuideManage.h"
+#include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
@@ -109,10 +111,8 @@ void SectionLayer::setGuide() {
         });
     } else if (game().getSubStep() == 3) {
         const GuideHole firstCell{.stencil = "UIGeneral/tongyonglang_N.png", .position = {kit::kDesignWidth / 2, 887}};
-        GuideOverlay::showHole(getContentNode(), firstCell, [this] {
-            game().finishCurStep();
-            m_list->setGuideSectionEvent();
-        });
+        // The lesson ends when the battle begins, not with the tap, whose request may be lost.
+        GuideOverlay::showHole(getContentNode(), firstCell, [this] { m_list->setGuideSectionEvent(); });
     }
 }
 
@@ -171,10 +171,17 @@ void SectionLayer::onAssistsGathered(int result) {
 }
 
 int SectionLayer::updateNotify(int code, int result, const void* data) {
+    // A battle that never began leaves the lesson at the section it points to.
+    if (code == kNotifyResynced && kit::getResyncNotice(data).wasUnanswered(kCmdBattleBegin)) setGuide();
     switch (code) {
         case kCmdBattleBegin:
             if (!game().getkDebug()) return 0;
-            result == 0 ? game().switchToBattleScene() : game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
+            if (result != 0) {
+                game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
+                return 1;
+            }
+            if (game().getCurStep() == GuideManage::kGuideStory) game().finishCurStep();
+            game().switchToBattleScene();
             return 1;
         case kCmdGetOnlineStranger:
             if (std::exchange(m_awaitsAssists, false)) onAssistsGathered(result);

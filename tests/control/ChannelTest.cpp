@@ -378,6 +378,43 @@ TEST_F(DayTurn, OnceTheDayHasTurnedTheStateIsFetchedAndEveryScreenTold) {
     EXPECT_EQ(waitCount(), 0u);
 }
 
+// The server rounds its minutes up, so its day may turn up to a minute before the game expects it. The activity list
+// asks for the stories itself when their time runs out; a reply that already counts to the next day must not put off
+// the day that has just begun.
+TEST_F(DayTurn, AFetchOfTheStoriesJustAfterTheTurnPutsOffNoTurnAwaited) {
+    addSpy();
+    stage::Clock::advance(29 * 60 + 30);
+    ActivityStoryStatus story = *StatusManage::getStatusManage()->getActivityStoryStatus(1);
+    story.setRemainTime(24 * 60);
+    StatusManage::getStatusManage()->setActivityStoryStatus(story);
+    control().getActivityStoryStatus();
+    announce(kCmdGetActivityStoryStatus);
+
+    stage::Clock::advance(60);
+    director().step();
+    EXPECT_EQ(waitCount(), 1u) << "the day's counts are fetched";
+}
+
+// A link lost during the day's fetch: the retry's fetch is the one that counts, and it arms the watch for the next day.
+TEST_F(DayTurn, ALinkLostDuringTheDaysFetchLeavesItToTheRetry) {
+    Spy* screen = addSpy();
+    stage::Clock::advance(31 * 60);
+    director().step();
+    for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList, kStateLists[0]}) announce(code);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    EXPECT_EQ(waitCount(), 0u);
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
+
+    director().step();
+    EXPECT_EQ(waitCount(), 0u) << "not again at once";
+    stage::Clock::advance(31 * 60);
+    director().step();
+    EXPECT_EQ(waitCount(), 1u);
+}
+
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {
     announce(kNotifyNetLost);
     PartInfo::setSelectPart(nullptr);

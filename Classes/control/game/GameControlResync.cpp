@@ -65,6 +65,8 @@ bool isChained(uint32_t code) {
 void GameControl::requestStateLists() {
     m_listsAwaited.clear();
     m_listRefused = false;
+    // The day's counts come with the lists, and their stories tell of the next turn.
+    m_dayTurnsAt = 0;
     for (const StateList& list : kStateLists) m_listsAwaited.insert(list.code);
     const GMPlayer& record = player();
     for (const StateList& list : kStateLists) list.fetch(*this, record);
@@ -131,7 +133,9 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
 }
 
 // The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
-// does. The moment is kept on the wall clock, which goes on while the device sleeps.
+// does. The moment is kept on the wall clock, which goes on while the device sleeps. A turn awaited is never put off
+// until the lists are fetched again: a reply that comes just after the server's day has turned already counts to the
+// next one.
 void GameControl::noteDayTurn() {
     IdList stories;
     progress().getActivityStoryIdList(stories);
@@ -142,7 +146,9 @@ void GameControl::noteDayTurn() {
             minutes = status->getRemainTime();
         }
     }
-    m_dayTurnsAt = minutes == 0 ? 0 : RZUtil::getTimevalS() + minutes * kSecondsPerMinute;
+    if (minutes == 0) return;
+    const int64_t turnsAt = RZUtil::getTimevalS() + minutes * kSecondsPerMinute;
+    m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the

@@ -13,6 +13,7 @@
 #include <list>
 #include <thread>
 
+#include "server/net/Listening.h"
 #include "server/wire/WireReader.h"
 
 namespace server {
@@ -238,17 +239,11 @@ EventLoop::~EventLoop() {
     stop();
 }
 
-std::optional<uint16_t> EventLoop::listen(uint16_t port, FrameService& service) {
+std::optional<uint16_t> EventLoop::listen(uint16_t port, FrameService& service, int inherited) {
     tcp::acceptor acceptor(m_state->context);
-    asio::error_code error;
-    acceptor.open(tcp::v4(), error);
-    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) acceptor.bind({asio::ip::address_v4::loopback(), port}, error);
-    if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
-    if (!error) port = acceptor.local_endpoint(error).port();
-    if (error) return std::nullopt;
-    m_state->accept(m_state->acceptors.emplace_back(std::move(acceptor)), service);
-    return port;
+    const auto bound = openAcceptor(acceptor, port, inherited);
+    if (bound) m_state->accept(m_state->acceptors.emplace_back(std::move(acceptor)), service);
+    return bound;
 }
 
 void EventLoop::start() {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "server/net/EventLoop.h"
+#include "server/net/Listening.h"
 
 namespace server {
 namespace {
@@ -405,18 +406,8 @@ HttpHost::~HttpHost() {
     stop();
 }
 
-std::optional<uint16_t> HttpHost::bind(uint16_t port) {
-    tcp::acceptor& acceptor = m_state->acceptor;
-    asio::error_code error;
-    acceptor.open(tcp::v4(), error);
-    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) acceptor.bind({asio::ip::make_address_v4(kLoopbackAddress), port}, error);
-    if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
-    if (!error) port = acceptor.local_endpoint(error).port();
-    if (!error) return port;
-    asio::error_code ignored;
-    acceptor.close(ignored);
-    return std::nullopt;
+std::optional<uint16_t> HttpHost::bind(uint16_t port, int inherited) {
+    return openAcceptor(m_state->acceptor, port, inherited);
 }
 
 void HttpHost::start() {

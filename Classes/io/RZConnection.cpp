@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -108,6 +109,17 @@ bool RZConnection::isBusy() const {
 bool RZConnection::hasPendingRequest() const {
     // The count is read first: a reply is queued before it is counted, so one of the two always shows it.
     return isAwaitingReply() || !m_received.isEmpty();
+}
+
+bool RZConnection::isSettled() const {
+    if (!m_running) return true;
+    // Checked in this order: once nothing is left to read, a thread that waits again has handled what it read.
+    pollfd socket{m_socket, POLLIN | POLLRDHUP, 0};
+    return poll(&socket, 1, 0) == 0 && m_isPolling;
+}
+
+size_t RZConnection::countReceived(const std::function<bool(const RZDataBuff&)>& fits) const {
+    return isConnectOpen() ? m_received.count(fits) : 0;
 }
 
 void RZConnection::pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate) {

@@ -48,6 +48,12 @@ public:
     // The first half of that: the peer still owes an answer.
     bool isAwaitingReply() const { return m_unansweredCount > 0 && m_running; }
 
+    // Whether all that the peer has sent so far, and its hang-up, has been taken in: the thread waits with nothing to
+    // read, or has ended.
+    bool isSettled() const;
+    // The received frames, not yet popped, that fit.
+    size_t countReceived(const std::function<bool(const RZDataBuff&)>& fits) const;
+
     void pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate);
     // The oldest frame received, length field included, or null.
     std::unique_ptr<RZDataBuff> popReadBuff();
@@ -105,6 +111,7 @@ private:
     std::atomic<int> m_pendingCount = 0;
     std::atomic<int> m_unansweredCount = 0;
     std::atomic<bool> m_running = false;
+    std::atomic<bool> m_isPolling = false;
     std::atomic<bool> m_exception = false;
     std::atomic<bool> m_lost = false;
 };

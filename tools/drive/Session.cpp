@@ -92,14 +92,18 @@ Session::~Session() {
 void Session::awaitServers() {
     const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
     const auto* connections = rzio::RZConnectManager::getManager();
-    while (HttpClient::isBusy() || (m_waitsForReplies && connections->isAwaitingReply())) {
+    // A push ahead of a reply passes for the answer on the connection, so the replies are counted by their codes too.
+    // What the server has already sent, such as a push or a hang-up, is taken in before the frame, whenever it comes.
+    const auto isOwed = [&] {
+        return HttpClient::isBusy() || !connections->isSettled() ||
+               (m_waitsForReplies && (connections->isAwaitingReply() || MainControl::isReplyOwed()));
+    };
+    while (isOwed()) {
         if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
         if (m_isReplyHeld && m_isReplyHeld()) setWaitsForReplies(false);
         std::this_thread::sleep_for(100us);
         HttpClient::deliverReplies();
     }
-    // A push ahead of a reply passes for the answer on the connection, with the real one still under way.
-    if (m_waitsForReplies && !MainControl::allCmdComplete()) std::this_thread::sleep_for(1ms);
 }
 
 void Session::step(int frames) {

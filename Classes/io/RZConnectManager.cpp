@@ -107,6 +107,10 @@ size_t RZConnectManager::countReceived(int id, const std::function<bool(const RZ
     return connection ? connection->countReceived(fits) : 0;
 }
 
+void RZConnectManager::admitArrivals() {
+    for (const auto& connection : m_connections) connection->admitArrivals();
+}
+
 void RZConnectManager::pushWriteBuff(int id, std::unique_ptr<RZDataBuff> frame, bool immediate) {
     if (RZConnection* connection = find(id)) connection->pushWriteBuff(std::move(frame), immediate);
 }

@@ -108,7 +108,7 @@ bool RZConnection::isBusy() const {
 
 bool RZConnection::hasPendingRequest() const {
     // The count is read first: a reply is queued before it is counted, so one of the two always shows it.
-    return isAwaitingReply() || !m_received.isEmpty();
+    return isAwaitingReply() || !m_received.isEmpty() || !m_arriving.isEmpty();
 }
 
 bool RZConnection::isSettled() const {
@@ -119,7 +119,11 @@ bool RZConnection::isSettled() const {
 }
 
 size_t RZConnection::countReceived(const std::function<bool(const RZDataBuff&)>& fits) const {
-    return isConnectOpen() ? m_received.count(fits) : 0;
+    return isConnectOpen() ? m_received.count(fits) + m_arriving.count(fits) : 0;
+}
+
+void RZConnection::admitArrivals() {
+    while (auto frame = m_arriving.pop()) m_received.push(std::move(frame));
 }
 
 void RZConnection::pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate) {
@@ -184,6 +188,7 @@ void RZConnection::cleanBuff() {
     m_incoming.reset();
     m_expectedLength = 0;
     m_received.clear();
+    m_arriving.clear();
 
     // No answer can come any more to what was sent before.
     m_readyToSend = true;

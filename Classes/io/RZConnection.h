@@ -53,6 +53,10 @@ public:
     bool isSettled() const;
     // The received frames, not yet popped, that fit.
     size_t countReceived(const std::function<bool(const RZDataBuff&)>& fits) const;
+    // For a caller that steps the game by hand: frames that arrive are held until it admits them, so that a frame of
+    // the game sees what came before it began and nothing that came while it ran.
+    static void setHoldsArrivals(bool holds) { sm_holdsArrivals = holds; }
+    void admitArrivals();
 
     void pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate);
     // The oldest frame received, length field included, or null.
@@ -103,6 +107,8 @@ private:
     Outbox m_normal;
     Outbox m_immediate;
     RZFrameQueue m_received;
+    RZFrameQueue m_arriving;
+    static inline std::atomic<bool> sm_holdsArrivals = false;
     std::unique_ptr<RZDataBuff> m_incoming;
     int m_expectedLength = 0;
     int m_socketEvents = 0;

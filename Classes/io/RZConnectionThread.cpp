@@ -128,7 +128,7 @@ int RZConnection::handleReadError(int code) {
 }
 
 void RZConnection::pushReadBuff(std::unique_ptr<RZDataBuff> frame) {
-    m_received.push(std::move(frame));
+    (sm_holdsArrivals ? m_arriving : m_received).push(std::move(frame));
     if (!m_readyToSend) --m_unansweredCount;
     m_readyToSend = true;
 }

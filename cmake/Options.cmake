@@ -24,7 +24,8 @@ endif()
 # Asio fences each handler it runs, which the thread sanitizer cannot follow; it still sees the locks that hand the
 # handlers between threads. Only the sources that include Asio are spared the warning.
 if(HEROHALL_SANITIZE MATCHES thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    set_source_files_properties(server/net/EventLoop.cpp server/net/HttpHost.cpp PROPERTIES COMPILE_OPTIONS -Wno-tsan)
+    set_source_files_properties(server/net/EventLoop.cpp server/net/HttpHost.cpp server/net/Listening.cpp
+        PROPERTIES COMPILE_OPTIONS -Wno-tsan)
 endif()
 if(HEROHALL_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL Clang)
     add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignore.txt)

@@ -81,6 +81,7 @@ std::nullptr_t fail(const std::string& reason) {
 struct Server::Parts {
     Parts(const Options& options, std::unique_ptr<Storage> openStorage)
         : ports(options.ports),
+          sockets(options.sockets),
           loop(options.connections),
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
@@ -113,16 +114,20 @@ struct Server::Parts {
     }
 
     bool listen() {
-        auto take = [](const char* name, uint16_t& port, std::optional<uint16_t> bound) {
-            if (!bound)
+        auto take = [](const char* name, uint16_t& port, int inherited, std::optional<uint16_t> bound) {
+            if (!bound && inherited >= 0) {
+                stage::log("cannot listen on descriptor %d; give --%s-fd a listening socket", inherited, name);
+            } else if (!bound) {
                 stage::log("cannot listen on port %u; stop what uses it, or choose another with --%s-port", port, name);
+            }
             port = bound.value_or(0);
             return bound.has_value();
         };
-        return take("game", ports.game, loop.listen(ports.game, gameFaults)) &&
-               take("resource", ports.resource, loop.listen(ports.resource, resourceFaults)) &&
-               take("login", ports.login, loginHost.bind(ports.login)) &&
-               take("package", ports.package, packageHost.bind(ports.package));
+        return take("game", ports.game, sockets.game, loop.listen(ports.game, gameFaults, sockets.game)) &&
+               take("resource", ports.resource, sockets.resource,
+                    loop.listen(ports.resource, resourceFaults, sockets.resource)) &&
+               take("login", ports.login, sockets.login, loginHost.bind(ports.login, sockets.login)) &&
+               take("package", ports.package, sockets.package, packageHost.bind(ports.package, sockets.package));
     }
 
     void keepTicking() {
@@ -140,6 +145,7 @@ struct Server::Parts {
     }
 
     Ports ports;
+    InheritedSockets sockets;
     EventLoop loop;
     std::unique_ptr<Storage> storage;
     Accounts accounts{*storage};

@@ -10,6 +10,14 @@
 
 namespace server {
 
+// Listening descriptors handed down by a parent that keeps the ports while the server restarts; -1 opens the port.
+struct InheritedSockets {
+    int login = -1;
+    int game = -1;
+    int resource = -1;
+    int package = -1;
+};
+
 struct Options {
     std::string dataFolder;
     std::string packageFolder;
@@ -20,6 +28,7 @@ struct Options {
     // Steered by a test: nothing happens that the test did not cause.
     bool isControlled = false;
     ConnectionLimits connections;
+    InheritedSockets sockets;
 };
 
 class Server {

@@ -1,8 +1,10 @@
 // herohall-server: reads the options, then serves until a signal comes or the control input ends.
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <span>
 
 #include <CLI/CLI.hpp>
@@ -54,21 +56,35 @@ std::vector<std::string> restartWords(std::span<char*> argv, const server::Ports
     return words;
 }
 
+// Closes every descriptor above the standard ones but those kept.
+void closeAllBut(std::vector<int> kept) {
+    std::ranges::sort(kept);
+    unsigned from = STDERR_FILENO + 1;
+    for (int descriptor : kept) {
+        if (descriptor < static_cast<int>(from)) continue;
+        if (descriptor > static_cast<int>(from)) close_range(from, descriptor - 1, 0);
+        fcntl(descriptor, F_SETFD, 0);
+        from = descriptor + 1;
+    }
+    close_range(from, ~0U, 0);
+}
+
 // As if killed: nothing is closed in order and nothing more is written. The same process starts again, so that
 // whoever holds its input and output can go on talking to it.
-[[noreturn]] void crash(std::span<char*> argv, const server::Ports& ports) {
+[[noreturn]] void crash(std::span<char*> argv, const server::Ports& ports, const server::InheritedSockets& sockets) {
     std::vector<std::string> words = restartWords(argv, ports);
     std::vector<char*> restart;
     for (std::string& word : words) restart.push_back(word.data());
     restart.push_back(nullptr);
-    // The sockets must go, or the ports would still be taken.
-    close_range(STDERR_FILENO + 1, ~0U, 0);
+    // The connections must go, and so must the sockets that this process opened, or their ports would still be taken.
+    // Inherited ones stay with the next start, so that nobody else can take their ports in between.
+    closeAllBut({sockets.login, sockets.game, sockets.resource, sockets.package});
     execv("/proc/self/exe", restart.data());
     _exit(EXIT_FAILURE);
 }
 
-void serve(server::Server& server, int stopSignals, bool isControlled, std::span<char*> argv) {
-    pollfd sources[] = {{stopSignals, POLLIN}, {isControlled ? STDIN_FILENO : -1, POLLIN}};
+void serve(server::Server& server, const server::Options& options, int stopSignals, std::span<char*> argv) {
+    pollfd sources[] = {{stopSignals, POLLIN}, {options.isControlled ? STDIN_FILENO : -1, POLLIN}};
     std::string input;
     while (true) {
         if (poll(sources, std::size(sources), -1) < 0) continue;
@@ -79,7 +95,7 @@ void serve(server::Server& server, int stopSignals, bool isControlled, std::span
         if (size <= 0) return;
         input.append(chunk.data(), size);
         for (size_t end; (end = input.find('\n')) != std::string::npos; input.erase(0, end + 1)) {
-            if (input.compare(0, end, "crash") == 0) crash(argv, server.ports());
+            if (input.compare(0, end, "crash") == 0) crash(argv, server.ports(), options.sockets);
             say(server.control(input.substr(0, end)));
         }
     }
@@ -101,6 +117,11 @@ int main(int argc, char** argv) {
     app.add_option("--game-port", options.ports.game);
     app.add_option("--resource-port", options.ports.resource);
     app.add_option("--package-port", options.ports.package);
+    const char* inherited = "A listening socket to take instead of opening the port; it is kept across a crash";
+    app.add_option("--login-fd", options.sockets.login, inherited);
+    app.add_option("--game-fd", options.sockets.game, inherited);
+    app.add_option("--resource-fd", options.sockets.resource, inherited);
+    app.add_option("--package-fd", options.sockets.package, inherited);
     app.add_option("--seed", options.seed, "Makes the random rolls repeatable");
     app.add_option("--time", time, "Stops the clock at this Unix time");
     app.add_flag("--control", options.isControlled, "Take commands from standard input, and exit at its end");
@@ -128,5 +149,5 @@ int main(int argc, char** argv) {
     const server::Ports& ports = server->ports();
     say(stage::format("ready login=%u game=%u resource=%u package=%u", ports.login, ports.game, ports.resource,
                       ports.package));
-    serve(*server, stopSignals, options.isControlled, {argv, static_cast<size_t>(argc)});
+    serve(*server, options, stopSignals, {argv, static_cast<size_t>(argc)});
 }

@@ -81,6 +81,9 @@ public:
     // Pushes are dropped until the player's state has been loaded.
     static void setEnableNotify(bool enable);
     static bool allCmdComplete();
+    // Whether a request on the game connection still lacks its reply, counting replies received and not yet handled; a
+    // push does not stand for one. False while the connection is broken, as no reply will come.
+    static bool isReplyOwed();
     static void clearSendBuffer();
     static void clearRecBuffer();
     static void writeCmd(rzio::RZDataWriter* writer, uint32_t code, rzio::RZDataEndian endian);

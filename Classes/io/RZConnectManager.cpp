@@ -98,6 +98,19 @@ bool RZConnectManager::isAwaitingReply() const {
     return std::ranges::any_of(m_connections, &RZConnection::isAwaitingReply);
 }
 
+bool RZConnectManager::isSettled() const {
+    return std::ranges::all_of(m_connections, &RZConnection::isSettled);
+}
+
+size_t RZConnectManager::countReceived(int id, const std::function<bool(const RZDataBuff&)>& fits) const {
+    const RZConnection* connection = find(id);
+    return connection ? connection->countReceived(fits) : 0;
+}
+
+void RZConnectManager::admitArrivals() {
+    for (const auto& connection : m_connections) connection->admitArrivals();
+}
+
 void RZConnectManager::pushWriteBuff(int id, std::unique_ptr<RZDataBuff> frame, bool immediate) {
     if (RZConnection* connection = find(id)) connection->pushWriteBuff(std::move(frame), immediate);
 }

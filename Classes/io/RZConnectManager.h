@@ -37,6 +37,11 @@ public:
     bool hasPendingRequest(int id) const;
     bool hasPendingRequest() const;
     bool isAwaitingReply() const;
+    // Whether every connection has taken in all that its peer has sent so far.
+    bool isSettled() const;
+    size_t countReceived(int id, const std::function<bool(const RZDataBuff&)>& fits) const;
+    // See RZConnection::setHoldsArrivals.
+    void admitArrivals();
 
     void pushWriteBuff(int id, std::unique_ptr<RZDataBuff> frame, bool immediate);
     std::unique_ptr<RZDataBuff> popReadBuff(int id);

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -107,7 +108,22 @@ bool RZConnection::isBusy() const {
 
 bool RZConnection::hasPendingRequest() const {
     // The count is read first: a reply is queued before it is counted, so one of the two always shows it.
-    return isAwaitingReply() || !m_received.isEmpty();
+    return isAwaitingReply() || !m_received.isEmpty() || !m_arriving.isEmpty();
+}
+
+bool RZConnection::isSettled() const {
+    if (!m_running) return true;
+    // Checked in this order: once nothing is left to read, a thread that waits again has handled what it read.
+    pollfd socket{m_socket, POLLIN | POLLRDHUP, 0};
+    return poll(&socket, 1, 0) == 0 && m_isPolling;
+}
+
+size_t RZConnection::countReceived(const std::function<bool(const RZDataBuff&)>& fits) const {
+    return isConnectOpen() ? m_received.count(fits) + m_arriving.count(fits) : 0;
+}
+
+void RZConnection::admitArrivals() {
+    while (auto frame = m_arriving.pop()) m_received.push(std::move(frame));
 }
 
 void RZConnection::pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate) {
@@ -172,6 +188,7 @@ void RZConnection::cleanBuff() {
     m_incoming.reset();
     m_expectedLength = 0;
     m_received.clear();
+    m_arriving.clear();
 
     // No answer can come any more to what was sent before.
     m_readyToSend = true;

@@ -48,6 +48,16 @@ public:
     // The first half of that: the peer still owes an answer.
     bool isAwaitingReply() const { return m_unansweredCount > 0 && m_running; }
 
+    // Whether all that the peer has sent so far, and its hang-up, has been taken in: the thread waits with nothing to
+    // read, or has ended.
+    bool isSettled() const;
+    // The received frames, not yet popped, that fit.
+    size_t countReceived(const std::function<bool(const RZDataBuff&)>& fits) const;
+    // For a caller that steps the game by hand: frames that arrive are held until it admits them, so that a frame of
+    // the game sees what came before it began and nothing that came while it ran.
+    static void setHoldsArrivals(bool holds) { sm_holdsArrivals = holds; }
+    void admitArrivals();
+
     void pushWriteBuff(std::unique_ptr<RZDataBuff> frame, bool immediate);
     // The oldest frame received, length field included, or null.
     std::unique_ptr<RZDataBuff> popReadBuff();
@@ -97,6 +107,8 @@ private:
     Outbox m_normal;
     Outbox m_immediate;
     RZFrameQueue m_received;
+    RZFrameQueue m_arriving;
+    static inline std::atomic<bool> sm_holdsArrivals = false;
     std::unique_ptr<RZDataBuff> m_incoming;
     int m_expectedLength = 0;
     int m_socketEvents = 0;
@@ -105,6 +117,7 @@ private:
     std::atomic<int> m_pendingCount = 0;
     std::atomic<int> m_unansweredCount = 0;
     std::atomic<bool> m_running = false;
+    std::atomic<bool> m_isPolling = false;
     std::atomic<bool> m_exception = false;
     std::atomic<bool> m_lost = false;
 };

@@ -52,7 +52,9 @@ int RZConnection::selectConnect() {
     const bool canSend = m_immediate.hasWork() || (m_readyToSend && m_normal.hasWork());
     const auto events = static_cast<short>(POLLIN | POLLPRI | (canSend ? POLLOUT : 0));
     std::array<pollfd, 2> watched{{{m_socket, events, 0}, {m_wakeEvent, POLLIN, 0}}};
+    m_isPolling = true;
     const int count = poll(watched.data(), watched.size(), -1);
+    m_isPolling = false;
 
     m_socketEvents = watched[0].revents;
     if (watched[1].revents != 0) {
@@ -126,7 +128,7 @@ int RZConnection::handleReadError(int code) {
 }
 
 void RZConnection::pushReadBuff(std::unique_ptr<RZDataBuff> frame) {
-    m_received.push(std::move(frame));
+    (sm_holdsArrivals ? m_arriving : m_received).push(std::move(frame));
     if (!m_readyToSend) --m_unansweredCount;
     m_readyToSend = true;
 }

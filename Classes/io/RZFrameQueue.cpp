@@ -1,5 +1,7 @@
 #include "io/RZFrameQueue.h"
 
+#include <algorithm>
+
 namespace rzio {
 
 void RZFrameQueue::push(std::unique_ptr<RZDataBuff> frame) {
@@ -18,6 +20,11 @@ std::unique_ptr<RZDataBuff> RZFrameQueue::pop() {
 bool RZFrameQueue::isEmpty() const {
     const std::lock_guard lock(m_mutex);
     return m_frames.empty();
+}
+
+size_t RZFrameQueue::count(const std::function<bool(const RZDataBuff&)>& fits) const {
+    const std::lock_guard lock(m_mutex);
+    return std::ranges::count_if(m_frames, [&](const auto& frame) { return fits(*frame); });
 }
 
 void RZFrameQueue::clear() {

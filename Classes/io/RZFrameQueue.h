@@ -4,6 +4,7 @@
 #include "io/RZDataBuff.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,7 @@ public:
     // Null when the queue is empty.
     std::unique_ptr<RZDataBuff> pop();
     bool isEmpty() const;
+    size_t count(const std::function<bool(const RZDataBuff&)>& fits) const;
     void clear();
 
 private:

@@ -13,6 +13,7 @@
 #include <list>
 #include <thread>
 
+#include "server/net/Listening.h"
 #include "server/wire/WireReader.h"
 
 namespace server {
@@ -25,6 +26,8 @@ constexpr uint32_t kMaxRequestSize = 64 * 1024;
 constexpr rlim_t kReservedDescriptors = 256;
 // Accepting again at once, while the system has no descriptor to give, would only spin.
 constexpr std::chrono::milliseconds kAcceptPause{100};
+// Well within what one system call may gather.
+constexpr size_t kMostFramesInAWrite = 64;
 
 class TcpConnection;
 
@@ -82,7 +85,7 @@ public:
         m_unsentBytes += bytes.size();
         m_shared.unsentBytes += bytes.size();
         m_unsent.push_back(std::move(bytes));
-        if (m_unsent.size() == 1) writeNext();
+        if (m_writing == 0 && !m_isAnswering) writeNext();
     }
 
     // The read that is always pending fails next, and tells the service.
@@ -92,8 +95,9 @@ public:
         m_socket.close(ignored);
         m_entry.cancel();
         m_stall.cancel();
-        // The write under way still reads the first reply.
-        if (m_unsent.size() > 1) m_unsent.erase(m_unsent.begin() + 1, m_unsent.end());
+        // The write under way still reads its replies.
+        m_unsent.erase(m_unsent.begin() + static_cast<std::ptrdiff_t>(std::min(m_writing, m_unsent.size())),
+                       m_unsent.end());
         m_shared.unsentBytes -= m_unsentBytes;
         m_unsentBytes = 0;
     }
@@ -127,8 +131,13 @@ private:
         read(asio::buffer(m_request.body), &TcpConnection::dispatch);
     }
 
+    // The frames that a request brings about, such as its reply and the pushes after it, leave in one write: a client
+    // that has one of them has them all.
     void dispatch() {
+        m_isAnswering = true;
         m_service.onFrame(shared_from_this(), m_request);
+        m_isAnswering = false;
+        if (m_writing == 0 && !m_unsent.empty() && m_socket.is_open()) writeNext();
         readHeader();
     }
 
@@ -140,19 +149,27 @@ private:
             auto self = weak.lock();
             if (self && !error && self->m_stall.expiry() <= std::chrono::steady_clock::now()) self->close();
         });
-        const Bytes& front = m_unsent.front();
-        m_socket.async_write_some(asio::buffer(front.data() + m_written, front.size() - m_written),
-                                  [this, self = shared_from_this()](asio::error_code error, size_t written) {
-                                      if (error || !m_socket.is_open()) return close();
-                                      m_written += written;
-                                      if (m_written < m_unsent.front().size()) return writeNext();
-                                      m_unsentBytes -= m_written;
-                                      m_shared.unsentBytes -= m_written;
-                                      m_written = 0;
-                                      m_unsent.pop_front();
-                                      if (!m_unsent.empty()) return writeNext();
-                                      m_stall.expires_at(asio::steady_timer::time_point::max());
-                                  });
+        std::vector<asio::const_buffer> pieces;
+        for (const Bytes& frame : m_unsent) {
+            if (pieces.size() == kMostFramesInAWrite) break;
+            const size_t from = pieces.empty() ? m_written : 0;
+            pieces.emplace_back(frame.data() + from, frame.size() - from);
+        }
+        m_writing = pieces.size();
+        m_socket.async_write_some(pieces, [this, self = shared_from_this()](asio::error_code error, size_t written) {
+            m_writing = 0;
+            if (error || !m_socket.is_open()) return close();
+            m_written += written;
+            while (!m_unsent.empty() && m_written >= m_unsent.front().size()) {
+                const size_t size = m_unsent.front().size();
+                m_written -= size;
+                m_unsentBytes -= size;
+                m_shared.unsentBytes -= size;
+                m_unsent.pop_front();
+            }
+            if (!m_unsent.empty()) return writeNext();
+            m_stall.expires_at(asio::steady_timer::time_point::max());
+        });
     }
 
     void finish() {
@@ -172,6 +189,9 @@ private:
     size_t m_unsentBytes = 0;
     // Of the first unsent reply.
     size_t m_written = 0;
+    // The replies that the write under way reads; 0 when none is.
+    size_t m_writing = 0;
+    bool m_isAnswering = false;
 };
 
 void Shared::makeRoom(size_t bytes) {
@@ -238,17 +258,11 @@ EventLoop::~EventLoop() {
     stop();
 }
 
-std::optional<uint16_t> EventLoop::listen(uint16_t port, FrameService& service) {
+std::optional<uint16_t> EventLoop::listen(uint16_t port, FrameService& service, int inherited) {
     tcp::acceptor acceptor(m_state->context);
-    asio::error_code error;
-    acceptor.open(tcp::v4(), error);
-    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) acceptor.bind({asio::ip::address_v4::loopback(), port}, error);
-    if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
-    if (!error) port = acceptor.local_endpoint(error).port();
-    if (error) return std::nullopt;
-    m_state->accept(m_state->acceptors.emplace_back(std::move(acceptor)), service);
-    return port;
+    const auto bound = openAcceptor(acceptor, port, inherited);
+    if (bound) m_state->accept(m_state->acceptors.emplace_back(std::move(acceptor)), service);
+    return bound;
 }
 
 void EventLoop::start() {

@@ -27,8 +27,9 @@ public:
     explicit EventLoop(const ConnectionLimits& limits = {});
     ~EventLoop();
 
-    // Before start(): accepts framed connections on the loopback address. Port 0 picks a free one; gives the port.
-    std::optional<uint16_t> listen(uint16_t port, FrameService& service);
+    // Before start(): accepts framed connections on the loopback address, or on an inherited listening socket. Port 0
+    // picks a free one; gives the port.
+    std::optional<uint16_t> listen(uint16_t port, FrameService& service, int inherited = -1);
     void start();
     void stop();
 

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "server/net/EventLoop.h"
+#include "server/net/Listening.h"
 
 namespace server {
 namespace {
@@ -481,21 +482,12 @@ HttpHost::~HttpHost() {
     stop();
 }
 
-std::optional<uint16_t> HttpHost::bind(uint16_t port) {
-    tcp::acceptor& acceptor = m_state->acceptor;
-    asio::error_code error;
-    acceptor.open(tcp::v4(), error);
-    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+std::optional<uint16_t> HttpHost::bind(uint16_t port, int inherited) {
+    const std::optional<uint16_t> bound = openAcceptor(m_state->acceptor, port, inherited);
     const int idle = kIdleKeptOut.count();
     // Without it, those that say nothing only take places for longer.
-    if (!error) setsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &idle, sizeof idle);
-    if (!error) acceptor.bind({asio::ip::make_address_v4(kLoopbackAddress), port}, error);
-    if (!error) acceptor.listen(tcp::acceptor::max_listen_connections, error);
-    if (!error) port = acceptor.local_endpoint(error).port();
-    if (!error) return port;
-    asio::error_code ignored;
-    acceptor.close(ignored);
-    return std::nullopt;
+    if (bound) setsockopt(m_state->acceptor.native_handle(), IPPROTO_TCP, TCP_DEFER_ACCEPT, &idle, sizeof idle);
+    return bound;
 }
 
 void HttpHost::start() {

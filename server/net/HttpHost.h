@@ -32,8 +32,8 @@ public:
     HttpHost(std::string contentType, Handler handler);
     ~HttpHost();
 
-    // Port 0 picks a free one; gives the port.
-    std::optional<uint16_t> bind(uint16_t port);
+    // Port 0 picks a free one; an inherited listening socket is taken as it is. Gives the port.
+    std::optional<uint16_t> bind(uint16_t port, int inherited = -1);
     void start();
     // At once: answers not yet begun are dropped.
     void stop();

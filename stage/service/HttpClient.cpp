@@ -123,6 +123,14 @@ void HttpClient::destroyInstance() {
 }
 
 void HttpClient::deliverReplies() {
+    if (!sm_holdsReplies) deliver();
+}
+
+void HttpClient::deliverHeldReplies() {
+    deliver();
+}
+
+void HttpClient::deliver() {
     // A callback may destroy the client.
     while (isBusy()) {
         State& state = *instance->m_state;

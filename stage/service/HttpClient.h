@@ -28,8 +28,12 @@ public:
     static HttpClient* getInstance();
     // Abandons the requests in flight; their callbacks are never called.
     static void destroyInstance();
-    // Calls the callbacks of the finished requests. The director does so every frame.
+    // Calls the callbacks of the finished requests. The director does so every frame, unless the replies are held.
     static void deliverReplies();
+    // For a caller that steps the game by hand: the director delivers nothing, so that a reply is not handled in
+    // whichever frame it happens to arrive during; the caller delivers them between frames.
+    static void setHoldsReplies(bool holds) { sm_holdsReplies = holds; }
+    static void deliverHeldReplies();
     // Whether any request has not had its callback yet.
     static bool isBusy();
 
@@ -42,6 +46,9 @@ public:
     void get(const std::string& url, Callback callback);
 
 private:
+    static void deliver();
+
+    static inline bool sm_holdsReplies = false;
     struct State;
 
     HttpClient();

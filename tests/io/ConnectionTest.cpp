@@ -1,5 +1,6 @@
 #include "io/RZConnectManager.h"
 #include "io/RZConnection.h"
+#include "tests/support/HeldBack.h"
 #include "tests/support/LoopbackPeer.h"
 
 #include <fcntl.h>
@@ -202,20 +203,26 @@ TEST_F(Connection, UsesNoProcessorWhileItWaits) {
     EXPECT_LT(share, 0.01);
 }
 
-TEST_F(Connection, AQueuedFrameLeavesAtOnce) {
-    // A busy machine delays some sends; a thread that only woke on a timer would delay nearly all.
-    std::vector<std::chrono::microseconds> delays;
+TEST_F(Connection, AQueuedFrameLeavesAsSoonAsOneArrives) {
+    // A busy machine delays some sends; a thread that only woke on a timer would delay nearly all. The same frame's way
+    // back, which a socket wakes the thread for, is the measure.
+    std::vector<std::chrono::microseconds> sends;
+    std::vector<std::chrono::microseconds> arrivals;
     for (int i = 0; i < 40; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        post(frame(8));
-        peer.receive(8);
-        delays.push_back(duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
-        peer.send(frame(8));
-        nextFrame();
+        sends.push_back(timed([&] {
+            post(frame(8));
+            peer.receive(8);
+        }));
+        arrivals.push_back(timed([&] {
+            peer.send(frame(8));
+            nextFrame();
+        }));
     }
-    std::ranges::sort(delays);
-    RecordProperty("median_us", static_cast<int>(delays[delays.size() / 2].count()));
-    EXPECT_LT(delays[delays.size() / 4], 4ms);
+    std::ranges::sort(sends);
+    std::ranges::sort(arrivals);
+    RecordProperty("median_us", static_cast<int>(sends[sends.size() / 2].count()));
+    const auto arrival = arrivals[arrivals.size() / 4];
+    EXPECT_LT(sends[sends.size() / 4], heldBackLimit(arrival, 4ms)) << "microseconds, against " << arrival.count();
 }
 
 TEST_F(Connection, ThePoolHandsBackTheLastSmallBufferEmpty) {

@@ -1,6 +1,11 @@
 #include "server/net/EventLoop.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/login/Accounts.h"
 #include "server/login/LoginService.h"
@@ -68,4 +73,51 @@ TEST(EventLoop, CarriesWhatATaskThrowsToItsCaller) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->now, R"({"reV":1})");
     EXPECT_FALSE(reply->hashing);
+}
+
+namespace {
+
+// Answers with a reply and a push, and notes whether the client could read the reply before the push was sent.
+class ReplyAndPush : public server::FrameService {
+public:
+    explicit ReplyAndPush(const int& client) : m_client(client) {}
+
+    void onFrame(const server::ConnectionPtr& connection, const server::Frame& request) override {
+        connection->send(server::Frame::reply(request.code, 0));
+        pollfd source{m_client, POLLIN, 0};
+        wasReplyAlone = poll(&source, 1, 0) == 1;
+        connection->send(server::Frame::reply(kPush, 0));
+    }
+
+    static constexpr uint32_t kPush = 5011;
+    bool wasReplyAlone = false;
+
+private:
+    const int& m_client;
+};
+
+}  // namespace
+
+TEST(EventLoop, SendsTheRepliesOfARequestInOneWrite) {
+    int client = socket(AF_INET, SOCK_STREAM, 0);
+    ReplyAndPush service(client);
+    server::EventLoop loop;
+    const auto port = loop.listen(0, service);
+    ASSERT_TRUE(port);
+    loop.start();
+
+    const sockaddr_in address{AF_INET, htons(*port), {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const server::Bytes request = server::Frame::reply(kEnter, 0).encode();
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+    pollfd source{client, POLLIN, 0};
+    ASSERT_EQ(poll(&source, 1, 10'000), 1);
+    int readable = 0;
+    ioctl(client, FIONREAD, &readable);
+
+    EXPECT_FALSE(service.wasReplyAlone);
+    const size_t both = 2 * server::Frame::reply(kEnter, 0).encode().size();
+    EXPECT_EQ(static_cast<size_t>(readable), both) << "bytes readable once any are";
+    loop.stop();
+    close(client);
 }

@@ -15,6 +15,7 @@
 #include "config/player/ResCfg.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
+#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 
@@ -105,6 +106,19 @@ private:
     int m_socket;
     uint16_t m_serverPort, m_port = 0;
 };
+
+// Spins for that long by the clock; gives the processor time that it got.
+std::chrono::microseconds spinFor(std::chrono::milliseconds wait) {
+    const auto threadTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = threadTime();
+    for (const auto end = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < end;) {
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(threadTime() - start);
+}
 
 }  // namespace
 
@@ -222,15 +236,17 @@ protected:
 TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMayOpen) {
     ServerProgram server(m_folders.path("data"), kCommonOpenFiles);
     ASSERT_NE(server.game(), 0);
+    const auto logInAndEnter = [&] {
+        const std::string token = tokenOfLogin(server.login(), "veteran");
+        ASSERT_FALSE(token.empty());
+        TestClient player(server.game());
+        EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
+    };
+    const auto alone = timed(logInAndEnter);
     crowd(server.game(), 1200);
     std::this_thread::sleep_for(300ms);
 
-    const auto start = std::chrono::steady_clock::now();
-    const std::string token = tokenOfLogin(server.login(), "veteran");
-    ASSERT_FALSE(token.empty());
-    TestClient player(server.game());
-    EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_LT(timed(logInAndEnter), heldBackLimit(alone, 2s)) << "microseconds, alone " << alone.count();
 }
 
 TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
@@ -239,9 +255,10 @@ TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
     crowd(server.game(), 100);
     std::this_thread::sleep_for(300ms);
 
+    // What a thread that never waits gets of this machine meanwhile.
     const auto before = server.busy();
-    std::this_thread::sleep_for(1s);
-    EXPECT_LT(server.busy() - before, 300ms) << "of processor time in a second";
+    const std::chrono::microseconds spun = spinFor(1s);
+    EXPECT_LT(server.busy() - before, spun / 3) << "of processor time, against " << spun.count() << " us spun";
 }
 
 TEST_F(Descriptors, LeaveRoomForOthersBesideOnePlayerEnteredAsOftenAsTheServerMayOpen) {

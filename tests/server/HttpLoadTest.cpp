@@ -10,6 +10,7 @@
 #include "server/store/Storage.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
+#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -79,13 +80,19 @@ std::string bodyOf(const std::optional<std::string>& reply) {
     return start == std::string::npos ? "" : reply->substr(start + 4);
 }
 
-// Asks and waits for the whole answer, timing it.
-std::pair<std::string, std::chrono::milliseconds> timedGet(uint16_t port, const std::string& target) {
-    const auto start = Clock::now();
-    RawClient client(port);
-    client.send(request(target));
-    std::string body = bodyOf(client.readToEnd(5s));
-    return {body, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start)};
+// Asks and waits for the whole answer, timing it; the wait only ends a test that would hang.
+std::pair<std::string, std::chrono::microseconds> timedGet(uint16_t port, const std::string& target) {
+    std::string body;
+    const auto time = timed([&] {
+        RawClient client(port);
+        client.send(request(target));
+        body = bodyOf(client.readToEnd(30s));
+    });
+    return {body, time};
+}
+
+std::chrono::microseconds typicalGet(uint16_t port, const std::string& target) {
+    return typicalTime([&] { timedGet(port, target); });
 }
 
 const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
@@ -107,6 +114,8 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
     ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
     ASSERT_NE(server.login(), 0);
     ASSERT_NE(timedGet(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")).first, "");
+    const auto loginAlone = typicalGet(server.login(), loginTarget("login", kGuest));
+    const auto downloadAlone = typicalGet(server.package(), kPicture);
 
     // Logins that are sent and left at once, then connections that say nothing, at both hosts.
     for (int i = 0; i < 3000; ++i) {
@@ -122,14 +131,17 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
     const auto [login, loginTime] = timedGet(server.login(), loginTarget("login", kGuest));
     const auto [picture, downloadTime] = timedGet(server.package(), kPicture);
     EXPECT_THAT(login, testing::HasSubstr(R"("reV":0)"));
-    EXPECT_LT(loginTime.count(), 1000) << "milliseconds for the login";
+    EXPECT_LT(loginTime, heldBackLimit(loginAlone, 1s)) << "microseconds for the login, alone " << loginAlone.count();
     EXPECT_EQ(picture, "picture");
-    EXPECT_LT(downloadTime.count(), 1000) << "milliseconds for the download";
+    EXPECT_LT(downloadTime, heldBackLimit(downloadAlone, 1s))
+        << "microseconds for the download, alone " << downloadAlone.count();
     EXPECT_TRUE(server.isRunning());
 }
 
 TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
     constexpr int kRegistrations = 200;
+    const auto idleExit = ServerProgram(m_folders.path("idle"), kCommonOpenFiles).stop(30s);
+    ASSERT_TRUE(idleExit) << "an idle server still running";
     {
         ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
         ASSERT_NE(server.login(), 0);
@@ -140,9 +152,9 @@ TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
                 request(loginTarget("register", R"({"acc":"newcomer)" + std::to_string(i) + R"(","pwd":"secret"})")));
         }
         std::this_thread::sleep_for(200ms);
-        const auto exit = server.stop(5s);
+        const auto exit = server.stop(30s);
         ASSERT_TRUE(exit) << "still running";
-        EXPECT_LT(exit->count(), 1000) << "milliseconds to exit";
+        EXPECT_LT(*exit, heldBackLimit(*idleExit, 1s)) << "milliseconds to exit, idle " << idleExit->count();
     }
     auto storage = server::Storage::open(m_folders.path("data") + "/server.db");
     ASSERT_TRUE(storage);
@@ -166,6 +178,8 @@ protected:
 TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
     const uint16_t port = m_server->ports().login;
     ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
+    const auto guestAlone = typicalGet(port, loginTarget("login", kGuest));
+    const auto guessAlone = typicalGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
     const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
     std::vector<std::unique_ptr<RawClient>> guessing;
     for (int i = 0; i < 60; ++i) {
@@ -175,7 +189,7 @@ TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
 
     const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
     EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
-    EXPECT_LT(guestTime.count(), 1000) << "milliseconds for the guest";
+    EXPECT_LT(guestTime, heldBackLimit(guestAlone, 1s)) << "microseconds for the guest, alone " << guestAlone.count();
     // None is turned away: each waits its turn.
     for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd(60s)), R"({"reV":3})");
 }

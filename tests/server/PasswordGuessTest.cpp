@@ -5,6 +5,7 @@
 
 #include "server/wire/Commands.h"
 #include "tests/server/ServerFixture.h"
+#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -19,6 +20,17 @@ TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
     constexpr auto kSampling = 5s;
     ASSERT_THAT(loginReply("register", R"({"acc":"keeper","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
     TestClient& player = enter("veteran");
+    // The 95th percentile of the player's answers, as they come.
+    const auto slowAnswer = [&] {
+        std::vector<std::chrono::microseconds> took;
+        for (const auto end = Clock::now() + kSampling; took.size() < kSamples && Clock::now() < end;) {
+            took.push_back(timed([&] { EXPECT_EQ(player.ask(server::kCmdGetPropsInfo).result, 0u); }));
+            std::this_thread::sleep_for(kBetweenSamples);
+        }
+        std::ranges::sort(took);
+        return took[took.size() * 95 / 100];
+    };
+    const auto alone = slowAnswer();
 
     std::atomic<bool> isDone = false;
     std::atomic<size_t> refused = 0;
@@ -34,19 +46,12 @@ TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
     // Until every guesser has a login waiting.
     std::this_thread::sleep_for(300ms);
 
-    std::vector<int64_t> took;
-    for (const auto end = Clock::now() + kSampling; took.size() < kSamples && Clock::now() < end;) {
-        const auto start = Clock::now();
-        EXPECT_EQ(player.ask(server::kCmdGetPropsInfo).result, 0u);
-        took.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-        std::this_thread::sleep_for(kBetweenSamples);
-    }
+    const auto beside = slowAnswer();
     const std::string rightOne = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"right","swV":1})");
     isDone = true;
     for (std::thread& guesser : guessers) guesser.join();
 
-    std::ranges::sort(took);
-    EXPECT_LT(took[took.size() * 95 / 100], 100) << "milliseconds for the 95th percentile";
+    EXPECT_LT(beside, heldBackLimit(alone, 100ms)) << "microseconds for the 95th percentile, alone " << alone.count();
     EXPECT_GT(refused.load(), kGuessers);
     EXPECT_FALSE(tokenIn(rightOne).empty()) << rightOne;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
+#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -63,10 +64,16 @@ protected:
     }
 };
 
-TEST_F(SlowClients, LeaveALoginAndADownloadAnsweredWithinASecond) {
+TEST_F(SlowClients, HoldBackNeitherALoginNorADownload) {
     constexpr size_t kEach = 32;
     // Each byte comes well within any time-out for a single read.
     constexpr auto kByteInterval = 200ms;
+    std::string token;
+    std::pair<int, std::string> download;
+    const auto logInNow = [&] { token = logIn("veteran"); };
+    const auto downloadNow = [&] { download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png"); };
+    const auto loginAlone = typicalTime(logInNow);
+    const auto downloadAlone = typicalTime(downloadNow);
     std::vector<std::unique_ptr<Trickler>> idle;
     std::vector<std::unique_ptr<Trickler>> trickling;
     for (uint16_t port : {m_server->ports().login, m_server->ports().package}) {
@@ -87,18 +94,18 @@ TEST_F(SlowClients, LeaveALoginAndADownloadAnsweredWithinASecond) {
     // Time for the server to take every connection.
     std::this_thread::sleep_for(2 * kByteInterval);
 
-    const auto start = Clock::now();
-    const std::string token = logIn("veteran");
-    const int64_t login = millisecondsSince(start);
-    const auto download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png");
-    const int64_t both = millisecondsSince(start);
+    token.clear();
+    download = {};
+    const auto login = timed(logInNow);
+    const auto downloadBeside = timed(downloadNow);
     isDone = true;
     trickle.join();
 
     EXPECT_FALSE(token.empty());
     EXPECT_EQ(download, std::pair(200, std::string("picture")));
-    EXPECT_LT(login, 1000) << "milliseconds for the login";
-    EXPECT_LT(both - login, 1000) << "milliseconds for the download";
+    EXPECT_LT(login, heldBackLimit(loginAlone, 1s)) << "microseconds for the login, alone " << loginAlone.count();
+    EXPECT_LT(downloadBeside, heldBackLimit(downloadAlone, 1s))
+        << "microseconds for the download, alone " << downloadAlone.count();
 }
 
 TEST_F(SlowClients, AreCutOffUnlessTheirRequestIsWholeWithinTheDeadline) {

@@ -6,6 +6,7 @@
 #include "tools/bench/FirstFrame.h"
 #include "tools/bench/Meter.h"
 #include "tools/bench/Readings.h"
+#include "tools/bench/ServerLoad.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Playthrough.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 const std::string kLaunch = "launch";
 const std::string kTour = "tour";
-const std::vector<std::string> kRuns = {kLaunch, "hall", "battle", kTour, "growth"};
+const std::string kServer = "server";
+const std::vector<std::string> kRuns = {kLaunch, "hall", "battle", kTour, "growth", kServer};
 
 // "times N FILE" stands for the file's steps, N times over.
 std::vector<drive::Step> readRun(const std::filesystem::path& script) {
@@ -37,6 +39,10 @@ bool measure(const std::string& run, const bench::Readings& readings, const std:
         bench::measureFirstFrame(readings, scratchFolder);
         return true;
     }
+    if (run == kServer) {
+        bench::measureServer(readings, scratchFolder + "server/");
+        return true;
+    }
     bench::Meter meter(readings, run == kTour);
     const auto steps = readRun(HEROHALL_SOURCE_DIR "/tools/bench/scripts/" + run + ".play");
     return drive::Playthrough({.shotFolder = HEROHALL_SOURCE_DIR "/build/shots/bench-" + run, .gauge = &meter})
@@ -52,7 +58,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> runs = kRuns;
     std::string firstFrameFolder;
 
-    CLI::App commandLine("Measures Hero Hall's speed and memory; see docs/performance.md.");
+    CLI::App commandLine("Measures Hero Hall's and its local server's speed and memory; see docs/performance.md.");
     commandLine.add_option("runs", runs, "Only these runs")->check(CLI::IsMember(kRuns));
     commandLine.add_option(bench::kFirstFrameOption, firstFrameFolder)->group("");
     CLI11_PARSE(commandLine, argc, argv);

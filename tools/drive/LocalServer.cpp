@@ -1,6 +1,8 @@
 #include "tools/drive/LocalServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +14,30 @@
 
 namespace drive {
 
+namespace {
+
+// A socket listening on a free loopback port, for the server to inherit.
+int listeningSocket() {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    if (listener < 0 || bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0) {
+        throw Failure("cannot open a port for the local server");
+    }
+    return listener;
+}
+
+}  // namespace
+
 LocalServer::LocalServer(const std::vector<std::string>& options, const std::string& logFile) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("herohall-server");
     std::vector<std::string> words = {program, "--control"};
-    for (const char* port : {"--login-port", "--game-port", "--resource-port", "--package-port"}) {
-        words.insert(words.end(), {port, "0"});
+    // The server keeps inherited sockets when it crashes and starts again, so that nothing beside it can take its
+    // ports in between.
+    std::vector<int> listeners;
+    for (const char* socketOption : {"--login-fd", "--game-fd", "--resource-fd", "--package-fd"}) {
+        listeners.push_back(listeningSocket());
+        words.insert(words.end(), {socketOption, std::to_string(listeners.back())});
     }
     words.insert(words.end(), options.begin(), options.end());
 
@@ -31,24 +52,36 @@ LocalServer::LocalServer(const std::vector<std::string>& options, const std::str
         dup2(toServer[0], STDIN_FILENO);
         dup2(fromServer[1], STDOUT_FILENO);
         dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), STDERR_FILENO);
+        for (int listener : listeners) fcntl(listener, F_SETFD, 0);
         execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
+    // A server that has died refuses connections, as a real one would.
+    for (int listener : listeners) close(listener);
     close(toServer[0]);
     close(fromServer[1]);
     m_input = toServer[1];
     m_output = fromServer[0];
 
-    const char* ready = "ready login=%d game=%*d resource=%*d package=%d";
-    if (std::sscanf(readLine().c_str(), ready, &m_loginPort, &m_packagePort) != 2) {
+    m_ports = portsOf(readLine());
+    if (!m_ports) {
         stop();
         throw Failure("the local server did not start; see " + logFile);
     }
 }
 
+std::optional<LocalServer::Ports> LocalServer::portsOf(const std::string& readyLine) {
+    Ports ports;
+    const char* ready = "ready login=%d game=%d resource=%d package=%d";
+    if (std::sscanf(readyLine.c_str(), ready, &ports.login, &ports.game, &ports.resource, &ports.package) != 4) {
+        return std::nullopt;
+    }
+    return ports;
+}
+
 void LocalServer::serveGame() const {
-    LaunchSettings::current().loginUrl = stage::format("http://127.0.0.1:%d/LoginServer/", m_loginPort);
-    LaunchSettings::current().packageHost = stage::format("127.0.0.1:%d", m_packagePort);
+    LaunchSettings::current().loginUrl = stage::format("http://127.0.0.1:%d/LoginServer/", m_ports->login);
+    LaunchSettings::current().packageHost = stage::format("127.0.0.1:%d", m_ports->package);
 }
 
 std::string LocalServer::ask(const std::string& line) {
@@ -59,9 +92,12 @@ std::string LocalServer::ask(const std::string& line) {
 
 void LocalServer::command(const std::string& line) {
     const std::string answer = ask(line);
-    // A crash is answered by the server that takes its place.
-    const bool isDone = line == "crash" ? answer.starts_with("ready ") : answer == "ok";
-    if (!isDone) throw Refusal("the server says: " + answer);
+    // A crash is answered by the server that takes its place, which the game must find where the old one was.
+    if (line == "crash") {
+        if (portsOf(answer) != m_ports) throw Failure("the server came back elsewhere: " + answer);
+        return;
+    }
+    if (answer != "ok") throw Refusal("the server says: " + answer);
 }
 
 bool LocalServer::stop() {

@@ -3,14 +3,23 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace drive {
 
-// A herohall-server process on free loopback ports, which ends with this object.
+// A herohall-server process on free loopback ports, which it keeps through crashes, and which ends with this object.
 class LocalServer {
 public:
+    struct Ports {
+        int login = 0;
+        int game = 0;
+        int resource = 0;
+        int package = 0;
+        bool operator==(const Ports&) const = default;
+    };
+
     LocalServer(const std::vector<std::string>& options, const std::string& logFile);
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
@@ -21,18 +30,19 @@ public:
     // One line of the server's control channel; fails unless the server says ok.
     void command(const std::string& line);
     bool isHolding() { return ask("holding") == "ok"; }
+    const Ports& ports() const { return *m_ports; }
     // False when the server had died, or ends with an error.
     bool stop();
 
 private:
+    static std::optional<Ports> portsOf(const std::string& readyLine);
     std::string ask(const std::string& line);
     std::string readLine();
 
     pid_t m_process = -1;
     int m_input = -1;
     int m_output = -1;
-    int m_loginPort = 0;
-    int m_packagePort = 0;
+    std::optional<Ports> m_ports;
 };
 
 }  // namespace drive

@@ -183,6 +183,13 @@ void Monkey::note(const std::string& deed) {
     log("monkey, frame %lu: %s on %s%s", frameNow(), deed.c_str(), m_watch.top().c_str(), lesson.c_str());
 }
 
+// A request that the last frame sent must reach the server before the line does, or whether it is refused, or at what
+// time it is served, would depend on which came first.
+void Monkey::tellServer(const std::string& line) {
+    m_session.awaitServers();
+    m_tellServer(line);
+}
+
 void Monkey::tap() {
     const Vec2 spot = chooseSpot();
     note(format("tap %.0f,%.0f", spot.x, spot.y));
@@ -258,8 +265,7 @@ void Monkey::hangUpAfterTap(const std::string& line) {
     const Vec2 spot = chooseSpot();
     note(format("tap %.0f,%.0f and %s", spot.x, spot.y, line.c_str()));
     m_session.tap(spot);
-    m_session.awaitServers();
-    m_tellServer(line);
+    tellServer(line);
 }
 
 void Monkey::refuseRequest() {
@@ -274,7 +280,7 @@ void Monkey::refuseRequest() {
     }
     const std::string line = format("refuse %d %d", code, roll(0, 1) ? kErrFailed : roll(kErrNoHero, kErrGiftKindUsed));
     note(line);
-    m_tellServer(line);
+    tellServer(line);
 }
 
 // Long enough for timers to run out and for the day to change.
@@ -284,7 +290,7 @@ void Monkey::sleep() {
     const std::string line = format("advance %d", seconds);
     note(line);
     Clock::advance(seconds);
-    m_tellServer(line);
+    tellServer(line);
 }
 
 void Monkey::push() {
@@ -296,7 +302,7 @@ void Monkey::push() {
     const std::string line = "push " + oneOf(news);
     note(line);
     try {
-        m_tellServer(line);
+        tellServer(line);
     } catch (const Refusal&) {
         // Not everything can happen between any two players.
     }

@@ -45,6 +45,7 @@ private:
     stage::Vec2 chooseSpot();
     stage::Vec2 anyPoint();
     void note(const std::string& deed);
+    void tellServer(const std::string& line);
     int roll(int low, int high) { return low + static_cast<int>(m_random() % static_cast<uint32_t>(high - low + 1)); }
     template <class List>
     const auto& oneOf(const List& list) {

@@ -9,6 +9,7 @@
 #include "control/MainControl.h"
 #include "framework/scene/RZSceneControl.h"
 #include "io/RZConnectManager.h"
+#include "io/RZConnection.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Log.h"
@@ -75,6 +76,8 @@ Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge)
         if (!m_missingPicture.ends_with(file)) m_missingPicture += " " + file;
     });
     Audio::setDeviceEnabled(m_draws);
+    rzio::RZConnection::setHoldsArrivals(true);
+    HttpClient::setHoldsReplies(true);
     // Before the launch, which opens the device's settings for good.
     if (sqlite3_auto_extension(reinterpret_cast<void (*)()>(traceConnection)) != SQLITE_OK) {
         throw Failure("cannot follow the game's database statements");
@@ -83,6 +86,8 @@ Session::Session(const WindowOptions& window, bool echoLog, Gauge* gauge)
 }
 
 Session::~Session() {
+    rzio::RZConnection::setHoldsArrivals(false);
+    HttpClient::setHoldsReplies(false);
     armedCue.reset();
     m_application.terminate();
     director()->getTextureCache()->setMissingHandler({});
@@ -92,19 +97,24 @@ Session::~Session() {
 void Session::awaitServers() {
     const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
     const auto* connections = rzio::RZConnectManager::getManager();
-    while (HttpClient::isBusy() || (m_waitsForReplies && connections->isAwaitingReply())) {
+    // A push ahead of a reply passes for the answer on the connection, so the replies are counted by their codes too.
+    // What the server has already sent, such as a push or a hang-up, is taken in before the frame, whenever it comes.
+    const auto isOwed = [&] {
+        return HttpClient::isBusy() || !connections->isSettled() ||
+               (m_waitsForReplies && (connections->isAwaitingReply() || MainControl::isReplyOwed()));
+    };
+    while (isOwed()) {
         if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
         if (m_isReplyHeld && m_isReplyHeld()) setWaitsForReplies(false);
         std::this_thread::sleep_for(100us);
-        HttpClient::deliverReplies();
+        HttpClient::deliverHeldReplies();
     }
-    // A push ahead of a reply passes for the answer on the connection, with the real one still under way.
-    if (m_waitsForReplies && !MainControl::allCmdComplete()) std::this_thread::sleep_for(1ms);
 }
 
 void Session::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         awaitServers();
+        rzio::RZConnectManager::getManager()->admitArrivals();
         Clock::advance(Director::kFrameTime);
         if (m_gauge) {
             m_gauge->runFrame();
@@ -179,6 +189,9 @@ bool Session::isKillOnCueArmed() const {
 
 void Session::handOver() {
     Clock::reset();
+    rzio::RZConnection::setHoldsArrivals(false);
+    rzio::RZConnectManager::getManager()->admitArrivals();
+    HttpClient::setHoldsReplies(false);
     m_application.runLoop();
 }
 

@@ -2,6 +2,8 @@
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
 #include "framework/RZEngine.h"
+#include "io/RZConnectManager.h"
+#include "io/RZConnection.h"
 #include "io/RZDataReader.h"
 #include "io/RZDataWriter.h"
 #include "model/Model.h"
@@ -55,6 +57,32 @@ void MainControl::setEnableNotify(bool enable) {
 
 bool MainControl::allCmdComplete() {
     return sm_sendList.empty();
+}
+
+bool MainControl::isReplyOwed() {
+    const int connection = Model::getModel() ? Model::getModel()->getConnectId() : -1;
+    if (connection < 0 || !RZEngine::isConnectOpen(connection) || RZEngine::isConnException(connection) ||
+        RZEngine::isLoseConnect(connection)) {
+        return false;
+    }
+    std::map<uint32_t, size_t> sent;
+    for (const uint32_t code : sm_sendList) ++sent[code];
+    return std::ranges::any_of(sent, [connection](const auto& codeAndCount) {
+        const auto [code, count] = codeAndCount;
+        const auto popped = sm_recList.find(code);
+        // The code is the big-endian word after the length field.
+        const auto isReply = [code](const rzio::RZDataBuff& frame) {
+            constexpr int kStart = rzio::RZConnection::kLengthFieldSize;
+            const uint8_t* bytes = frame.getBuff();
+            if (frame.getSize() < kStart + 4) return false;
+            const uint32_t received = uint32_t(bytes[kStart]) << 24 | uint32_t(bytes[kStart + 1]) << 16 |
+                                      uint32_t(bytes[kStart + 2]) << 8 | bytes[kStart + 3];
+            return received == code;
+        };
+        const size_t received = (popped == sm_recList.end() ? 0 : popped->second.size()) +
+                                rzio::RZConnectManager::getManager()->countReceived(connection, isReply);
+        return received < count;
+    });
 }
 
 void MainControl::clearSendBuffer() {

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "server/login/Accounts.h"
 #include "server/login/LoginService.h"
 #include "server/store/Storage.h"
@@ -90,7 +92,8 @@ public:
     }
 
     static constexpr uint32_t kPush = 5011;
-    bool wasReplyAlone = false;
+    // Set on the loop's thread.
+    std::atomic<bool> wasReplyAlone = false;
 
 private:
     const int& m_client;

@@ -8,6 +8,7 @@
 #include "model/settings/SoundManage.h"
 #include "stage/input/TouchListener.h"
 #include "stage/scene/Sprite.h"
+#include "ui/common/Resync.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -76,6 +77,7 @@ void BattleEnd::addBanner() {
 }
 
 void BattleEnd::initData() {
+    if (std::exchange(m_shown, true)) return;
     m_endData = collectResult();
     m_isLevelUp = m_endData.level.before != m_endData.level.after;
     setOwnDataNode();
@@ -152,6 +154,11 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
         case kCmdBattleEnd:
             if (result == 0) initData();
             return 0;
+        case kNotifyResynced:
+            // Its reply went with the link, and the end sent again was refused as carried out already. The drops were
+            // rolled here and the gains are the section's; the player's figures are those fetched.
+            if (m_isWin && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd)) initData();
+            [[fallthrough]];
         default:
             return m_bags.handleNotify(code, result, data) ||
                    StaminaOffer::handleNotify(code, result, getContentNode());

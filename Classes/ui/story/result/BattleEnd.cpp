@@ -5,6 +5,7 @@
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
 #include "model/friend/FriendManage.h"
+#include "model/progress/UnlockStatusManage.h"
 #include "model/settings/SoundManage.h"
 #include "stage/input/TouchListener.h"
 #include "stage/scene/Sprite.h"
@@ -55,6 +56,7 @@ bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
+    m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
     hint->setPositionY(2 * hint->getContentSize().height);
@@ -157,7 +159,10 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
         case kNotifyResynced:
             // Its reply went with the link, and the end sent again was refused as carried out already. The drops were
             // rolled here and the gains are the section's; the player's figures are those fetched.
-            if (m_isWin && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd)) initData();
+            if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd)) {
+                m_fetched = true;
+                initData();
+            }
             [[fallthrough]];
         default:
             return m_bags.handleNotify(code, result, data) ||

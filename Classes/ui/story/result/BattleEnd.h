@@ -84,6 +84,9 @@ private:
     bool m_isLevelUp = false;
     // The outcome's panels are built; an end sent again after a retry is answered before the resync tells of it.
     bool m_shown = false;
+    // Built from the state fetched after a retry, which has opened what the battle opened already.
+    bool m_fetched = false;
+    std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;
     BagFlow m_bags;

@@ -86,6 +86,23 @@ TEST_F(Progression, ALevelOpensItsOwnFunctionOnce) {
     EXPECT_EQ(unlocks().flushUnlockStatus(Unlock::kUnlockBySection, 15), Functions{Unlock::kFunctionArena});
 }
 
+TEST_F(Progression, AFetchedStateTellsWhatALevelOpenedAsAFlushWould) {
+    addUnlock(Unlock::kFunctionRefinery, {{Unlock::kUnlockByLevel, 15}});
+    addUnlock(Unlock::kFunctionArena, {{Unlock::kUnlockByLevel, 15}});
+    addUnlock(Unlock::kFunctionSweep, {{Unlock::kUnlockByLevel, 15}, {Unlock::kUnlockByVip, 3}});
+    player().setVipLv(3);
+    unlocks().initData();
+    const Functions closed = unlocks().getClosed();
+    const Functions flushed = unlocks().flushUnlockStatus(Unlock::kUnlockByLevel, 15);
+    EXPECT_EQ(flushed.size(), 2u);
+
+    player().setPlayerLv(15);
+    unlocks().initData();
+    EXPECT_EQ(unlocks().flushUnlockStatus(Unlock::kUnlockByLevel, 15), Functions{});
+    EXPECT_EQ(unlocks().opensAmong(closed, Unlock::kUnlockByLevel, 15), flushed);
+    EXPECT_EQ(unlocks().opensAmong(closed, Unlock::kUnlockByVip, 3), Functions{});
+}
+
 TEST_F(Progression, TheThirdBenchPlaceOpensWithTheSecondUnlessItHasItsOwnCondition) {
     addUnlock(Unlock::kFunctionBench1, {{Unlock::kUnlockByLevel, 50}});
     addUnlock(Unlock::kFunctionBench2, {{Unlock::kUnlockByLevel, 55}});

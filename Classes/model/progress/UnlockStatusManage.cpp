@@ -66,10 +66,35 @@ std::vector<UnlockFunctionRes::FunctionType> UnlockStatusManage::flushUnlockStat
     const UnlockFunctionRes::Condition event(targetType, value);
     std::vector<UnlockFunctionRes::FunctionType> opened;
     for (const auto& [function, status] : m_statuses) {
-        const UnlockFunctionRes* res = ResPool::getUnlockResPool()->getRes(status->getResId());
-        if (status->getIsOpen() || !res || std::ranges::count(res->getDesVet(), event) == 0) continue;
+        if (status->getIsOpen() || !hasCondition(*status, event)) continue;
         status->setIsOpen(true);
         opened.push_back(status->getFunctionType());
     }
     return opened;
+}
+
+std::vector<UnlockFunctionRes::FunctionType> UnlockStatusManage::opensAmong(
+    const std::vector<UnlockFunctionRes::FunctionType>& closed, UnlockFunctionRes::UnlockTargetType targetType,
+    uint32_t value) const {
+    const UnlockFunctionRes::Condition event(targetType, value);
+    std::vector<UnlockFunctionRes::FunctionType> opened;
+    for (const auto& [function, status] : m_statuses) {
+        if (std::ranges::count(closed, status->getFunctionType()) != 0 && hasCondition(*status, event)) {
+            opened.push_back(status->getFunctionType());
+        }
+    }
+    return opened;
+}
+
+std::vector<UnlockFunctionRes::FunctionType> UnlockStatusManage::getClosed() const {
+    std::vector<UnlockFunctionRes::FunctionType> closed;
+    for (const auto& [function, status] : m_statuses) {
+        if (!status->getIsOpen()) closed.push_back(status->getFunctionType());
+    }
+    return closed;
+}
+
+bool UnlockStatusManage::hasCondition(const UnlockStatus& status, const UnlockFunctionRes::Condition& condition) {
+    const UnlockFunctionRes* res = ResPool::getUnlockResPool()->getRes(status.getResId());
+    return res && std::ranges::count(res->getDesVet(), condition) != 0;
 }

@@ -27,9 +27,16 @@ public:
     // Opens and returns the functions with exactly this condition, so call it once for every level gained.
     std::vector<UnlockFunctionRes::FunctionType> flushUnlockStatus(UnlockFunctionRes::UnlockTargetType targetType,
                                                                    uint32_t value);
+    // Of the functions given, in the order that `flushUnlockStatus` opens them, those with exactly this condition; for
+    // telling which of the functions closed before a state was fetched again it has opened.
+    std::vector<UnlockFunctionRes::FunctionType> opensAmong(const std::vector<UnlockFunctionRes::FunctionType>& closed,
+                                                            UnlockFunctionRes::UnlockTargetType targetType,
+                                                            uint32_t value) const;
+    std::vector<UnlockFunctionRes::FunctionType> getClosed() const;
 
 private:
     static stage::RefPtr<UnlockStatus> createStatus(const UnlockFunctionRes& res);
+    static bool hasCondition(const UnlockStatus& status, const UnlockFunctionRes::Condition& condition);
 
     static std::unique_ptr<UnlockStatusManage> sm_manage;
 

@@ -5,9 +5,11 @@
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
 #include "model/friend/FriendManage.h"
+#include "model/progress/UnlockStatusManage.h"
 #include "model/settings/SoundManage.h"
 #include "stage/input/TouchListener.h"
 #include "stage/scene/Sprite.h"
+#include "ui/common/Resync.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -54,6 +56,7 @@ bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
+    m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
     hint->setPositionY(2 * hint->getContentSize().height);
@@ -76,6 +79,7 @@ void BattleEnd::addBanner() {
 }
 
 void BattleEnd::initData() {
+    if (std::exchange(m_shown, true)) return;
     m_endData = collectResult();
     m_isLevelUp = m_endData.level.before != m_endData.level.after;
     setOwnDataNode();
@@ -152,6 +156,14 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
         case kCmdBattleEnd:
             if (result == 0) initData();
             return 0;
+        case kNotifyResynced:
+            // Its reply went with the link, and the end sent again was refused as carried out already. The drops were
+            // rolled here and the gains are the section's; the player's figures are those fetched.
+            if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd)) {
+                m_fetched = true;
+                initData();
+            }
+            [[fallthrough]];
         default:
             return m_bags.handleNotify(code, result, data) ||
                    StaminaOffer::handleNotify(code, result, getContentNode());

@@ -35,7 +35,8 @@ struct BatendStruct {
     std::vector<PictureStack> dropImages;
 };
 
-// The result of a story battle. A win shows its banner at once, and its gains when the server has confirmed them.
+// The result of a story battle. A win shows its banner at once, and its gains when the server has confirmed them or,
+// its reply lost with the link, once the state has been fetched again.
 class BattleEnd : public RZDrawLayer, public GameNotify, public LoginNotify {
 public:
     static BattleEnd* create() { return stage::create<BattleEnd>(); }
@@ -81,6 +82,11 @@ private:
     size_t m_dropsBuilt = 0;
     bool m_isWin = true;
     bool m_isLevelUp = false;
+    // The outcome's panels are built; an end sent again after a retry is answered before the resync tells of it.
+    bool m_shown = false;
+    // Built from the state fetched after a retry, which has opened what the battle opened already.
+    bool m_fetched = false;
+    std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;
     BagFlow m_bags;

@@ -2,6 +2,7 @@
 #include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "model/progress/LayerStatus.h"
+#include "model/progress/UnlockStatusManage.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -70,15 +71,19 @@ void BattleEnd::setGuide() {
 }
 
 void BattleEnd::announceUnlocks() {
+    const auto open = [this](UnlockFunctionRes::UnlockTargetType type, uint32_t value) -> uint32_t {
+        if (!m_fetched) return game().flushUnlockStatus(type, value);
+        const auto opened = UnlockStatusManage::getUnlockStatusManage()->opensAmong(m_closedAtEnd, type, value);
+        return opened.empty() ? kFunctionNone : opened.front();
+    };
     // Level by level, so that a function without a lesson does not hide a later one that has one.
     bool announced = false;
     for (uint32_t level = m_endData.level.before + 1; level <= m_endData.level.after; ++level) {
-        const uint32_t opened = game().flushUnlockStatus(UnlockFunctionRes::kUnlockByLevel, level);
+        const uint32_t opened = open(UnlockFunctionRes::kUnlockByLevel, level);
         announced = announced || setLock(opened);
     }
     game().flushReachedUnlocks();  // a win can raise the VIP level too
-    const uint32_t bySection =
-        game().flushUnlockStatus(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
+    const uint32_t bySection = open(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
     if (!announced && bySection == kFunctionFirstEquipment && game().getIsFirst()) setLock(bySection);
 }
 

@@ -9,7 +9,6 @@
 #include "model/ModelNotifyId.h"
 #include "model/item/Equipment.h"
 #include "model/item/Hero.h"
-#include "ui/common/Resync.h"
 #include "ui/equipment/EquipParts.h"
 #include "ui/equipment/forge/EquipButtonBar.h"
 #include "ui/hall/FunctionGate.h"
@@ -68,10 +67,7 @@ void EquPropertyInfo::showResynced() {
     const bool worn = hero && std::ranges::find(hero->getEquIds(), m_equId) != hero->getEquIds().end();
     // The slot's popup is about the piece worn there.
     const bool shown = player().ownsEqu(m_equId) && piece.res && (!m_heroActions || worn);
-    if (kit::closeIfGone(this, shown)) {
-        game().updateForForm(kTagEquProperty, 0, kFormClosed);
-        return;
-    }
+    if (!shown) return closeAfterChange();
     getContentNode()->removeAllChildren();
     addContent(piece);
 }

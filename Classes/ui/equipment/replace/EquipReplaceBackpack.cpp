@@ -25,9 +25,7 @@ constexpr float kNeedLeft = 315;
 bool EquipReplaceBackpack::init(const std::vector<uint32_t>& candidates) {
     if (!BackpackBase::init()) return false;
     m_candidates = candidates;
-    setItemCount(static_cast<int>(m_candidates.size()));
-    initListVector();
-    initListView(1);
+    showCandidates();
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "control/protocol/CommandCode.h"
 #include "stage/base/Files.h"
 #include "stage/base/Log.h"
 #include "tools/bench/Readings.h"
@@ -31,8 +32,6 @@ constexpr int kPatienceMs = 60'000;
 constexpr size_t kBigFileSize = 32 << 20;
 // As many files as most systems give a program, so that the crowds below would take every one.
 constexpr rlim_t kServerFiles = 1024;
-constexpr int kCodeEnter = 3000;
-constexpr int kCodePropsInfo = 2021;
 
 const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
 const std::string kRightPassword = R"({"uType":0,"acc":"bencher","pwd":"right"})";
@@ -209,11 +208,11 @@ private:
             return game.receive(size - 4).size() == size - 4;
         };
         const std::string tokenField = std::string{char(token.size() >> 8), char(token.size())} + token;
-        if (token.empty() || !ask(kCodeEnter, tokenField)) throw drive::Failure("cannot enter the game port");
+        if (token.empty() || !ask(kCmdEnterPartServer, tokenField)) throw drive::Failure("cannot enter the game port");
         std::vector<double> times;
         for (int i = 0; i < count; ++i) {
             bool isAnswered = false;
-            times.push_back(millisecondsOf([&] { isAnswered = ask(kCodePropsInfo, ""); }) * 1000);
+            times.push_back(millisecondsOf([&] { isAnswered = ask(kCmdGetPropsInfo, ""); }) * 1000);
             if (!isAnswered) throw drive::Failure("the game port did not answer");
         }
         std::ranges::sort(times);

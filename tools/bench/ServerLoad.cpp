@@ -87,10 +87,36 @@ std::string tokenIn(const std::string& reply) {
     return reply.substr(start + key.size(), reply.find('"', start + key.size()) - start - key.size());
 }
 
+// A request on the game port: its length, which counts itself, its code and its body.
+std::string frame(uint32_t code, const std::string& body) {
+    std::string bytes;
+    const auto u32 = [&](uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+    };
+    u32(static_cast<uint32_t>(8 + body.size()));
+    u32(code);
+    return bytes + body;
+}
+
+// Sends a request on the game port and reads its whole reply: its length, a word that counts itself, and the rest.
+bool ask(Client& player, uint32_t code, const std::string& body) {
+    player.send(frame(code, body));
+    const std::string length = player.receive(4);
+    if (length.size() < 4) return false;
+    const uint32_t size = uint32_t(uint8_t(length[0])) << 24 | uint32_t(uint8_t(length[1])) << 16 |
+                          uint32_t(uint8_t(length[2])) << 8 | uint8_t(length[3]);
+    return player.receive(size - 4).size() == size - 4;
+}
+
 double millisecondsOf(const std::function<void()>& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 // Of that many runs; fails when the work says that it went wrong.
@@ -101,8 +127,20 @@ double medianMilliseconds(int runs, const std::function<bool()>& work) {
         times.push_back(millisecondsOf([&] { isDone = work(); }));
         if (!isDone) throw drive::Failure("the server did not answer as it should");
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return median(times);
+}
+
+// Under the common limit of open files, which the server inherits; the clients here need more.
+std::unique_ptr<drive::LocalServer> startServer(const std::vector<std::string>& options, const std::string& logFile) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t most = limit.rlim_max;
+    limit.rlim_cur = std::min(kServerFiles, most);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    auto server = std::make_unique<drive::LocalServer>(options, logFile);
+    limit.rlim_cur = most;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    return server;
 }
 
 // Clients that run until this ends.
@@ -129,17 +167,8 @@ public:
     ServerBench(const Readings& readings, const std::string& folder) : m_readings(readings), m_folder(folder) {
         stage::Files::write(folder + "update/resUpdate/small.png", "picture");
         stage::Files::write(folder + "update/resUpdate/big.bin", std::string(kBigFileSize, 'x'));
-        // The server inherits the common limit of open files; its clients here need more.
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        const rlim_t most = limit.rlim_max;
-        limit.rlim_cur = std::min(kServerFiles, most);
-        setrlimit(RLIMIT_NOFILE, &limit);
-        m_server = std::make_unique<drive::LocalServer>(
-            std::vector<std::string>{"--data-dir", folder + "server", "--update-dir", folder + "update"},
-            folder + "server.log");
-        limit.rlim_cur = most;
-        setrlimit(RLIMIT_NOFILE, &limit);
+        m_server =
+            startServer({"--data-dir", folder + "server", "--update-dir", folder + "update"}, folder + "server.log");
         if (get(login(), loginTarget("register", R"({"acc":"bencher","pwd":"right"})")).find(R"("reV":0)") ==
             std::string::npos) {
             throw drive::Failure("cannot register");
@@ -156,13 +185,16 @@ public:
         add("round_trip_median_us", median, "the same, the median");
         measureBesideSlowClients();
         measureBesideGuessers();
+        measureEntryBesideIdleConnections();
         measureBesideCrowds();
         if (!m_server->stop()) throw drive::Failure("the server ended with an error");
+        measureStopBesideRegistrations();
     }
 
 private:
     int login() const { return m_server->ports().login; }
     int package() const { return m_server->ports().package; }
+    int game() const { return m_server->ports().game; }
 
     void add(const std::string& figure, double value, const std::string& remark) const {
         m_readings.add(figure, value, remark);
@@ -172,6 +204,20 @@ private:
 
     double guestLogin(int runs) const {
         return medianMilliseconds(runs, [&] { return !tokenIn(logIn(kGuest)).empty(); });
+    }
+
+    // A guest's login, and its entry on that connection to the game port.
+    bool enter(Client& player) const {
+        const std::string token = tokenIn(logIn(kGuest));
+        const std::string tokenField = std::string{char(token.size() >> 8), char(token.size())} + token;
+        return !token.empty() && ask(player, kCmdEnterPartServer, tokenField);
+    }
+
+    double guestEntry(int runs) const {
+        return medianMilliseconds(runs, [&] {
+            Client player(game());
+            return enter(player);
+        });
     }
 
     double download() const {
@@ -187,32 +233,12 @@ private:
 
     // In microseconds.
     std::pair<double, double> roundTrips(int count) const {
-        const std::string token = tokenIn(logIn(kGuest));
-        Client game(m_server->ports().game);
-        const auto frame = [](uint32_t code, const std::string& body) {
-            std::string bytes;
-            const auto u32 = [&](uint32_t value) {
-                for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
-            };
-            u32(static_cast<uint32_t>(8 + body.size()));
-            u32(code);
-            return bytes + body;
-        };
-        // A reply is its length, a word that counts itself, and the rest.
-        const auto ask = [&](uint32_t code, const std::string& body) {
-            game.send(frame(code, body));
-            const std::string length = game.receive(4);
-            if (length.size() < 4) return false;
-            const uint32_t size = uint32_t(uint8_t(length[0])) << 24 | uint32_t(uint8_t(length[1])) << 16 |
-                                  uint32_t(uint8_t(length[2])) << 8 | uint8_t(length[3]);
-            return game.receive(size - 4).size() == size - 4;
-        };
-        const std::string tokenField = std::string{char(token.size() >> 8), char(token.size())} + token;
-        if (token.empty() || !ask(kCmdEnterPartServer, tokenField)) throw drive::Failure("cannot enter the game port");
+        Client player(game());
+        if (!enter(player)) throw drive::Failure("cannot enter the game port");
         std::vector<double> times;
         for (int i = 0; i < count; ++i) {
             bool isAnswered = false;
-            times.push_back(millisecondsOf([&] { isAnswered = ask(kCmdGetPropsInfo, ""); }) * 1000);
+            times.push_back(millisecondsOf([&] { isAnswered = ask(player, kCmdGetPropsInfo, ""); }) * 1000);
             if (!isAnswered) throw drive::Failure("the game port did not answer");
         }
         std::ranges::sort(times);
@@ -253,6 +279,16 @@ private:
             "a guest's login beside 16 clients that guess a password over and over; the median of 10");
     }
 
+    // More connections than the server may open, none of which says anything.
+    void measureEntryBesideIdleConnections() const {
+        constexpr int kIdle = 1200;
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Client>(game()));
+        std::this_thread::sleep_for(1s);
+        add("enter_beside_idle_ms", guestEntry(5),
+            "a guest's login and entry beside 1200 idle connections to the game port; the median of 5");
+    }
+
     // Logins sent and left at once, then connections that say nothing, at both hosts: more than the server may open.
     void measureBesideCrowds() const {
         constexpr int kLeavers = 3000;
@@ -265,6 +301,38 @@ private:
         std::this_thread::sleep_for(1s);
         add("login_guest_beside_crowds_ms", guestLogin(5),
             "a guest's login beside 3000 password logins that left at once and 2200 idle connections; the median of 5");
+    }
+
+    // Each on a server of its own, since a stop ends it, and with a new data folder, since the registrations are kept.
+    void measureStopBesideRegistrations() const {
+        constexpr int kRuns = 3;
+        constexpr int kRegistrations = 200;
+        std::vector<double> idle;
+        std::vector<double> beside;
+        for (int run = 0; run < kRuns; ++run) {
+            idle.push_back(stopMilliseconds(stage::format("stop-idle-%d", run), 0));
+            beside.push_back(stopMilliseconds(stage::format("stop-beside-%d", run), kRegistrations));
+        }
+        add("stop_beside_registrations_ms", median(beside),
+            stage::format("a server's exit once told to stop, while 200 registrations wait unanswered, against %.1f "
+                          "idle; the median of 3",
+                          median(idle)));
+    }
+
+    // From the end of its control channel to its exit, beside registrations that have waited a little.
+    double stopMilliseconds(const std::string& name, int registrations) const {
+        const auto server = startServer({"--data-dir", m_folder + name}, m_folder + name + ".log");
+        std::vector<std::unique_ptr<Client>> waiting;
+        for (int i = 0; i < registrations; ++i) {
+            waiting.push_back(std::make_unique<Client>(server->ports().login));
+            waiting.back()->sendRequest(
+                loginTarget("register", R"({"acc":"newcomer)" + std::to_string(i) + R"(","pwd":"secret"})"));
+        }
+        std::this_thread::sleep_for(200ms);
+        bool isStopped = false;
+        const double time = millisecondsOf([&] { isStopped = server->stop(); });
+        if (!isStopped) throw drive::Failure("the server ended with an error");
+        return time;
     }
 
     const Readings& m_readings;

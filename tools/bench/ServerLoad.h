@@ -1,5 +1,5 @@
-// The local server's figures: how long a login, a download and a round trip on the game port take, alone and beside
-// clients that would hold them back.
+// The local server's figures: how long a login, an entry, a download, a round trip on the game port and a stop take,
+// alone and beside clients that would hold them back.
 #pragma once
 
 #include <string>

@@ -1,12 +1,10 @@
 #include "io/RZConnectManager.h"
 #include "io/RZConnection.h"
-#include "tests/support/HeldBack.h"
 #include "tests/support/LoopbackPeer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <algorithm>
 #include <ctime>
 
 using namespace rzio;
@@ -203,26 +201,15 @@ TEST_F(Connection, UsesNoProcessorWhileItWaits) {
     EXPECT_LT(share, 0.01);
 }
 
-TEST_F(Connection, AQueuedFrameLeavesAsSoonAsOneArrives) {
-    // A busy machine delays some sends; a thread that only woke on a timer would delay nearly all. The same frame's way
-    // back, which a socket wakes the thread for, is the measure.
-    std::vector<std::chrono::microseconds> sends;
-    std::vector<std::chrono::microseconds> arrivals;
-    for (int i = 0; i < 40; ++i) {
-        sends.push_back(timed([&] {
-            post(frame(8));
-            peer.receive(8);
-        }));
-        arrivals.push_back(timed([&] {
-            peer.send(frame(8));
-            nextFrame();
-        }));
+TEST_F(Connection, AQueuedFrameWakesTheThreadThatWaits) {
+    // The thread's wait has no time limit, so a frame that did not wake it would never leave.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(eventually([&] { return manager->isSettled(); }));
+        post(frame(8, uint8_t(i)));
+        ASSERT_EQ(peer.receive(8), frame(8, uint8_t(i))) << "frame " << i;
+        peer.send(frame(8));
+        ASSERT_FALSE(nextFrame().empty());
     }
-    std::ranges::sort(sends);
-    std::ranges::sort(arrivals);
-    RecordProperty("median_us", static_cast<int>(sends[sends.size() / 2].count()));
-    const auto arrival = arrivals[arrivals.size() / 4];
-    EXPECT_LT(sends[sends.size() / 4], heldBackLimit(arrival, 4ms)) << "microseconds, against " << arrival.count();
 }
 
 TEST_F(Connection, ThePoolHandsBackTheLastSmallBufferEmpty) {

@@ -15,7 +15,6 @@
 #include "config/player/ResCfg.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
-#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 
@@ -236,17 +235,15 @@ protected:
 TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMayOpen) {
     ServerProgram server(m_folders.path("data"), kCommonOpenFiles);
     ASSERT_NE(server.game(), 0);
-    const auto logInAndEnter = [&] {
-        const std::string token = tokenOfLogin(server.login(), "veteran");
-        ASSERT_FALSE(token.empty());
-        TestClient player(server.game());
-        EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
-    };
-    const auto alone = timed(logInAndEnter);
     crowd(server.game(), 1200);
     std::this_thread::sleep_for(300ms);
 
-    EXPECT_LT(timed(logInAndEnter), heldBackLimit(alone, 2s)) << "microseconds, alone " << alone.count();
+    const std::string token = tokenOfLogin(server.login(), "veteran");
+    ASSERT_FALSE(token.empty());
+    TestClient player(server.game());
+    EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
+    // Answered at once, not once the crowd's own time to enter had run out and closed them.
+    EXPECT_FALSE(m_crowd.back()->isClosed(0)) << "the latest of the crowd";
 }
 
 TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {

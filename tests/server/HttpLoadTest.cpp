@@ -10,7 +10,6 @@
 #include "server/store/Storage.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
-#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -55,6 +54,12 @@ public:
         return {text, false};
     }
 
+    // Whether something of an answer, or the end of the connection, has come.
+    bool hasAnswer() const {
+        pollfd source{m_socket, POLLIN, 0};
+        return poll(&source, 1, 0) == 1;
+    }
+
     // What came before the server's end of the connection, or nothing if it is reset or stays open that long.
     std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
         const auto deadline = Clock::now() + wait;
@@ -80,19 +85,11 @@ std::string bodyOf(const std::optional<std::string>& reply) {
     return start == std::string::npos ? "" : reply->substr(start + 4);
 }
 
-// Asks and waits for the whole answer, timing it; the wait only ends a test that would hang.
-std::pair<std::string, std::chrono::microseconds> timedGet(uint16_t port, const std::string& target) {
-    std::string body;
-    const auto time = timed([&] {
-        RawClient client(port);
-        client.send(request(target));
-        body = bodyOf(client.readToEnd(30s));
-    });
-    return {body, time};
-}
-
-std::chrono::microseconds typicalGet(uint16_t port, const std::string& target) {
-    return typicalTime([&] { timedGet(port, target); });
+// Asks and waits for the whole answer; the wait only ends a test that would hang.
+std::string get(uint16_t port, const std::string& target) {
+    RawClient client(port);
+    client.send(request(target));
+    return bodyOf(client.readToEnd(30s));
 }
 
 const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
@@ -111,37 +108,37 @@ protected:
 }  // namespace
 
 TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryDescriptor) {
+    constexpr int kLeavers = 3000;
+    // Taking in the crowds costs the processor some hashes' worth; hashing for those who left would cost thousands.
+    constexpr int kMostHashes = 30;
+    const std::string wrong = loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"no"})");
     ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
     ASSERT_NE(server.login(), 0);
-    ASSERT_NE(timedGet(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")).first, "");
-    const auto loginAlone = typicalGet(server.login(), loginTarget("login", kGuest));
-    const auto downloadAlone = typicalGet(server.package(), kPicture);
+    ASSERT_NE(get(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")), "");
+    // The processor time of a hash, in this run.
+    auto before = server.busy();
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(get(server.login(), wrong), R"({"reV":3})");
+    const auto hash = (server.busy() - before) / 3;
 
     // Logins that are sent and left at once, then connections that say nothing, at both hosts.
-    for (int i = 0; i < 3000; ++i) {
-        RawClient(server.login()).send(request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"no"})")));
-    }
+    before = server.busy();
+    for (int i = 0; i < kLeavers; ++i) RawClient(server.login()).send(request(wrong));
     std::vector<std::unique_ptr<RawClient>> idle;
     for (uint16_t port : {server.login(), server.package()}) {
         for (int i = 0; i < 1100; ++i) idle.push_back(std::make_unique<RawClient>(port));
     }
-    // Measured once the hosts have taken in the crowds, which on a loaded machine may take a while.
-    std::this_thread::sleep_for(1s);
 
-    const auto [login, loginTime] = timedGet(server.login(), loginTarget("login", kGuest));
-    const auto [picture, downloadTime] = timedGet(server.package(), kPicture);
-    EXPECT_THAT(login, testing::HasSubstr(R"("reV":0)"));
-    EXPECT_LT(loginTime, heldBackLimit(loginAlone, 1s)) << "microseconds for the login, alone " << loginAlone.count();
-    EXPECT_EQ(picture, "picture");
-    EXPECT_LT(downloadTime, heldBackLimit(downloadAlone, 1s))
-        << "microseconds for the download, alone " << downloadAlone.count();
+    EXPECT_THAT(get(server.login(), loginTarget("login", kGuest)), testing::HasSubstr(R"("reV":0)"));
+    EXPECT_EQ(get(server.package(), kPicture), "picture");
+    // Hashes are done in the order asked, so once this one is answered none is left for those who left.
+    EXPECT_EQ(get(server.login(), wrong), R"({"reV":3})");
+    const auto spent = server.busy() - before;
+    EXPECT_LT(spent, hash * kMostHashes) << "milliseconds of processor time, against " << hash.count() << " for a hash";
     EXPECT_TRUE(server.isRunning());
 }
 
 TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
     constexpr int kRegistrations = 200;
-    const auto idleExit = ServerProgram(m_folders.path("idle"), kCommonOpenFiles).stop(30s);
-    ASSERT_TRUE(idleExit) << "an idle server still running";
     {
         ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
         ASSERT_NE(server.login(), 0);
@@ -152,10 +149,9 @@ TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
                 request(loginTarget("register", R"({"acc":"newcomer)" + std::to_string(i) + R"(","pwd":"secret"})")));
         }
         std::this_thread::sleep_for(200ms);
-        const auto exit = server.stop(30s);
-        ASSERT_TRUE(exit) << "still running";
-        EXPECT_LT(*exit, heldBackLimit(*idleExit, 1s)) << "milliseconds to exit, idle " << idleExit->count();
+        ASSERT_TRUE(server.stop(30s)) << "still running";
     }
+    // Each is a hash: a server that finished them before it stopped would have stored nearly all.
     auto storage = server::Storage::open(m_folders.path("data") + "/server.db");
     ASSERT_TRUE(storage);
     std::vector<server::Storage::Row> rows;
@@ -176,20 +172,20 @@ protected:
 };
 
 TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
+    constexpr int kGuessers = 60;
     const uint16_t port = m_server->ports().login;
     ASSERT_THAT(loginReply("register", R"({"acc":"guessed","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
-    const auto guestAlone = typicalGet(port, loginTarget("login", kGuest));
-    const auto guessAlone = typicalGet(port, loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"x"})"));
     const std::string guess = request(loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"wrong"})"));
     std::vector<std::unique_ptr<RawClient>> guessing;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < kGuessers; ++i) {
         guessing.push_back(std::make_unique<RawClient>(port));
         guessing.back()->send(guess);
     }
 
-    const auto [guest, guestTime] = timedGet(port, loginTarget("login", kGuest));
-    EXPECT_THAT(guest, testing::HasSubstr(R"("reV":0)"));
-    EXPECT_LT(guestTime, heldBackLimit(guestAlone, 1s)) << "microseconds for the guest, alone " << guestAlone.count();
+    EXPECT_THAT(get(port, loginTarget("login", kGuest)), testing::HasSubstr(R"("reV":0)"));
+    // Each guess is a hash, and a guest who waited for them would come after nearly all.
+    const auto answeredFirst = std::ranges::count_if(guessing, [](const auto& client) { return client->hasAnswer(); });
+    EXPECT_LT(answeredFirst, kGuessers / 2) << "guesses answered before the guest";
     // None is turned away: each waits its turn.
     for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd(60s)), R"({"reV":3})");
 }
@@ -269,7 +265,7 @@ TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
     // Long enough for a few rounds of the work, were it done for those who left.
     std::this_thread::sleep_for(3 * kWork);
     EXPECT_LE(begun, 4) << "begun for clients that had left";
-    EXPECT_EQ(timedGet(*port, "/").first, "done");
+    EXPECT_EQ(get(*port, "/"), "done");
 }
 
 TEST_F(HttpLoad, AnswersAClientThatSaysItWillSendNoMoreAndStoresItsRegistration) {

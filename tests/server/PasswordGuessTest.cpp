@@ -1,11 +1,9 @@
-#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <thread>
 
 #include "server/wire/Commands.h"
 #include "tests/server/ServerFixture.h"
-#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -14,25 +12,16 @@ using PasswordGuesses = ServerFixture;
 
 TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
     constexpr size_t kGuessers = 16;
-    constexpr size_t kSamples = 60;
-    constexpr auto kBetweenSamples = 20ms;
-    // Enough to show a stalled loop without waiting out every stall.
-    constexpr auto kSampling = 5s;
+    // Guesses answered while the player asks; each is a hash, which a stalled loop would make him wait for.
+    constexpr size_t kGuessesWatched = 24;
+    // A request takes far less than a hash, so many are answered for each guess; a loop that waited for the hashes
+    // would answer about one.
+    constexpr size_t kAnswersForEachGuess = 4;
     ASSERT_THAT(loginReply("register", R"({"acc":"keeper","pwd":"right"})"), testing::HasSubstr(R"("reV":0)"));
     TestClient& player = enter("veteran");
-    // The 95th percentile of the player's answers, as they come.
-    const auto slowAnswer = [&] {
-        std::vector<std::chrono::microseconds> took;
-        for (const auto end = Clock::now() + kSampling; took.size() < kSamples && Clock::now() < end;) {
-            took.push_back(timed([&] { EXPECT_EQ(player.ask(server::kCmdGetPropsInfo).result, 0u); }));
-            std::this_thread::sleep_for(kBetweenSamples);
-        }
-        std::ranges::sort(took);
-        return took[took.size() * 95 / 100];
-    };
-    const auto alone = slowAnswer();
 
     std::atomic<bool> isDone = false;
+    std::atomic<size_t> guessed = 0;
     std::atomic<size_t> refused = 0;
     std::vector<std::thread> guessers;
     for (size_t i = 0; i < kGuessers; ++i) {
@@ -40,18 +29,28 @@ TEST_F(PasswordGuesses, LeaveAConnectedPlayerAnsweredPromptly) {
             while (!isDone) {
                 const std::string reply = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"wrong","swV":1})");
                 if (reply.find(R"("reV":3)") != std::string::npos) ++refused;
+                ++guessed;
             }
         });
     }
     // Until every guesser has a login waiting.
     std::this_thread::sleep_for(300ms);
 
-    const auto beside = slowAnswer();
+    size_t answers = 0;
+    const size_t first = guessed;
+    // The deadline only ends a test whose guesses would never be answered.
+    for (const auto end = Clock::now() + 60s; guessed < first + kGuessesWatched && Clock::now() < end;) {
+        const bool isAnswered = player.ask(server::kCmdGetPropsInfo).result == 0u;
+        EXPECT_TRUE(isAnswered) << "after " << answers << " answers";
+        if (!isAnswered) break;
+        ++answers;
+    }
+    const size_t watched = guessed - first;
     const std::string rightOne = loginReply("login", R"({"uType":0,"acc":"keeper","pwd":"right","swV":1})");
     isDone = true;
     for (std::thread& guesser : guessers) guesser.join();
 
-    EXPECT_LT(beside, heldBackLimit(alone, 100ms)) << "microseconds for the 95th percentile, alone " << alone.count();
+    EXPECT_GT(answers, kAnswersForEachGuess * watched) << "answers to the player, beside " << watched << " guesses";
     EXPECT_GT(refused.load(), kGuessers);
     EXPECT_FALSE(tokenIn(rightOne).empty()) << rightOne;
 }

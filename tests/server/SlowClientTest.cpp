@@ -3,11 +3,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "tests/server/ServerFixture.h"
-#include "tests/support/HeldBack.h"
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -34,6 +34,12 @@ public:
     Trickler(const Trickler&) = delete;
 
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // Whether the server has not ended it; it sends nothing before a whole request.
+    bool isOpen() const {
+        pollfd source{m_socket, POLLIN | POLLRDHUP, 0};
+        return poll(&source, 1, 0) == 0;
+    }
 
     // Everything up to the server's end of the connection, or nothing when it stays open that long.
     std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
@@ -68,12 +74,6 @@ TEST_F(SlowClients, HoldBackNeitherALoginNorADownload) {
     constexpr size_t kEach = 32;
     // Each byte comes well within any time-out for a single read.
     constexpr auto kByteInterval = 200ms;
-    std::string token;
-    std::pair<int, std::string> download;
-    const auto logInNow = [&] { token = logIn("veteran"); };
-    const auto downloadNow = [&] { download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png"); };
-    const auto loginAlone = typicalTime(logInNow);
-    const auto downloadAlone = typicalTime(downloadNow);
     std::vector<std::unique_ptr<Trickler>> idle;
     std::vector<std::unique_ptr<Trickler>> trickling;
     for (uint16_t port : {m_server->ports().login, m_server->ports().package}) {
@@ -94,18 +94,16 @@ TEST_F(SlowClients, HoldBackNeitherALoginNorADownload) {
     // Time for the server to take every connection.
     std::this_thread::sleep_for(2 * kByteInterval);
 
-    token.clear();
-    download = {};
-    const auto login = timed(logInNow);
-    const auto downloadBeside = timed(downloadNow);
+    const std::string token = logIn("veteran");
+    const auto download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png");
+    // Both come before the server's deadline for a whole request cuts the slow ones off, and so frees their places.
+    const auto stillAsking = std::ranges::count_if(trickling, [](const auto& trickler) { return trickler->isOpen(); });
     isDone = true;
     trickle.join();
 
     EXPECT_FALSE(token.empty());
     EXPECT_EQ(download, std::pair(200, std::string("picture")));
-    EXPECT_LT(login, heldBackLimit(loginAlone, 1s)) << "microseconds for the login, alone " << loginAlone.count();
-    EXPECT_LT(downloadBeside, heldBackLimit(downloadAlone, 1s))
-        << "microseconds for the download, alone " << downloadAlone.count();
+    EXPECT_EQ(stillAsking, std::ssize(trickling)) << "slow clients still asking when both were answered";
 }
 
 TEST_F(SlowClients, AreCutOffUnlessTheirRequestIsWholeWithinTheDeadline) {

@@ -100,6 +100,10 @@ public:
     int getCurStep() const;
     int getSubStep() const;
     void nextSubStep();
+    // The sub-step that the tutorial has reached in this step, or -1 while it is at another one.
+    int getLessonSubStep(uint32_t guideStep) const;
+    // Moves the tutorial past the sub-step when it stands there in this step, and tells whether it did.
+    bool passLessonSubStep(uint32_t guideStep, int subStep);
     void finishCurStep();
     // Whether the player's state shows the deed that the current step teaches done, as a new login judges it.
     bool showsCurStepDone() const;
@@ -253,8 +257,9 @@ public:
 
     // The lists of the player's whole state, after his record and id lists: GameControlResync.cpp
     void requestStateLists();
-    // Whether every list of the last request came back, none that the game needs refused.
-    bool stateListsCame() const;
+    // Once the last request's lists are all in: whether each came back, none that the game needs refused, and then
+    // the unlocks are worked out from them; otherwise the load failure is reported.
+    bool finishStateLists();
 
     // Requests. Each registers its wait and returns the sender's result: GameControlRequests.cpp
     int getPlayerIdList();

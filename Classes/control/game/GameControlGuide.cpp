@@ -81,6 +81,16 @@ void GameControl::nextSubStep() {
     guide().nextSubStep();
 }
 
+int GameControl::getLessonSubStep(uint32_t guideStep) const {
+    return getCurStep() == static_cast<int>(guideStep) ? getSubStep() : -1;
+}
+
+bool GameControl::passLessonSubStep(uint32_t guideStep, int subStep) {
+    if (getLessonSubStep(guideStep) != subStep) return false;
+    nextSubStep();
+    return true;
+}
+
 void GameControl::finishCurStep() {
     guide().finishCurStep();
     MainControl::postGuideStep(guide().getCurStep());

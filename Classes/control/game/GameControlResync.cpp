@@ -80,8 +80,14 @@ void GameControl::takeStateList(uint32_t code, uint32_t result) {
     m_listRefused |= result != kErrNone && list->needed;
 }
 
-bool GameControl::stateListsCame() const {
-    return m_listsAwaited.empty() && !m_listRefused;
+bool GameControl::finishStateLists() {
+    // A list missing would show as if the player owned nothing of it.
+    if (!m_listsAwaited.empty() || m_listRefused) {
+        reportLoadFailure();
+        return false;
+    }
+    UnlockStatusManage::getUnlockStatusManage()->initData();
+    return true;
 }
 
 bool GameControl::isResyncReply(uint32_t code) const {
@@ -103,12 +109,7 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
     if (m_resync == Resync::kLists) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;
         m_resync = Resync::kNone;
-        if (!stateListsCame()) {
-            reportLoadFailure();
-            return;
-        }
-        UnlockStatusManage::getUnlockStatusManage()->initData();
-        announceResync();
+        if (finishStateLists()) announceResync();
         return;
     }
     if (m_resync != Resync::kChain || !isChained(code)) return;

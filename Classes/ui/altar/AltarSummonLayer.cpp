@@ -145,10 +145,6 @@ void AltarSummonLayer::SummonTenTouchEvent() {
     m_flow.order({.summonTag = kPedestals.at(m_tenButton->getTag()).summonTag, .isTen = true});
 }
 
-bool AltarSummonLayer::isLessonAt(int subStep) {
-    return game().getCurStep() == GuideManage::kGuideSummon && game().getSubStep() == subStep;
-}
-
 // At any other point of the tutorial the screen works as usual.
 void AltarSummonLayer::setGuide() {
     if (game().getCurStep() != GuideManage::kGuideSummon) return;
@@ -177,7 +173,7 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             m_carousel ? refreshStatus() : createLayer();
             return 1;
         case kCmdAltarSummon:
-            if (isLessonAt(kPointAtButton)) {
+            if (game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
                 if (result != kErrNone) {
                     setGuide();
                     return 1;
@@ -191,7 +187,8 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
         case kNotifyResynced:
             // The timers went with the lost replies, and so did what the flow was waiting for.
             m_flow.forget();
-            if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon) && isLessonAt(kPointAtButton)) {
+            if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon) &&
+                game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
                 if (game().showsCurStepDone()) {
                     // The tutorial's summon was granted, but its result screen, which ends the lesson, never came:
                     // the lesson ends as a new login would end it.

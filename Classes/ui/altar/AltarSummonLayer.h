@@ -49,7 +49,6 @@ private:
     void SummonOneTouchEvent();
     void SummonTenTouchEvent();
     void setGuide();
-    static bool isLessonAt(int subStep);
 
     // AltarSummonLayerCarousel.cpp
     void setUpCarousel();

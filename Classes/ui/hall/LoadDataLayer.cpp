@@ -7,7 +7,6 @@
 #include "login/platform/GameSdk.h"
 #include "login/resource/ResProgressBar.h"
 #include "model/Model.h"
-#include "model/progress/UnlockStatusManage.h"
 #include "stage/text/Label.h"
 #include "ui/common/DataWait.h"
 
@@ -54,13 +53,7 @@ int LoadDataLayer::updateNotify(int code, int result, const void* /*data*/) {
     if (pending == 0) {
         m_listsRequested = false;
         GameControl& control = *GameControl::getControl();
-        // A list missing would show as if the player owned nothing of it.
-        if (!control.stateListsCame()) {
-            control.reportLoadFailure();
-            return 0;
-        }
-        UnlockStatusManage::getUnlockStatusManage()->initData();
-        control.dataReceiveFinish();
+        if (control.finishStateLists()) control.dataReceiveFinish();
     }
     return 0;
 }

@@ -24,17 +24,6 @@ std::string formatFraction(size_t part, size_t whole) {
     return std::to_string(part) + "/" + std::to_string(whole);
 }
 
-int getLessonSubStep(uint32_t guideStep) {
-    const GameControl* game = GameControl::getControl();
-    return game->getCurStep() == static_cast<int>(guideStep) ? game->getSubStep() : -1;
-}
-
-bool passLessonSubStep(uint32_t guideStep, int subStep) {
-    if (getLessonSubStep(guideStep) != subStep) return false;
-    GameControl::getControl()->nextSubStep();
-    return true;
-}
-
 namespace {
 
 void addHeroParts(Widget* body, uint32_t heroId, const RowValue& lastValue, kit::TapHandler onHeadTap) {

@@ -28,10 +28,6 @@ inline constexpr const char* kButtonStencil = "UIGeneral/tongyonganniu1_N.png";
 
 // Such as "2/3".
 std::string formatFraction(size_t part, size_t whole);
-// The sub-step that the tutorial has reached in this step, or -1 while it is at another one.
-int getLessonSubStep(uint32_t guideStep);
-// Moves the tutorial past the sub-step when it stands there in this step, and tells whether it did.
-bool passLessonSubStep(uint32_t guideStep, int subStep);
 
 struct RowValue {
     const char* mark;

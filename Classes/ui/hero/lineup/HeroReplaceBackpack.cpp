@@ -134,9 +134,7 @@ void HeroReplaceBackpack::comfirmTouchEvent() {
 }
 
 bool HeroReplaceBackpack::catchUpLesson() {
-    if (game().getCurStep() != GuideManage::kGuideLineup || game().getSubStep() != kPointAtConfirm) return false;
-    game().nextSubStep();
-    return true;
+    return game().passLessonSubStep(GuideManage::kGuideLineup, kPointAtConfirm);
 }
 
 void HeroReplaceBackpack::setGuide() {

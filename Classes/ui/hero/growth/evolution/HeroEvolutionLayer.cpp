@@ -83,7 +83,7 @@ void HeroEvolutionLayer::evolved() {
 }
 
 bool HeroEvolutionLayer::catchUpLesson() {
-    return growth::passLessonSubStep(GuideManage::kGuideEvolve, kTapEvolve);
+    return GameControl::getControl()->passLessonSubStep(GuideManage::kGuideEvolve, kTapEvolve);
 }
 
 void HeroEvolutionLayer::setGuide() {
@@ -92,7 +92,7 @@ void HeroEvolutionLayer::setGuide() {
         game->nextSubStep();
         setGuide();
     };
-    switch (growth::getLessonSubStep(GuideManage::kGuideEvolve)) {
+    switch (game->getLessonSubStep(GuideManage::kGuideEvolve)) {
         case kHearOfEvolving:
             GuideOverlay::showDialogue(this, "      英雄进化不仅能提高英雄等级上限,属性成长也会提高哦.", goOn);
             break;

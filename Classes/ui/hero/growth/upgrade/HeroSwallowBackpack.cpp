@@ -104,7 +104,7 @@ void HeroSwallowBackpack::comfirmTouchEvent() {
 
 void HeroSwallowBackpack::setGuide() {
     GameControl* game = GameControl::getControl();
-    switch (growth::getLessonSubStep(GuideManage::kGuideUpgrade)) {
+    switch (GameControl::getControl()->getLessonSubStep(GuideManage::kGuideUpgrade)) {
         case kHearOfSwallowing:
             GuideOverlay::showDialogue(
                 this,

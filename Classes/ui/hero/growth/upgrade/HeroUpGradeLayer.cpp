@@ -174,7 +174,7 @@ void HeroUpGradeLayer::upgraded() {
 }
 
 bool HeroUpGradeLayer::catchUpLesson() {
-    return growth::passLessonSubStep(GuideManage::kGuideUpgrade, kTapUpgrade);
+    return GameControl::getControl()->passLessonSubStep(GuideManage::kGuideUpgrade, kTapUpgrade);
 }
 
 void HeroUpGradeLayer::upgradeAni() {
@@ -213,7 +213,7 @@ void HeroUpGradeLayer::upgradeEffEndCall() {
 void HeroUpGradeLayer::setGuide() {
     GameControl* game = GameControl::getControl();
     GuideHole buttonHole{.stencil = growth::kButtonStencil, .hitSize = growth::kButtonHitSize};
-    switch (growth::getLessonSubStep(GuideManage::kGuideUpgrade)) {
+    switch (game->getLessonSubStep(GuideManage::kGuideUpgrade)) {
         case kTapSlot:
             GuideOverlay::showHole(
                 this, {.stencil = kSlotPicture, .target = m_materialFrames[0], .alphaThreshold = 0.1f}, [this, game] {

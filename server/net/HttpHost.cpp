@@ -429,18 +429,13 @@ struct HttpHost::State {
             lanes.replaceable.front()->givesWayAt() <= Clock::now())
             lanes.replaceable.front()->close();
         if (lanes.open < lanes.maxOpen) return accept();
-        isWaitingForRoom = true;
         roomTimer.expires_at(lanes.replaceable.empty() ? Clock::time_point::max()
                                                        : lanes.replaceable.front()->givesWayAt());
-        roomTimer.async_wait([this](asio::error_code) {
-            isWaitingForRoom = false;
-            makeRoom();
-        });
+        roomTimer.async_wait([this](asio::error_code) { makeRoom(); });
     }
 
-    void changed() {
-        if (isWaitingForRoom) roomTimer.cancel();
-    }
+    // Ends the wait for room, if there is one, to look again.
+    void changed() { roomTimer.cancel(); }
 
     void accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
@@ -464,7 +459,6 @@ struct HttpHost::State {
     tcp::acceptor acceptor{context};
     asio::steady_timer backOff{context};
     asio::steady_timer roomTimer{context};
-    bool isWaitingForRoom = false;
     std::thread thread;
 };
 

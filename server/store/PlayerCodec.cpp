@@ -246,32 +246,6 @@ bool read(const Value& json, T& value) {
     }
 }
 
-// Deeper than any record, and shallow enough for a parser and a reader that recurse.
-constexpr int kMaxDepth = 16;
-
-// Counts the brackets outside strings, before anything recurses into a stored row that may have been tampered with.
-bool isShallow(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string encodePlayer(const Player& player) {
@@ -284,7 +258,10 @@ std::string encodePlayer(const Player& player) {
 std::optional<Player> decodePlayer(const std::string& text) {
     rapidjson::Document json;
     Player player;
-    if (!isShallow(text) || json.Parse(text.c_str()).HasParseError() || !read(json, player)) return std::nullopt;
+    // Not recursive, since a stored row may have been tampered with; the reading below follows the record's own shape.
+    if (json.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() || !read(json, player)) {
+        return std::nullopt;
+    }
     return player;
 }
 

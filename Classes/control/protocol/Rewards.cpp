@@ -53,10 +53,25 @@ void show(GainedItemMap& shown, GainedItemKind kind, const std::string& image, s
     shown.insert({{{image, name}}, kind});
 }
 
-void showProps(GainedItemMap& shown, const Props& props) {
-    const uint32_t resId = props.getResId();
+}  // namespace
+
+void showHero(GainedItemMap& shown, uint32_t resId, uint32_t quality) {
+    if (const HeroRes* kind = heroKind(resId)) show(shown, kGainedHero, kind->getIconName(quality), kind->getName());
+}
+
+void showFragments(GainedItemMap& shown, uint32_t resId, uint32_t quality, uint32_t count) {
+    if (const HeroRes* kind = heroKind(resId)) {
+        show(shown, kGainedFragment, kind->getIconName(quality), kind->getName(), count);
+    }
+}
+
+void showEquipment(GainedItemMap& shown, uint32_t resId) {
+    if (const EquRes* kind = equipmentKind(resId)) show(shown, kGainedEquipment, kind->getImageName(), kind->getName());
+}
+
+void showProps(GainedItemMap& shown, uint32_t resId, uint32_t count) {
     const auto add = [&](const std::string& image, const std::string& name) {
-        show(shown, kGainedProps, image, name, props.getCount());
+        show(shown, kGainedProps, image, name, count);
     };
     switch (typeOf(resId)) {
         case kResConsume:
@@ -71,8 +86,6 @@ void showProps(GainedItemMap& shown, const Props& props) {
         default: add("", "");
     }
 }
-
-}  // namespace
 
 bool gainHero(Hero* hero) {
     if (!hero) return false;
@@ -135,23 +148,14 @@ void readEquFragments(Reader* reader, const OnGained<EquFrag>& onGained) {
 
 GainedItemMap readGainedItems(Reader* reader) {
     GainedItemMap shown;
-    readHeroes(reader, [&](const Hero& hero) {
-        const HeroRes* kind = heroKind(hero.getResId());
-        show(shown, kGainedHero, kind->getIconName(hero.getQuality()), kind->getName());
-    });
+    readHeroes(reader, [&](const Hero& hero) { showHero(shown, hero.getResId(), hero.getQuality()); });
     readFragments(reader, [&](const Fragment& fragment) {
-        if (const HeroRes* kind = heroKind(fragment.getResId())) {
-            show(shown, kGainedFragment, kind->getIconName(fragment.getQuality()), kind->getName(),
-                 fragment.getCount());
-        }
+        showFragments(shown, fragment.getResId(), fragment.getQuality(), fragment.getCount());
     });
-    readEquipment(reader, [&](const Equipment& piece) {
-        const EquRes* kind = equipmentKind(piece.getResId());
-        show(shown, kGainedEquipment, kind->getImageName(), kind->getName());
-    });
+    readEquipment(reader, [&](const Equipment& piece) { showEquipment(shown, piece.getResId()); });
     forEach(reader, [&] {
         Props* props = MainControl::processPropsInfo(reader);
-        showProps(shown, *props);
+        showProps(shown, props->getResId(), props->getCount());
         gainProps(props);
     });
     return shown;

@@ -1,9 +1,12 @@
 #include "ui/hall/menus/ExchangeLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
+#include "model/ModelNotifyId.h"
+#include "ui/common/Resync.h"
 
 using shortcuts::game;
 
@@ -28,6 +31,7 @@ bool ExchangeLayer::init() {
 void ExchangeLayer::comfirmTouchEvent(const std::string& code) {
     if (!std::ranges::all_of(code, isCodeCharacter))
         return game().loadMsgNotify(MsgNotify::kOk, "请输入正确的兑换码！");
+    m_before = Holdings::now();
     game().postExchangeCode(code);
 }
 
@@ -36,8 +40,19 @@ void ExchangeLayer::cancleTouchEvent() {
 }
 
 int ExchangeLayer::updateNotify(int code, int result, const void* data) {
-    if (code == kCmdExchangeCode && result == 0 && data) {
-        game().loadBagOpenLayer(*static_cast<const GainedItemMap*>(data), "礼包", true);
+    if (code == kNotifyResynced && m_before && kit::getResyncNotice(data).wasUnanswered(kCmdExchangeCode)) {
+        // The answer that listed the gifts went with the link, but the fetched state holds them. A code that the
+        // server never took brought nothing, and stays in the field to be sent again.
+        const GainedItemMap gained = std::exchange(m_before, std::nullopt)->gainedSince();
+        if (!gained.empty()) showGained(gained);
+        return 0;
     }
+    if (code != kCmdExchangeCode) return 0;
+    m_before.reset();
+    if (result == 0 && data) showGained(*static_cast<const GainedItemMap*>(data));
     return 0;
+}
+
+void ExchangeLayer::showGained(const GainedItemMap& gained) {
+    game().loadBagOpenLayer(gained, "礼包", true);
 }

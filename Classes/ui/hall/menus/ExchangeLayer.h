@@ -1,6 +1,10 @@
-// The popup in which the player redeems a gift code. Only its cancel button closes it.
+// The popup in which the player redeems a gift code. It closes by its cancel button, or with the popup that shows what
+// a code gave.
 #pragma once
 
+#include <optional>
+
+#include "control/protocol/Holdings.h"
 #include "ui/hall/menus/EntryPopup.h"
 
 class ExchangeLayer : public EntryPopup {
@@ -13,4 +17,8 @@ public:
 private:
     void comfirmTouchEvent(const std::string& code) override;
     void cancleTouchEvent() override;
+    void showGained(const GainedItemMap& gained);
+
+    // What the player held when the code went, while its answer is awaited.
+    std::optional<Holdings> m_before;
 };

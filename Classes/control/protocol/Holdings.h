@@ -1,0 +1,28 @@
+// What the player holds of the things that a reward can bring, taken before a request whose reply lists the reward.
+// Should that reply go with the link, the state fetched afterwards still tells what came.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "control/protocol/ReplyData.h"
+
+class Holdings {
+public:
+    static Holdings now();
+
+    // What the player holds now beyond these, as the gained-items popup shows it; empty when nothing came.
+    GainedItemMap gainedSince() const;
+
+private:
+    // A hero fragment's kind and quality.
+    using FragmentKind = std::pair<uint32_t, uint32_t>;
+
+    std::set<uint32_t> m_heroes;
+    std::set<uint32_t> m_equipment;
+    std::map<FragmentKind, uint32_t> m_fragments;
+    // By resource id.
+    std::map<uint32_t, uint32_t> m_props;
+};

@@ -1,5 +1,7 @@
 #include "ui/friend/FriendsInfoView.h"
 
+#include <utility>
+
 #include "control/GameControl.h"
 #include "framework/image/CutImage.h"
 #include "model/ModelNotifyId.h"
@@ -33,12 +35,16 @@ void FriendsInfoView::ExBTNTouchEvent() {
     } else if (m_type == FriendInfo::kFriendTypeFriend) {
         game->loadMsgNotify(MsgNotify::kOkCancel, "你确定要删除好友" + m_entry->getName(), m_entry->getFriendId(),
                             this);
+        m_question = game->lastLayer();
     }
 }
 
 void FriendsInfoView::closeTouchEvent() {
     if (m_type == FriendInfo::kFriendTypeSearch) FriendListManage::getManage()->clearFriend(m_type);
-    GameControl::getControl()->closeCoveredPopup(this);
+    GameControl* game = GameControl::getControl();
+    // A retry can close the card under its question; nothing is then left to ask about.
+    if (m_question) game->removeLayer(std::exchange(m_question, nullptr).get(), false);
+    game->closeCoveredPopup(this);
 }
 
 int FriendsInfoView::updateNotify(int code, int result, const void*) {

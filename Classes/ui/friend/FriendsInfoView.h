@@ -53,5 +53,7 @@ private:
     stage::RefPtr<FriendListInfo> m_entry;
     // The neighbour whose card is on its way.
     stage::RefPtr<FriendListInfo> m_awaited;
+    // The delete question it asked last, which may still be up.
+    stage::RefPtr<RZDrawLayer> m_question;
     Slide m_slide = Slide::kNone;
 };

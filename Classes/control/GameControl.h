@@ -455,7 +455,7 @@ private:
     void reconnect();
     // Takes each reply of the chain to the next request, and ends when nothing is awaited.
     void resyncAfterEntry(uint32_t code, uint32_t result);
-    // Offers kNotifyResynced to every screen, top first.
+    // Asks the open offer boxes again, then offers kNotifyResynced to every screen, top first.
     void announceResync();
     // Counts off a list that the load or a resync awaits.
     void takeStateList(uint32_t code, uint32_t result);

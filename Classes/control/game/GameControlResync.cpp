@@ -12,6 +12,7 @@
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "ui/common/DataWait.h"
+#include "ui/common/item/OfferBox.h"
 
 using namespace shortcuts;
 
@@ -98,6 +99,8 @@ bool GameControl::isResyncReply(uint32_t code) const {
 void GameControl::announceResync() {
     const ResyncNotice notice{.cause = std::exchange(m_resyncCause, ResyncNotice::Cause::kRetry),
                               .unanswered = std::exchange(m_unanswered, {})};
+    // Once, whichever screens asked them; a box's asker reads only the fetched state, not what the screens rebuild.
+    offer_box::askOpenBoxesAgain();
     offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen);
 }
 

@@ -56,12 +56,37 @@ MsgNotify* MsgNotify::create(MsgType type, const std::string& text, uint32_t id,
     return initialized(new MsgNotify(type, text, id, data));
 }
 
+MsgNotify* MsgNotify::create(Asker asker) {
+    const std::optional<Question> now = asker();
+    MsgNotify* box = now ? create(now->type, now->text, now->msgId, now->data) : nullptr;
+    if (box) box->m_asker = std::move(asker);
+    return box;
+}
+
 MsgNotify::MsgNotify(MsgType type, std::string text, uint32_t id, const void* data)
     : m_msgType(type), m_text(std::move(text)), m_id(id), m_data(data) {}
 
 bool MsgNotify::init() {
     if (!RZDrawLayer::init()) return false;
+    addBox();
+    setTag(kFormMsgBoxAnswer);
+    return true;
+}
 
+bool MsgNotify::askAgain() {
+    if (!m_asker) return true;
+    std::optional<Question> fresh = m_asker();
+    if (!fresh) return false;
+    m_msgType = fresh->type;
+    m_text = std::move(fresh->text);
+    m_id = fresh->msgId;
+    m_data = fresh->data;
+    getContentNode()->removeAllChildren();
+    addBox();
+    return true;
+}
+
+void MsgNotify::addBox() {
     const auto bind = [this](Button* button, ButtonTag tag) {
         button->setTag(tag);
         button->onTap([this, tag] { buttonTouchEvent(tag); });
@@ -75,8 +100,6 @@ bool MsgNotify::init() {
     if (m_msgType == kHeroBagFull || m_msgType == kItemBagFull) bind(addCloseButton(*box), kTagCancel);
 
     addContentNode(createTouchShield(box));
-    setTag(kFormMsgBoxAnswer);
-    return true;
 }
 
 void MsgNotify::buttonTouchEvent(int tag) {

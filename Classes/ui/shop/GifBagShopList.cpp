@@ -6,6 +6,7 @@
 #include "stage/base/Utf8.h"
 #include "ui/bag/BagParts.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/shop/Goods.h"
@@ -18,6 +19,19 @@ namespace {
 
 constexpr size_t kMaxQuestionBytes = 255;
 constexpr float kLineStep = 33;
+
+// The box's data points into the list that asked it, which a retry or a tab may replace while the box is up; so the
+// asker keeps the goods' id itself and never reads the list.
+offer_box::Asker askToBuy(uint32_t mallId, const void* data) {
+    return [mallId, data]() -> std::optional<offer_box::Question> {
+        const MallRes* goods = shop::isOnSale(mallId) ? shop::findGoods(mallId) : nullptr;
+        const PresentRes* pack = goods ? ResPool::getPresentResPool()->getRes(goods->getItemId()) : nullptr;
+        if (!pack) return std::nullopt;
+        std::string question = format("是否花费%u钻石购买%s?", goods->getCurPrice(), pack->getName().c_str());
+        while (question.size() > kMaxQuestionBytes) utf8::popBack(question);
+        return offer_box::Question{MsgNotify::kOkCancel, std::move(question), kMsgBuyGiftBag, data};
+    };
+}
 
 }  // namespace
 
@@ -43,27 +57,14 @@ Widget* GifBagShopList::makeRow(const MallRes& goods, const PresentRes& pack, in
     kit::addLabel(body, format("原价: %u钻石    现价: %u钻石", goods.getOrigiPrice(), goods.getCurPrice()), 22,
                   line.moved(0, -2 * kLineStep));
     kit::addGeneralButton(body, 2, "UIButtonLabel/anniuwenzi_goumai.png",
-                          Place::inside(kAnchorMiddleRight).moved(-20, 0),
-                          [this, &goods, &pack] { buyTouchEvent(goods, pack); });
+                          Place::inside(kAnchorMiddleRight).moved(-20, 0), [this, &goods] { buyTouchEvent(goods); });
     return row;
 }
 
-void GifBagShopList::buyTouchEvent(const MallRes& goods, const PresentRes& pack) {
+void GifBagShopList::buyTouchEvent(const MallRes& goods) {
     m_resId = goods.getResId();
     if (!shop::checkVip(goods) || !shop::checkDiamonds(goods) || !BagFlow::checkRoom(BagFlow::kItemBag)) return;
-    offer_box::ask(askToBuy(goods, pack));
-}
-
-offer_box::Question GifBagShopList::askToBuy(const MallRes& goods, const PresentRes& pack) {
-    std::string question = format("是否花费%u钻石购买%s?", goods.getCurPrice(), pack.getName().c_str());
-    while (question.size() > kMaxQuestionBytes) utf8::popBack(question);
-    return {MsgNotify::kOkCancel, std::move(question), kMsgBuyGiftBag, &m_resId};
-}
-
-void GifBagShopList::askAgain() {
-    const MallRes* goods = shop::isOnSale(m_resId) ? shop::findGoods(m_resId) : nullptr;
-    const PresentRes* pack = goods ? ResPool::getPresentResPool()->getRes(goods->getItemId()) : nullptr;
-    offer_box::askAgain(kMsgBuyGiftBag, pack ? std::optional(askToBuy(*goods, *pack)) : std::nullopt);
+    offer_box::ask(askToBuy(m_resId, &m_resId));
 }
 
 void GifBagShopList::takeOver(const GifBagShopList& old) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "stage/widget/ListView.h"
-#include "ui/common/item/OfferBox.h"
 
 class MallRes;
 class PresentRes;
@@ -18,13 +17,10 @@ public:
     uint32_t getResId() const { return m_resId; }
     // Takes up the place and the choice of the list that this one replaces, as far as its goods are still on sale.
     void takeOver(const GifBagShopList& old);
-    // A question of the list's still up asks again from the fetched state, or closes when its pack is gone.
-    void askAgain();
 
 private:
     stage::Widget* makeRow(const MallRes& goods, const PresentRes& pack, int place);
-    void buyTouchEvent(const MallRes& goods, const PresentRes& pack);
-    offer_box::Question askToBuy(const MallRes& goods, const PresentRes& pack);
+    void buyTouchEvent(const MallRes& goods);
 
     // The confirmation box points to it, for as long as the list lasts.
     uint32_t m_resId = 0;

@@ -13,14 +13,12 @@ using namespace shortcuts;
 
 namespace {
 
-// The replacement takes up the old list's place and choice, and asks its questions still up again.
+// The replacement takes up the old list's place and choice.
 template <typename List>
 void takeOver(const stage::Node* old, stage::Node* replacement) {
     const auto* before = dynamic_cast<const List*>(old);
     auto* after = dynamic_cast<List*>(replacement);
-    if (!after) return;
-    if (before) after->takeOver(*before);
-    after->askAgain();
+    if (before && after) after->takeOver(*before);
 }
 
 }  // namespace

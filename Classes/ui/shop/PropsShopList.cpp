@@ -42,12 +42,15 @@ void addPrice(Node* row, uint32_t diamonds, Vec2 center) {
     pair->setPositionX(center.x - number->getBoundingBox().getMaxX() / 2);
 }
 
-offer_box::Question askForStamina(const MallRes& goods) {
-    if (shop::getRemaining(goods) == 0) {
-        return {MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
+std::optional<offer_box::Question> askForStamina() {
+    const MallRes* goods = shop::findGoods(MallRes::kStrengthGoodsId);
+    if (!goods) return std::nullopt;
+    if (shop::getRemaining(*goods) == 0) {
+        return offer_box::Question{MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
     }
-    return {MsgNotify::kOkCancel, format("您的体力不足,花费%u钻石可快速补充120体力", goods.getCurPrice()),
-            kMsgBuyStrength};
+    return offer_box::Question{MsgNotify::kOkCancel,
+                               format("您的体力不足,花费%u钻石可快速补充120体力", goods->getCurPrice()),
+                               kMsgBuyStrength};
 }
 
 }  // namespace
@@ -96,16 +99,11 @@ void PropsShopList::buyTouchEvent(const MallRes& goods) {
     if (!BagFlow::hasRoom(BagFlow::kItemBag)) return m_buyOne(goods);
 
     switch (m_resId) {
-        case MallRes::kStrengthGoodsId: return offer_box::ask(askForStamina(goods));
+        case MallRes::kStrengthGoodsId: return offer_box::ask(askForStamina);
         case kHeroBagGoodsId: return BagFlow::askToExtend(BagFlow::kHeroBag);
         case kItemBagGoodsId: return BagFlow::askToExtend(BagFlow::kItemBag);
         default: return m_buyOne(goods);
     }
-}
-
-void PropsShopList::askAgain() {
-    const MallRes* stamina = shop::findGoods(MallRes::kStrengthGoodsId);
-    offer_box::askAgain(kMsgBuyStrength, stamina ? std::optional(askForStamina(*stamina)) : std::nullopt);
 }
 
 void PropsShopList::takeOver(const PropsShopList& old) {

@@ -21,8 +21,6 @@ public:
     uint32_t getResId() const { return m_resId; }
     // Takes up the place and the choice of the list that this one replaces, as far as its goods are still on sale.
     void takeOver(const PropsShopList& old);
-    // A question of the list's still up asks again from the fetched state.
-    void askAgain();
 
 private:
     stage::Widget* makeRow(const MallRes& goods, int place);

@@ -47,6 +47,12 @@ uint32_t getMissedDays() {
     return state().getDayNow() > accountedFor ? state().getDayNow() - accountedFor : 0;
 }
 
+// A new month may begin before the answer, and the question goes once there is nothing left to fill.
+std::optional<offer_box::Question> askToFill() {
+    if (!ResPool::getSignResPool()->getRes(state().getSignResId()) || getMissedDays() == 0) return std::nullopt;
+    return offer_box::Question{MsgNotify::kOkCancel, "是否花费50钻石进行补签并领取奖励", kMsgResign};
+}
+
 Node* addBoard(Node* parent) {
     Node* board = kit::addStrips(parent, "UITaskRes/qiandaojianglijiemianditu", kBoardSlices,
                                  {kit::kDesignCenter, kAnchorMiddle});
@@ -201,7 +207,7 @@ void SignInLayer::signInTouchEvent() {
 
 void SignInLayer::fillTouchEvent() {
     m_isFill = true;
-    game().loadMsgNotify(MsgNotify::kOkCancel, "是否花费50钻石进行补签并领取奖励", kMsgResign);
+    offer_box::ask(askToFill);
 }
 
 void SignInLayer::receiveTouchEvent() const {
@@ -239,9 +245,8 @@ void SignInLayer::applyTierReward(const NewItemIdLists* newIds) const {
 
 int SignInLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        // A new month may have begun meanwhile, and a fill's question goes once there is nothing left to fill.
+        // A new month may have begun meanwhile.
         m_month = ResPool::getSignResPool()->getRes(state().getSignResId());
-        if (!m_month || getMissedDays() == 0) offer_box::askAgain(kMsgResign, std::nullopt);
         if (m_month) {
             showState();
             showTier(m_curTier);

@@ -4,20 +4,16 @@
 
 namespace offer_box {
 
-void ask(const Question& question) {
-    GameControl::getControl()->loadMsgNotify(question.type, question.text, question.msgId, question.data);
+void ask(Asker asker) {
+    if (MsgNotify* box = MsgNotify::create(std::move(asker))) GameControl::getControl()->addLayer(box, false, true);
 }
 
-bool askAgain(uint32_t msgId, const std::optional<Question>& fresh) {
+void askOpenBoxesAgain() {
     GameControl& game = *GameControl::getControl();
     for (int i = game.getLayerCount() - 1; i >= 0; --i) {
         auto* box = dynamic_cast<MsgNotify*>(game.getLayer(i));
-        if (!box || box->getId() != msgId) continue;
-        game.removeLayer(box, false);
-        if (fresh) game.addLayer(MsgNotify::create(fresh->type, fresh->text, fresh->msgId, fresh->data), false, false);
-        return true;
+        if (box && !box->askAgain()) game.removeLayer(box, false);
     }
-    return false;
 }
 
 }  // namespace offer_box

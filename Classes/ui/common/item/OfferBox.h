@@ -1,26 +1,19 @@
-// A question that names a price, such as the stamina offer, stays up across a retry while the fetched state may have
-// changed the price or taken the offer away. Its screen asks it again from that state, so that the box says what its
-// OK will charge.
+// A question that names a price, such as the stamina offer. It stays up across a retry while the fetched state may
+// have changed the price or taken the offer away, so the box keeps the asker that made its question: once the state
+// has come, the controller asks every open box again, and each says what its OK will charge now, or closes.
 #pragma once
-
-#include <cstdint>
-#include <optional>
-#include <string>
 
 #include "ui/common/MsgNotify.h"
 
 namespace offer_box {
 
-struct Question {
-    MsgNotify::MsgType type;
-    std::string text;
-    uint32_t msgId = 0;
-    const void* data = nullptr;
-};
+using Question = MsgNotify::Question;
+// An asker may be called after its screen has gone, so it reads only the model and what it holds itself.
+using Asker = MsgNotify::Asker;
 
-void ask(const Question& question);
-// Puts `fresh` where a box asking `msgId` stands, without opening it again, or closes that box when there is no
-// `fresh`. Nothing happens when no such box is up. Returns whether one was.
-bool askAgain(uint32_t msgId, const std::optional<Question>& fresh);
+// Opens a box with the question that `asker` makes now, if any.
+void ask(Asker asker);
+// Each open box made by an asker asks again where it stands, or closes when its offer is gone.
+void askOpenBoxesAgain();
 
 }  // namespace offer_box

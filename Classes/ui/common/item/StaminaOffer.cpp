@@ -56,11 +56,7 @@ uint32_t StaminaOffer::getPurchasesLeft() {
 }
 
 void StaminaOffer::show() {
-    offer_box::ask(askNow());
-}
-
-void StaminaOffer::showResynced() {
-    offer_box::askAgain(kMsgBuyStrength, askNow());
+    offer_box::ask(askNow);
 }
 
 void StaminaOffer::buy() {
@@ -75,10 +71,6 @@ bool StaminaOffer::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 }
 
 bool StaminaOffer::handleNotify(uint32_t code, uint32_t result, stage::Node* content) {
-    if (code == kNotifyResynced) {
-        showResynced();
-        return false;
-    }
     if (code != kCmdBuyProps || result != 0 || !goods()) return false;
     PropsPool::getPropsPool()->subPlayerProperty(kPropsDiamond, getPrice());
     grantItem();

@@ -15,16 +15,13 @@ public:
 
     static uint32_t getPrice();
     static uint32_t getPurchasesLeft();
-    // For a player who is short: the offer, or word that he has bought all he may today.
+    // For a player who is short: the offer, or word that he has bought all he may today. A retry asks it again.
     static void show();
-    // After a retry, an offer still up names the price that its OK will charge now.
-    static void showResynced();
     // Sends the purchase, or offers to recharge.
     static void buy();
 
     // True when it was the offer's business, which the screen must then consume: a screen below would buy, or apply
-    // the purchase, a second time. The hint goes into `content`, if any. A resync asks an open offer again, and is
-    // never consumed.
+    // the purchase, a second time. The hint goes into `content`, if any.
     static bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
     static bool handleNotify(uint32_t code, uint32_t result, stage::Node* content);
 };

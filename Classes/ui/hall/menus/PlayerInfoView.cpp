@@ -115,7 +115,6 @@ int PlayerInfoView::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t v
 int PlayerInfoView::updateNotify(int code, int result, const void*) {
     if (code == kNotifyResynced) {
         initLayer();
-        StaminaOffer::handleNotify(code, result, nullptr);
         return 0;
     }
     if (!StaminaOffer::handleNotify(code, result, nullptr)) return 0;

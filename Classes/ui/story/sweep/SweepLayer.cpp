@@ -202,7 +202,6 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
     // controller awaits it no more: the screen is handed back once the runs are shown.
     if (code == kNotifyResynced) {
         updateUserInterface();
-        StaminaOffer::handleNotify(code, result, nullptr);
         return 0;
     }
     if (code != kCmdSweepEnd) {

@@ -5,7 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 using namespace rzio;
 using namespace std::chrono_literals;
@@ -26,6 +31,24 @@ Bytes frame(uint32_t length, uint8_t seed = 0) {
 Bytes joined(Bytes first, const Bytes& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+// The threads of this process.
+std::set<int> threadIds() {
+    std::set<int> ids;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        ids.insert(std::stoi(task.path().filename()));
+    }
+    return ids;
+}
+
+// A field of a thread's status, such as its state, or how often it has gone to sleep and so woken again.
+std::string statusOf(int thread, const std::string& field) {
+    std::ifstream status("/proc/self/task/" + std::to_string(thread) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return line.substr(line.find_first_not_of(" \t", field.size() + 1));
+    }
+    return "";
 }
 
 std::unique_ptr<RZDataBuff> toBuff(const Bytes& bytes) {
@@ -202,7 +225,19 @@ TEST_F(Connection, UsesNoProcessorWhileItWaits) {
 }
 
 TEST_F(Connection, AQueuedFrameWakesTheThreadThatWaits) {
-    // The thread's wait has no time limit, so a frame that did not wake it would never leave.
+    const std::set<int> before = threadIds();
+    connect();
+    std::vector<int> started;
+    std::ranges::set_difference(threadIds(), before, std::back_inserter(started));
+    ASSERT_EQ(started.size(), 1u) << "threads started by a connection";
+    // With nothing to do the thread sleeps, with no time limit: one that woke on a timer would send late.
+    const int thread = started.front();
+    ASSERT_TRUE(eventually([&] { return manager->isSettled() && statusOf(thread, "State").starts_with("S"); }));
+    const std::string woken = statusOf(thread, "voluntary_ctxt_switches");
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(statusOf(thread, "voluntary_ctxt_switches"), woken) << "times woken with nothing to do";
+
+    // So a frame that did not wake it would never leave.
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(eventually([&] { return manager->isSettled(); }));
         post(frame(8, uint8_t(i)));

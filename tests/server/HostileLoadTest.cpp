@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -242,8 +243,10 @@ TEST_F(Descriptors, LeaveALoginAnsweredBesideMoreIdleConnectionsThanTheServerMay
     ASSERT_FALSE(token.empty());
     TestClient player(server.game());
     EXPECT_EQ(player.ask(3000, Body().string(token)).result, 0u);
-    // Answered at once, not once the crowd's own time to enter had run out and closed them.
-    EXPECT_FALSE(m_crowd.back()->isClosed(0)) << "the latest of the crowd";
+    // Answered in the place of one of the crowd, not once the crowd's own time to enter had run out and closed
+    // those that the server had taken.
+    const auto open = std::ranges::count_if(m_crowd, [](const auto& client) { return !client->isClosed(0); });
+    EXPECT_GT(open, std::ssize(m_crowd) / 2) << "of the crowd still open";
 }
 
 TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {

@@ -96,7 +96,8 @@ TEST_F(SlowClients, HoldBackNeitherALoginNorADownload) {
 
     const std::string token = logIn("veteran");
     const auto download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png");
-    // Both come before the server's deadline for a whole request cuts the slow ones off, and so frees their places.
+    // Both come before the server's deadline for a whole request, 3 s, cuts the slow ones off and so frees their
+    // places.
     const auto stillAsking = std::ranges::count_if(trickling, [](const auto& trickler) { return trickler->isOpen(); });
     isDone = true;
     trickle.join();

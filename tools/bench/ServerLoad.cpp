@@ -277,6 +277,8 @@ private:
         std::this_thread::sleep_for(500ms);
         add("login_guest_beside_guessers_ms", guestLogin(10),
             "a guest's login beside 16 clients that guess a password over and over; the median of 10");
+        add("round_trip_beside_guessers_us", roundTrips(200).second,
+            "a request on the game port and its reply beside the same guessers; the median of 200");
     }
 
     // More connections than the server may open, none of which says anything.

@@ -495,6 +495,8 @@ private:
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
     BattleReport m_battleReport = BattleReport::kNone;
+    // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
+    uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
     std::vector<uint32_t> m_unanswered;

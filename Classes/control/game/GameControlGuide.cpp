@@ -93,7 +93,8 @@ bool GameControl::passLessonSubStep(uint32_t guideStep, int subStep) {
 
 void GameControl::finishCurStep() {
     guide().finishCurStep();
-    MainControl::postGuideStep(guide().getCurStep());
+    m_guideStepReported = guide().getCurStep();
+    MainControl::postGuideStep(m_guideStepReported);
 }
 
 uint32_t GameControl::getLockStep() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
 #include "io/RZUtil.h"
@@ -106,8 +107,9 @@ void GameControl::announceResync() {
 
 // A request whose reply went with the lost link may have been carried out all the same, so the state is fetched again
 // as the load fetched it. The player record is overwritten in place, not renewed, since open screens read it; the
-// tutorial's step is the controller's own and stays, and so do the stack and the battle's state. Until every list has
-// come the screens are not told, and the requests left unanswered are kept for the fetch that does succeed.
+// tutorial's step is the controller's own and stays, told again to a server that lacks it, and so do the stack and the
+// battle's state. Until every list has come the screens are not told, and the requests left unanswered are kept for
+// the fetch that does succeed.
 void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
     if (m_resync == Resync::kLists) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;
@@ -129,6 +131,8 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         }
         getPlayerInfo();
     } else if (code == kCmdGetPlayerInfo) {
+        // A step of the tutorial reported into a dead link is told again; the server keeps the furthest one.
+        if (player().getGuideStep() < m_guideStepReported) MainControl::postGuideStep(m_guideStepReported);
         getPlayerIdList();
     } else {
         m_resync = Resync::kLists;

@@ -35,20 +35,23 @@ bool RequestFriendsList::init() {
 }
 
 void RequestFriendsList::initLayer() {
+    // A rebuild that still asks for the code, as after a resync, keeps what the player has typed.
+    const std::string typed = m_codeField ? m_codeField->getString() : "";
     removeAllChildren();
     m_codeField = nullptr;
     setContentSize(kit::addCutImage(this, CutImage::kInvitePanel, {0, 0, kAnchorBottomLeft})->getContentSize());
     Node* strip = kit::addPicture(this, "UIFriendsRes/yaoqinghaoyou_hengkuang.png",
                                   Place::share(0.5, 1, kAnchorMiddleBottom).moved(0, -5));
-    if (player().getPlayerLv() <= kLastLevelToBeInvited && !player().getIsInvited()) addInputRow(strip);
+    if (player().getPlayerLv() <= kLastLevelToBeInvited && !player().getIsInvited()) addInputRow(strip, typed);
     addShareButtons();
     addOwnCode();
 }
 
-void RequestFriendsList::addInputRow(Node* strip) {
+void RequestFriendsList::addInputRow(Node* strip, const std::string& typed) {
     Node* label = kit::addLabel(strip, "输入邀请码:", kFontSize, Place::share(0.2, 0.5, kAnchorMiddleLeft));
     Node* frame = kit::addPicture(strip, "UIFriendsRes/yaoqinghaoyou_yaoqingmakuang.png", Place::rightOf(label, 5));
     m_codeField = kit::add(frame, CaretField::create(frame->getContentSize(), "点击输入", kMaxCodeLength));
+    m_codeField->setString(typed);
     kit::addButton(strip, "UICommonFile/yaoqinghaoyou_quereng_N.png", "UICommonFile/yaoqinghaoyou_quereng_S.png",
                    Place::rightOf(frame, 10), comfirmTouchEvent);
 }

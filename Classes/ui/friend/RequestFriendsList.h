@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "stage/scene/Node.h"
 
 class CaretField;
@@ -17,7 +19,7 @@ public:
     void comfirmInvited();
 
 private:
-    void addInputRow(stage::Node* strip);
+    void addInputRow(stage::Node* strip, const std::string& typed);
     void addShareButtons();
     void addOwnCode();
     static void comfirmTouchEvent();

@@ -43,6 +43,11 @@ const std::string& CaretField::getString() const {
     return m_field->getString();
 }
 
+void CaretField::setString(const std::string& text) {
+    m_field->setString(text);
+    textFieldTouchEvent(TextField::EventType::InsertText);
+}
+
 void CaretField::textFieldTouchEvent(TextField::EventType event) {
     m_field->setPlaceHolder(m_field->isEditing() ? "" : m_placeholder);
     m_caret->setVisible(m_field->isEditing());

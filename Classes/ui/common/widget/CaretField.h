@@ -21,6 +21,8 @@ public:
     bool init(const stage::Size& area, const std::string& placeholder, int maxLength);
 
     const std::string& getString() const;
+    // Laid out as if it had been typed.
+    void setString(const std::string& text);
 
 private:
     void textFieldTouchEvent(stage::TextField::EventType event);

@@ -1,5 +1,7 @@
 #include "ui/shop/GifBagShopList.h"
 
+#include <memory>
+
 #include "config/ResPool.h"
 #include "config/drop/PresentRes.h"
 #include "control/game/Shortcuts.h"
@@ -20,16 +22,17 @@ namespace {
 constexpr size_t kMaxQuestionBytes = 255;
 constexpr float kLineStep = 33;
 
-// The box's data points into the list that asked it, which a retry or a tab may replace while the box is up; so the
-// asker keeps the goods' id itself and never reads the list.
-offer_box::Asker askToBuy(uint32_t mallId, const void* data) {
-    return [mallId, data]() -> std::optional<offer_box::Question> {
+// A retry or a tab may replace the list that asked while the box is up, so the asker keeps the goods' id itself, for
+// as long as the box keeps the asker, and the box's data points to that copy.
+offer_box::Asker askToBuy(uint32_t mallId) {
+    return [id = std::make_shared<const uint32_t>(mallId)]() -> std::optional<offer_box::Question> {
+        const uint32_t mallId = *id;
         const MallRes* goods = shop::isOnSale(mallId) ? shop::findGoods(mallId) : nullptr;
         const PresentRes* pack = goods ? ResPool::getPresentResPool()->getRes(goods->getItemId()) : nullptr;
         if (!pack) return std::nullopt;
         std::string question = format("是否花费%u钻石购买%s?", goods->getCurPrice(), pack->getName().c_str());
         while (question.size() > kMaxQuestionBytes) utf8::popBack(question);
-        return offer_box::Question{MsgNotify::kOkCancel, std::move(question), kMsgBuyGiftBag, data};
+        return offer_box::Question{MsgNotify::kOkCancel, std::move(question), kMsgBuyGiftBag, id.get()};
     };
 }
 
@@ -64,7 +67,7 @@ Widget* GifBagShopList::makeRow(const MallRes& goods, const PresentRes& pack, in
 void GifBagShopList::buyTouchEvent(const MallRes& goods) {
     m_resId = goods.getResId();
     if (!shop::checkVip(goods) || !shop::checkDiamonds(goods) || !BagFlow::checkRoom(BagFlow::kItemBag)) return;
-    offer_box::ask(askToBuy(m_resId, &m_resId));
+    offer_box::ask(askToBuy(m_resId));
 }
 
 void GifBagShopList::takeOver(const GifBagShopList& old) {

@@ -22,7 +22,7 @@ private:
     stage::Widget* makeRow(const MallRes& goods, const PresentRes& pack, int place);
     void buyTouchEvent(const MallRes& goods);
 
-    // The confirmation box points to it, for as long as the list lasts.
+    // The goods of the latest tap on a buy button.
     uint32_t m_resId = 0;
     stage::ListView* m_listView = nullptr;
 };

@@ -83,9 +83,7 @@ void PropsShop::buyQuantity(uint32_t count) {
 
 void PropsShop::confirmed(uint32_t msgId, const void* data) {
     if (msgId == kMsgBuyGiftBag && data) {
-        // The box points into the list, which a tab tapped while the box was opening may have replaced.
-        const auto* list = dynamic_cast<const GifBagShopList*>(m_list);
-        if (const MallRes* pack = list ? shop::findGoods(list->getResId()) : nullptr) buy(*pack, 1);
+        if (const MallRes* pack = shop::findGoods(*static_cast<const uint32_t*>(data))) buy(*pack, 1);
     } else if (msgId == kMsgBuyStrength) {
         const MallRes* stamina = shop::findGoods(MallRes::kStrengthGoodsId);
         if (stamina && shop::checkDiamonds(*stamina)) buy(*stamina, 1);

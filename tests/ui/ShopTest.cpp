@@ -68,9 +68,9 @@ TEST_F(Shop, OneTimeOffersShowWhetherTheyCanStillBeBought) {
     EXPECT_EQ(std::ranges::count(pictures, "UIGeneral/tongyonganniu1_D.png"), 1);
 }
 
-// The list that the box points into may be replaced while the box is open. The box takes every tap, so the tab beneath
-// is pressed by hand.
-TEST_F(Shop, APackBoxThatOutlivesItsListBuysNothing) {
+// The list that asked may be replaced while the box is open; the box holds the pack's id itself. The box takes every
+// tap, so the tab beneath is pressed by hand.
+TEST_F(Shop, APackBoxThatOutlivesItsListBuysThePackThatItNames) {
     constexpr uint32_t kPackGoods = 53000019;
     ResPool::getPresentResPool()->addRes(
         std::make_unique<PresentRes>(PresentRes::Row{.id = shop::findGoods(kPackGoods)->getItemId(),
@@ -111,5 +111,5 @@ TEST_F(Shop, APackBoxThatOutlivesItsListBuysNothing) {
     ASSERT_NE(ok, nullptr);
     tap(ok);
     EXPECT_EQ(box->getParent(), nullptr) << "the box is answered";
-    EXPECT_EQ(waitCount(), waits) << "nothing is bought";
+    EXPECT_EQ(waitCount(), waits + 1) << "the pack is bought";
 }

@@ -429,13 +429,18 @@ struct HttpHost::State {
             lanes.replaceable.front()->givesWayAt() <= Clock::now())
             lanes.replaceable.front()->close();
         if (lanes.open < lanes.maxOpen) return accept();
+        isWaitingForRoom = true;
         roomTimer.expires_at(lanes.replaceable.empty() ? Clock::time_point::max()
                                                        : lanes.replaceable.front()->givesWayAt());
-        roomTimer.async_wait([this](asio::error_code) { makeRoom(); });
+        roomTimer.async_wait([this](asio::error_code) {
+            isWaitingForRoom = false;
+            makeRoom();
+        });
     }
 
-    // Ends the wait for room, if there is one, to look again.
-    void changed() { roomTimer.cancel(); }
+    void changed() {
+        if (isWaitingForRoom) roomTimer.cancel();
+    }
 
     void accept() {
         acceptor.async_accept([this](asio::error_code error, tcp::socket socket) {
@@ -459,6 +464,7 @@ struct HttpHost::State {
     tcp::acceptor acceptor{context};
     asio::steady_timer backOff{context};
     asio::steady_timer roomTimer{context};
+    bool isWaitingForRoom = false;
     std::thread thread;
 };
 

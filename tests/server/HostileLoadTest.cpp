@@ -107,19 +107,6 @@ private:
     uint16_t m_serverPort, m_port = 0;
 };
 
-// Spins for that long by the clock; gives the processor time that it got.
-std::chrono::microseconds spinFor(std::chrono::milliseconds wait) {
-    const auto threadTime = [] {
-        timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-    };
-    const auto start = threadTime();
-    for (const auto end = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < end;) {
-    }
-    return std::chrono::duration_cast<std::chrono::microseconds>(threadTime() - start);
-}
-
 }  // namespace
 
 using HostileLoad = ServerFixture;
@@ -255,10 +242,15 @@ TEST_F(Descriptors, LeaveTheServerIdleWhileItCannotOpenAnother) {
     crowd(server.game(), 100);
     std::this_thread::sleep_for(300ms);
 
-    // What a thread that never waits gets of this machine meanwhile.
-    const auto before = server.busy();
-    const std::chrono::microseconds spun = spinFor(1s);
-    EXPECT_LT(server.busy() - before, spun / 3) << "of processor time, against " << spun.count() << " us spun";
+    // A thread that tried again at once would never sleep, however loaded the machine; one that backs off is found
+    // asleep nearly every time.
+    constexpr int kLooks = 100;
+    int runnable = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        runnable += server.hasRunnableThread();
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_LT(runnable, kLooks / 2) << "looks that found a thread of the server runnable";
 }
 
 TEST_F(Descriptors, LeaveRoomForOthersBesideOnePlayerEnteredAsOftenAsTheServerMayOpen) {

@@ -109,19 +109,12 @@ protected:
 
 TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryDescriptor) {
     constexpr int kLeavers = 3000;
-    // Taking in the crowds costs the processor some hashes' worth; hashing for those who left would cost thousands.
-    constexpr int kMostHashes = 40;
     const std::string wrong = loginTarget("login", R"({"uType":0,"acc":"guessed","pwd":"no"})");
     ServerProgram server(m_folders.path("data"), kCommonOpenFiles, 0, m_folders.path("update"));
     ASSERT_NE(server.login(), 0);
     ASSERT_NE(get(server.login(), loginTarget("register", R"({"acc":"guessed","pwd":"right"})")), "");
-    // The processor time of a hash, in this run.
-    auto before = server.busy();
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(get(server.login(), wrong), R"({"reV":3})");
-    const auto hash = (server.busy() - before) / 3;
 
     // Logins that are sent and left at once, then connections that say nothing, at both hosts.
-    before = server.busy();
     for (int i = 0; i < kLeavers; ++i) RawClient(server.login()).send(request(wrong));
     std::vector<std::unique_ptr<RawClient>> idle;
     for (uint16_t port : {server.login(), server.package()}) {
@@ -130,10 +123,9 @@ TEST_F(HttpLoadProgram, AnswersALoginAndADownloadBesideCrowdsThatWouldTakeEveryD
 
     EXPECT_THAT(get(server.login(), loginTarget("login", kGuest)), testing::HasSubstr(R"("reV":0)"));
     EXPECT_EQ(get(server.package(), kPicture), "picture");
-    // Hashes are done in the order asked, so once this one is answered none is left for those who left.
+    // Hashes are done in the order asked, so this one waits for any done for those who left; how many, the test of
+    // the host below counts.
     EXPECT_EQ(get(server.login(), wrong), R"({"reV":3})");
-    const auto spent = server.busy() - before;
-    EXPECT_LT(spent, hash * kMostHashes) << "milliseconds of processor time, against " << hash.count() << " for a hash";
     EXPECT_TRUE(server.isRunning());
 }
 
@@ -269,6 +261,28 @@ TEST(HttpHostQueue, DropsSlowWorkWhoseClientHasLeft) {
     std::this_thread::sleep_for(3 * kWork);
     EXPECT_LE(begun, 4) << "begun for clients that had left";
     EXPECT_EQ(get(*port, "/"), "done");
+}
+
+// As a crowd of logins that leave at once, while the host's thread is busy taking them in.
+TEST(HttpHostQueue, BeginsNoSlowWorkForACrowdThatLeftAtOnce) {
+    constexpr int kLeavers = 3000;
+    std::atomic<int> begun = 0;
+    server::HttpHost host("text/plain", server::HttpHost::Handler([&](const std::string&, const std::string&) {
+                              auto slowly = [&] {
+                                  ++begun;
+                                  std::this_thread::sleep_for(100ms);
+                                  return std::make_shared<const std::string>("done");
+                              };
+                              return server::HttpHost::Answer{nullptr, slowly};
+                          }));
+    const auto port = host.bind(0);
+    ASSERT_TRUE(port);
+    host.start();
+    for (int i = 0; i < kLeavers; ++i) RawClient(*port).send(request("/"));
+
+    // Slow work is done in the order asked, so this waits for any begun for those who left.
+    EXPECT_EQ(get(*port, "/"), "done");
+    EXPECT_LE(begun, 4) << "begun for clients that had left, and for the last";
 }
 
 TEST_F(HttpLoad, AnswersAClientThatSaysItWillSendNoMoreAndStoresItsRegistration) {

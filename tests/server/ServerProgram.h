@@ -13,6 +13,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -111,15 +112,16 @@ public:
 
     bool isRunning() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }
 
-    // The processor time that it has used.
-    std::chrono::milliseconds busy() const {
-        std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
-        std::string field;
-        uint64_t ticks = 0;
-        for (int i = 1; i <= 15 && stat >> field; ++i) {
-            if (i >= 14) ticks += std::stoull(field);
+    // Whether one of its threads is running or waits only for a processor, rather than for something to do.
+    bool hasRunnableThread() const {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(m_pid) + "/task")) {
+            std::ifstream stat(task.path() / "stat");
+            const std::string line(std::istreambuf_iterator<char>(stat), {});
+            // The state follows the name, which is in brackets and may hold anything.
+            const size_t nameEnd = line.rfind(')');
+            if (nameEnd != std::string::npos && line.compare(nameEnd, 3, ") R") == 0) return true;
         }
-        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+        return false;
     }
 
     // Sends SIGTERM; gives how long it took to exit, or nothing when it has not within the wait.

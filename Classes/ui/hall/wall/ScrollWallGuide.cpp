@@ -26,9 +26,6 @@ void pressLineupButton() {
 // Any state that is not named here leaves the hall free.
 void ScrollWall::setGuide() {
     GameControl* game = GameControl::getControl();
-    const auto isAt = [game](int step, int subStep) {
-        return game->getCurStep() == step && game->getSubStep() == subStep;
-    };
     const auto pointAt = [this, game](float view, const GuideHole& hole, void (*open)()) {
         lookAt(view);
         GuideOverlay::showHole(this, hole, [game, open] {
@@ -37,16 +34,16 @@ void ScrollWall::setGuide() {
         });
     };
 
-    if (isAt(GuideManage::kGuideSummon, 0)) {
+    if (game->getLessonSubStep(GuideManage::kGuideSummon) == 0) {
         GuideOverlay::showDialogue(this, kGreeting, [this, game] {
             game->nextSubStep();
             setGuide();
         });
-    } else if (isAt(GuideManage::kGuideSummon, 1)) {
+    } else if (game->getLessonSubStep(GuideManage::kGuideSummon) == 1) {
         pointAt(kAltarView,
                 {.stencil = "UIGuide/jitan_2.png", .target = m_altar, .hitSize = {280, 200}, .fingerDrop = 0},
                 altarTouchEvent);
-    } else if (isAt(GuideManage::kGuideLineup, 0)) {
+    } else if (game->getLessonSubStep(GuideManage::kGuideLineup) == 0) {
         pointAt(kHomeView,
                 {.stencil = "UICommonFile/zhenrong_N.png",
                  .position = {190, 72},
@@ -54,12 +51,12 @@ void ScrollWall::setGuide() {
                  .fingerDrop = 1.0f / 3,
                  .alphaThreshold = 0.1f},
                 pressLineupButton);
-    } else if (isAt(GuideManage::kGuideStory, 0)) {
+    } else if (game->getLessonSubStep(GuideManage::kGuideStory) == 0) {
         pointAt(
             kHomeView,
             {.stencil = "UIGuide/jubenjianying.png", .target = m_story, .hitSize = {130, 200}, .alphaThreshold = 0.1f},
             storyTouchEvent);
-    } else if (isAt(GuideManage::kGuideUpgrade, 0)) {
+    } else if (game->getLessonSubStep(GuideManage::kGuideUpgrade) == 0) {
         pointAt(kHomeView,
                 {.stencil = "UIGuide/jiuguanjianying.png",
                  .target = m_tavern,

@@ -87,7 +87,7 @@ void HeroInfoBackpack::addGrowthButtons(Node* row, uint32_t heroId) {
 }
 
 void HeroInfoBackpack::setGuide() {
-    if (game().getCurStep() != GuideManage::kGuideUpgrade || game().getSubStep() != kSubStepChooseHero) return;
+    if (game().getLessonSubStep(GuideManage::kGuideUpgrade) != kSubStepChooseHero) return;
     if (!m_firstUpgradeButton) return;
     const GuideHole hole{.stencil = kUpgradePicture, .target = m_firstUpgradeButton, .alphaThreshold = 0.1f};
     GuideOverlay::showHole(this, hole, [] {

@@ -95,7 +95,7 @@ void ScriptLayer::update(float) {
 }
 
 void ScriptLayer::setGuide() {
-    if (game().getCurStep() != GuideManage::kGuideStory || game().getSubStep() != 1) return;
+    if (game().getLessonSubStep(GuideManage::kGuideStory) != 1) return;
     const GuideHole firstCell{
         .stencil = "UIGeneral/tongyonglang_N.png", .position = {kit::kDesignWidth / 2, 887}, .dimOpacity = 200};
     GuideOverlay::showHole(getContentNode(), firstCell, [this] {

@@ -104,7 +104,7 @@ void HeroSwallowBackpack::comfirmTouchEvent() {
 
 void HeroSwallowBackpack::setGuide() {
     GameControl* game = GameControl::getControl();
-    switch (GameControl::getControl()->getLessonSubStep(GuideManage::kGuideUpgrade)) {
+    switch (game->getLessonSubStep(GuideManage::kGuideUpgrade)) {
         case kHearOfSwallowing:
             GuideOverlay::showDialogue(
                 this,

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -71,6 +74,29 @@ public:
 private:
     int m_socket;
 };
+
+// Connections that say nothing, that many at each port.
+std::vector<std::unique_ptr<Client>> idleClients(std::initializer_list<int> ports, int each) {
+    std::vector<std::unique_ptr<Client>> idle;
+    for (int port : ports) {
+        for (int i = 0; i < each; ++i) idle.push_back(std::make_unique<Client>(port));
+    }
+    return idle;
+}
+
+// The processor time that a process has used so far.
+double processorMilliseconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    const std::string line(std::istreambuf_iterator<char>(stat), {});
+    // The times follow the name, which is in brackets and may hold anything: fields 14 and 15 of the line.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    uint64_t ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14) ticks += std::stoull(field);
+    }
+    return ticks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
 
 std::string get(int port, const std::string& target) {
     Client client(port);
@@ -283,9 +309,7 @@ private:
 
     // More connections than the server may open, none of which says anything.
     void measureEntryBesideIdleConnections() const {
-        constexpr int kIdle = 1200;
-        std::vector<std::unique_ptr<Client>> idle;
-        for (int i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Client>(game()));
+        const auto idle = idleClients({game()}, 1200);
         std::this_thread::sleep_for(1s);
         add("enter_beside_idle_ms", guestEntry(5),
             "a guest's login and entry beside 1200 idle connections to the game port; the median of 5");
@@ -294,15 +318,17 @@ private:
     // Logins sent and left at once, then connections that say nothing, at both hosts: more than the server may open.
     void measureBesideCrowds() const {
         constexpr int kLeavers = 3000;
-        constexpr int kIdle = 1100;
+        const double before = processorMilliseconds(m_server->process());
         for (int i = 0; i < kLeavers; ++i) Client(login()).sendRequest(loginTarget("login", kWrongPassword));
-        std::vector<std::unique_ptr<Client>> idle;
-        for (int port : {login(), package()}) {
-            for (int i = 0; i < kIdle; ++i) idle.push_back(std::make_unique<Client>(port));
-        }
+        const auto idle = idleClients({login(), package()}, 1100);
         std::this_thread::sleep_for(1s);
         add("login_guest_beside_crowds_ms", guestLogin(5),
             "a guest's login beside 3000 password logins that left at once and 2200 idle connections; the median of 5");
+        // Hashes are done in the order asked, so this one comes after any done for those who left.
+        if (logIn(kWrongPassword).empty()) throw drive::Failure("a password login beside the crowds was not answered");
+        add("crowd_processor_ms", processorMilliseconds(m_server->process()) - before,
+            "the server's processor time from the crowds to the answer of a password login after them, with the five "
+            "logins above");
     }
 
     // Each on a server of its own, since a stop ends it, and with a new data folder, since the registrations are kept.

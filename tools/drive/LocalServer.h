@@ -31,6 +31,7 @@ public:
     void command(const std::string& line);
     bool isHolding() { return ask("holding") == "ok"; }
     const Ports& ports() const { return *m_ports; }
+    pid_t process() const { return m_process; }
     // False when the server had died, or ends with an error.
     bool stop();
 

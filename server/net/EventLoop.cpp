@@ -8,9 +8,11 @@
 #include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <condition_variable>
 #include <deque>
-#include <future>
+#include <exception>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "server/net/Listening.h"
@@ -274,11 +276,26 @@ void EventLoop::stop() {
     if (m_state->thread.joinable()) m_state->thread.join();
 }
 
+// The loop is done with the task and its exception before the caller goes on, so that nothing of either is freed on
+// both threads at once.
 void EventLoop::call(const std::function<void()>& task) {
-    std::packaged_task<void()> job(task);
-    auto done = job.get_future();
-    asio::post(m_state->context, [job = std::move(job)]() mutable { job(); });
-    done.get();
+    std::exception_ptr failure;
+    std::mutex lock;
+    std::condition_variable changed;
+    bool isDone = false;
+    asio::post(m_state->context, [&] {
+        try {
+            task();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::lock_guard guard(lock);
+        isDone = true;
+        changed.notify_one();
+    });
+    std::unique_lock guard(lock);
+    changed.wait(guard, [&] { return isDone; });
+    if (failure) std::rethrow_exception(failure);
 }
 
 void EventLoop::after(std::chrono::milliseconds delay, std::function<void()> task) {

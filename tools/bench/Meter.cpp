@@ -7,6 +7,7 @@
 
 #include "battle/BattleControl.h"
 #include "control/GameControl.h"
+#include "io/RZConnectManager.h"
 #include "stage/app/Director.h"
 #include "stage/app/FramePacer.h"
 #include "stage/app/Window.h"
@@ -14,6 +15,7 @@
 #include "stage/base/Log.h"
 #include "stage/render/Renderer.h"
 #include "stage/scene/Scene.h"
+#include "stage/service/HttpClient.h"
 #include "tools/bench/BareLoop.h"
 #include "tools/bench/Readings.h"
 #include "tools/drive/Failure.h"
@@ -62,6 +64,9 @@ void runInRealTime(bool draws, const std::function<bool()>& isOver) {
         if (now - start > kPatienceMilliseconds) throw Failure("it takes too long");
         const auto [count, dt] = pacer.advance((now - std::exchange(last, now)) / 1000);
         for (int frame = 0; frame < count; ++frame) {
+            // The driver holds what the servers send until a frame lets it in; here each frame takes what has come.
+            rzio::RZConnectManager::getManager()->admitArrivals();
+            HttpClient::deliverHeldReplies();
             Clock::advance(dt);
             director()->step(dt);
             if (isOver()) return;

@@ -505,4 +505,7 @@ private:
     bool m_listRefused = false;
     // On the wall clock, in seconds; 0 while unknown.
     int64_t m_dayTurnsAt = 0;
+    // When the player record was last asked for, and the turn that a fetch was last found to straddle.
+    int64_t m_recordAskedAt = 0;
+    int64_t m_turnStraddled = 0;
 };

@@ -19,6 +19,7 @@
 #include "control/protocol/ReplyData.h"
 #include "framework/notify/ResyncNotice.h"
 #include "framework/scene/RZSceneControl.h"
+#include "model/Model.h"
 #include "model/battle/DropItem.h"
 #include "model/friend/FriendInfo.h"
 #include "model/item/Fragment.h"
@@ -91,6 +92,8 @@ public:
     void switchToBattleScene();
     void resumeControl();
     int postBattleEnd();
+    // Sends again a won battle's end that was left unanswered for the login, once the player who won it has entered.
+    void sendOwedBattleEnd();
     int switchToGuide();
     int createGuideBattleStatus();
 
@@ -487,6 +490,7 @@ private:
     static constexpr int kPromptZOrder = 2;
 
     static GameControl* sm_control;
+    int sendBattleEnd(const Model::OwedBattleEnd& end);
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -505,4 +509,7 @@ private:
     bool m_listRefused = false;
     // On the wall clock, in seconds; 0 while unknown.
     int64_t m_dayTurnsAt = 0;
+    // When the player record was last asked for, and the turn that a fetch was last found to straddle.
+    int64_t m_recordAskedAt = 0;
+    int64_t m_turnStraddled = 0;
 };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/ModelNotifyId.h"
@@ -15,6 +17,16 @@ class ModelListener;
 class Model : public stage::Ref {
 public:
     static constexpr int kNoConnection = -1;
+
+    // A won battle's end as it was sent, with the login that sent it. It lasts until an answer settles it, beyond the
+    // game scene, so that an end left for the login instead of a retry is not lost with the scene.
+    struct OwedBattleEnd {
+        std::string login;
+        uint32_t battleId = 0;
+        uint32_t stars = 0;
+        std::vector<uint32_t> dropIds;
+        std::vector<uint32_t> dropAmounts;
+    };
 
     static void init();
     static void destroy();
@@ -31,6 +43,8 @@ public:
 
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
+
+    std::optional<OwedBattleEnd>& getOwedBattleEnd() { return m_owedBattleEnd; }
 
     float addRunTick(float seconds) { return m_runTick += seconds; }
     float getRunTick() const { return m_runTick; }
@@ -49,4 +63,5 @@ private:
     int m_connectId = kNoConnection;
     float m_runTick = 0;
     stage::RefPtr<GMPlayer> m_player;
+    std::optional<OwedBattleEnd> m_owedBattleEnd;
 };

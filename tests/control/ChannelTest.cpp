@@ -6,6 +6,7 @@
 #include "framework/notify/LoginNotify.h"
 #include "framework/notify/ResyncNotice.h"
 #include "model/ModelNotifyId.h"
+#include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "model/story/StatusManage.h"
@@ -511,6 +512,33 @@ TEST_F(Loading, ANewSceneStartsWithoutTheWaitsOfTheLast) {
     EXPECT_EQ(GameControl::getControl(), nullptr);
     startScene();
     EXPECT_EQ(waitCount(), 1u);
+}
+
+// Cancel on the retry box ends the scene: a won battle's end still unanswered goes after the next entry of the player
+// who won it, and of no other.
+TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnly) {
+    DeviceInfo& device = *DeviceInfo::getDeviceInfo();
+    device.setIsTourist(0);
+    device.setAccount("winner");
+    finishLoad();
+    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
+    battle.setBattleId(7);
+    battle.setIsWin(true);
+    control().postBattleEnd();
+    const auto enterAnew = [](const char* account) {
+        GameControl::destroy();
+        DeviceInfo::getDeviceInfo()->setAccount(account);
+        startScene();
+        announce(kCmdEnterPartServer);
+        return DataWait::getDataWait()->awaits(kCmdBattleEnd);
+    };
+
+    EXPECT_FALSE(enterAnew("other"));
+    EXPECT_TRUE(enterAnew("winner"));
+    // Refused, as the server refuses an end that it has had: the record fetched next tells the rest.
+    announce(kCmdBattleEnd, kErrBadBattleResult);
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+    EXPECT_FALSE(enterAnew("winner"));
 }
 
 TEST_F(Loading, AConfigurationWithoutRulesIsReportedInsteadOfRun) {

@@ -5,6 +5,7 @@
 #include "config/media/SoundRes.h"
 #include "control/MainControl.h"
 #include "framework/RZEngine.h"
+#include "io/RZUtil.h"
 #include "model/GameState.h"
 #include "model/Model.h"
 #include "model/settings/SoundManage.h"
@@ -93,6 +94,7 @@ int GameControl::exitPartServer() {
 }
 
 int GameControl::getPlayerInfo() {
+    m_recordAskedAt = RZUtil::getTimevalS();
     return request(kCmdGetPlayerInfo, MainControl::getPlayerInfo);
 }
 

@@ -1,7 +1,11 @@
 // The way into a battle and back out of it.
 #include "control/GameControl.h"
 
+#include <string>
+#include <utility>
+
 #include "config/ResPool.h"
+#include "config/device/DeviceInfo.h"
 #include "config/media/SoundRes.h"
 #include "config/story/MonsterRes.h"
 #include "config/story/StoryRes.h"
@@ -11,6 +15,8 @@
 #include "control/game/DropReport.h"
 #include "control/game/Shortcuts.h"
 #include "framework/scene/RZSceneLayer.h"
+#include "login/record/PartInfo.h"
+#include "model/Model.h"
 #include "model/pool/HeroPool.h"
 #include "model/settings/SoundManage.h"
 #include "stage/app/Director.h"
@@ -35,6 +41,15 @@ stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
         heroes.push_back(hero.get());
     }
     return heroes;
+}
+
+// Who plays, and where: an end is sent to no other player.
+std::string currentLogin() {
+    const DeviceInfo& device = *DeviceInfo::getDeviceInfo();
+    const PartInfo* zone = PartInfo::getSelectPart();
+    return stage::format("%s|%u|%d|%s", device.getLoginServerAddress().c_str(), zone ? zone->getPartID() : 0,
+                         device.getIsTourist(),
+                         (device.getIsTourist() ? device.getMacAddress() : device.getAccount()).c_str());
 }
 
 }  // namespace
@@ -69,9 +84,27 @@ int GameControl::postBattleEnd() {
 
     DropReport drops;
     drops.add(battle);
-    waitEvent(kCmdBattleEnd, false);
+    std::optional<Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnd();
+    owed = Model::OwedBattleEnd{.login = currentLogin(),
+                                .battleId = battle.getBattleId(),
+                                .stars = battle.getPassStar(),
+                                .dropIds = std::move(drops.ids),
+                                .dropAmounts = std::move(drops.amounts)};
     m_battleReport = BattleReport::kAwaited;
-    return MainControl::postBattleEnd(battle.getBattleId(), 1, battle.getPassStar(), drops.ids, drops.amounts);
+    return sendBattleEnd(*owed);
+}
+
+// A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
+void GameControl::sendOwedBattleEnd() {
+    const std::optional<Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnd();
+    if (!owed || owed->login != currentLogin()) return;
+    m_battleReport = BattleReport::kResent;
+    sendBattleEnd(*owed);
+}
+
+int GameControl::sendBattleEnd(const Model::OwedBattleEnd& end) {
+    waitEvent(kCmdBattleEnd, false);
+    return MainControl::postBattleEnd(end.battleId, 1, end.stars, end.dropIds, end.dropAmounts);
 }
 
 int GameControl::switchToGuide() {

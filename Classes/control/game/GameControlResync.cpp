@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr uint32_t kFirstPage = 1;
 constexpr int64_t kSecondsPerMinute = 60;
+constexpr int64_t kSecondsPerDay = 24 * 60 * kSecondsPerMinute;
 
 struct StateList {
     CommandCode code;
@@ -155,8 +157,19 @@ void GameControl::noteDayTurn() {
         }
     }
     if (minutes == 0) return;
-    const int64_t turnsAt = RZUtil::getTimevalS() + minutes * kSecondsPerMinute;
+    const int64_t now = RZUtil::getTimevalS();
+    const int64_t turnsAt = now + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
+
+    // The record asked for before the turn that these lists come after holds the day before's counts, so the turn is
+    // due at once. The minutes are rounded up, so the turn found may lie up to one ahead; and a fetch is found to
+    // straddle a turn once, so that a day of another length cannot make it fetch for ever.
+    const int64_t turned = turnsAt - kSecondsPerDay;
+    const bool straddled = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
+    if (straddled && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
+        m_turnStraddled = turned;
+        m_dayTurnsAt = now;
+    }
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the

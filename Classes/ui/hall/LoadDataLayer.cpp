@@ -68,6 +68,8 @@ void LoadDataLayer::advanceChain(int code, int result) {
         control.reportLoadFailure();
     } else if (code == kCmdEnterPartServer) {
         Model::getModel()->resetData();
+        // Before the record, which then holds what came of it.
+        control.sendOwedBattleEnd();
         control.getPlayerInfo();
     } else if (code == kCmdGetPlayerInfo) {
         GameSdk::submitLoginGameRole();

@@ -1,12 +1,14 @@
 #include "ui/hero/alchemy/HeroDecomposeLayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
 #include "stage/base/Log.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/hero/HeroParts.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/hero/collection/CollectionParts.h"
 
@@ -31,7 +33,33 @@ const std::string& getHeroName(uint32_t heroId) {
     return kit::lookUpHero(heroId).res->getName();
 }
 
+// Tells the decomposition's boxes from the others, whose ids a hero's id could equal.
+const char kDecomposeQuestion = 0;
+
+std::vector<uint32_t> listDecomposable() {
+    std::vector<uint32_t> heroes;
+    game().getUnProtectHeroList(heroes);
+    std::erase_if(heroes, std::not_fn(isDecomposable));
+    return heroes;
+}
+
+// What decomposing the hero yields now, while he may be decomposed.
+offer_box::Asker askToDecompose(uint32_t heroId) {
+    return [heroId]() -> std::optional<offer_box::Question> {
+        const std::vector<uint32_t> heroes = listDecomposable();
+        if (std::ranges::find(heroes, heroId) == heroes.end()) return std::nullopt;
+        return offer_box::Question{
+            MsgNotify::kOkCancel,
+            format("分解【%s】\n可获得万能碎片:%d", getHeroName(heroId).c_str(), getYield(heroId)), heroId,
+            &kDecomposeQuestion};
+    };
+}
+
 }  // namespace
+
+bool HeroDecomposeLayer::isOwnQuestion(const void* boxData) {
+    return boxData == &kDecomposeQuestion;
+}
 
 bool HeroDecomposeLayer::sortDecomposeOnCount(uint32_t heroA, uint32_t heroB) {
     return getYield(heroA) > getYield(heroB);
@@ -47,8 +75,7 @@ bool HeroDecomposeLayer::init() {
 }
 
 void HeroDecomposeLayer::listHeroes() {
-    game().getUnProtectHeroList(m_decomposeList);
-    std::erase_if(m_decomposeList, std::not_fn(isDecomposable));
+    m_decomposeList = listDecomposable();
     std::ranges::stable_sort(m_decomposeList, sortDecomposeOnCount);
     setItemCount(static_cast<int>(m_decomposeList.size()));
 }
@@ -71,11 +98,6 @@ Widget* HeroDecomposeLayer::makeRow(int index) {
     addThreeLines(body, getHeroName(heroId), "分解可获得万能碎片", format("数量: %d", getYield(heroId)));
     kit::addButton(body, "UICommonFile/fenjiejiemian_fenjietubiao_N.png",
                    "UICommonFile/fenjiejiemian_fenjietubiao_S.png", Place::inside(kAnchorMiddleRight).moved(-40, 0),
-                   [this, heroId] { askToDecompose(heroId); });
+                   [heroId] { offer_box::ask(askToDecompose(heroId)); });
     return row;
-}
-
-void HeroDecomposeLayer::askToDecompose(uint32_t heroId) const {
-    const std::string text = format("分解【%s】\n可获得万能碎片:%d", getHeroName(heroId).c_str(), getYield(heroId));
-    game().loadMsgNotify(MsgNotify::kOkCancel, text, heroId, this);
 }

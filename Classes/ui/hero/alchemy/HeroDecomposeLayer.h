@@ -16,13 +16,12 @@ public:
     void refresh();
 
     // The box that confirms a decomposition has the hero's id as its own, which any other box's id could equal. So it
-    // also carries this pane as its data.
-    bool isOwnQuestion(const void* boxData) const { return boxData == this; }
+    // also carries a mark of its own as its data.
+    static bool isOwnQuestion(const void* boxData);
 
 private:
     void listHeroes();
     stage::Widget* makeRow(int index);
-    void askToDecompose(uint32_t heroId) const;
 
     std::vector<uint32_t> m_decomposeList;
 };

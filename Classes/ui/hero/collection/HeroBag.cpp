@@ -3,6 +3,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/hero/collection/ComposeOrder.h"
 #include "ui/hero/collection/HeroBagButtonBar.h"
 #include "ui/hero/collection/HeroChipBackpack.h"
 #include "ui/hero/collection/HeroInfoBackpack.h"
@@ -76,8 +77,8 @@ void HeroBag::takeAnswer(uint32_t answer, uint32_t msgId, const void* data) {
     if (answer != MsgNotify::kAnswerOk) return;
     if (msgId == kMsgBagExtended) {
         game().switchToHeroBag();
-    } else if (msgId == kMsgComposeHero && m_chipBackpack && data == &m_chipBackpack->getOrder()) {
-        const ComposeOrder& order = m_chipBackpack->getOrder();
+    } else if (msgId == kMsgComposeHero && m_chipBackpack && data) {
+        const auto& order = *static_cast<const ComposeOrder*>(data);
         game().heroSynth(order.own, order.universal);
     }
 }

@@ -1,5 +1,8 @@
 #include "ui/hero/collection/HeroChipBackpack.h"
 
+#include <memory>
+#include <optional>
+
 #include "config/hero/HeroRes.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/game/Shortcuts.h"
@@ -7,8 +10,10 @@
 #include "stage/base/Log.h"
 #include "stage/text/Label.h"
 #include "stage/widget/CheckBox.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/hero/collection/CollectionParts.h"
+#include "ui/hero/collection/ComposeOrder.h"
 
 using namespace collection;
 using namespace shortcuts;
@@ -28,6 +33,34 @@ void addProgress(Node* row, const std::string& name, const Fragment& stack, cons
     const char* state =
         progress.isReady() ? "UIHeroRes/suipianjiemian_kehecheng.png" : "UIHeroRes/suipianjiemian_weijiqi.png";
     kit::addPicture(row, state, Place::inside(kAnchorMiddleRight).moved(-40, 0));
+}
+
+// The stack of that kind as the pool holds it now; the universal fragments count as one of each quality.
+std::optional<Fragment> findStack(uint32_t resId, HeroQuality quality) {
+    const FragmentPool& pool = *FragmentPool::getFragPool();
+    if (resId == game().getHeroResCfg()->getUniversalResId()) {
+        return Fragment(resId, quality, pool.getUniversalFragCount());
+    }
+    const Fragment* stack = pool.findFragment(Fragment(resId, quality, 0));
+    return stack ? std::optional<Fragment>(*stack) : std::nullopt;
+}
+
+// What composing that hero spends now, while the stack is enough for him. The box carries the order that it names.
+offer_box::Asker askToCompose(uint32_t resId, HeroQuality quality, bool preferUniversal) {
+    auto order = std::make_shared<ComposeOrder>();
+    return [=]() -> std::optional<offer_box::Question> {
+        const std::optional<Fragment> stack = findStack(resId, quality);
+        const HeroRes* res = game().getHeroRes(resId);
+        if (!stack || !res) return std::nullopt;
+        const ComposeProgress progress(*stack, FragmentPool::getFragPool()->getUniversalFragCount());
+        if (!progress.isReady()) return std::nullopt;
+        *order = progress.makeOrder(preferUniversal);
+        return offer_box::Question{
+            MsgNotify::kOkCancel,
+            format("合成%s\n消耗金币:%d\n使用万能碎片:%d", res->getName().c_str(),
+                   game().getHeroResCfg()->getCompCoinCount(&*stack), order->universal.getCount()),
+            kMsgComposeHero, order.get()};
+    };
 }
 
 }  // namespace
@@ -68,7 +101,7 @@ std::string HeroChipBackpack::getUniversalText() const {
     return "万能碎片: " + std::to_string(m_universalCount);
 }
 
-// The order that an open question names stays, and so does the preference.
+// The preference stays.
 void HeroChipBackpack::refresh() {
     readFragments();
     m_universalLabel->setString(getUniversalText());
@@ -97,9 +130,5 @@ Widget* HeroChipBackpack::makeRow(int index) {
 }
 
 void HeroChipBackpack::composeTouchEvent(const Fragment& stack) {
-    m_order = ComposeProgress(stack, m_universalCount).makeOrder(m_preferUniversal);
-    const std::string text =
-        format("合成%s\n消耗金币:%d\n使用万能碎片:%d", game().getHeroRes(stack.getResId())->getName().c_str(),
-               game().getHeroResCfg()->getCompCoinCount(&stack), m_order.universal.getCount());
-    game().loadMsgNotify(MsgNotify::kOkCancel, text, kMsgComposeHero, &m_order);
+    offer_box::ask(askToCompose(stack.getResId(), stack.getQuality(), m_preferUniversal));
 }

@@ -1,12 +1,12 @@
 // The hero bag's list of fragments, headed by the universal ones. A tap on a stack that is enough for its hero asks
-// whether to compose him; the hero bag hears the answer.
+// whether to compose him, and the box carries the order that it names; the hero bag hears the answer.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "model/item/Fragment.h"
 #include "ui/common/list/BackpackBase.h"
-#include "ui/hero/collection/ComposeOrder.h"
 #include "ui/hero/collection/SampleHeroes.h"
 
 namespace stage {
@@ -20,8 +20,6 @@ public:
     bool init() override;
     void initListView(int page) override;
 
-    // What was last asked about. The question's box carries its address.
-    const ComposeOrder& getOrder() const { return m_order; }
     // Lists the stacks afresh on the same page.
     void refresh();
 
@@ -37,6 +35,5 @@ private:
     uint32_t m_universalCount = 0;
     stage::Label* m_universalLabel = nullptr;
     bool m_preferUniversal = false;
-    ComposeOrder m_order;
     SampleHeroes m_samples;
 };

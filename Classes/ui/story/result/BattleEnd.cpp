@@ -50,12 +50,19 @@ BatendStruct collectResult() {
     return result;
 }
 
+// Every end that the server carries out adds to one of these at least.
+std::array<uint32_t, 5> readStanding() {
+    const GMPlayer& now = player();
+    return {now.getPlayerLv(), now.getLvCurExp(), now.getVIPExp(), now.getCoinSum(), now.getFriPoint()};
+}
+
 }  // namespace
 
 bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
+    m_standing = readStanding();
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
@@ -157,9 +164,12 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             if (result == 0) initData();
             return 0;
         case kNotifyResynced:
-            // Its reply went with the link, and the end sent again was refused as carried out already. The drops were
-            // rolled here and the gains are the section's; the player's figures are those fetched.
-            if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd)) {
+            // Its reply went with the link, and the end sent again was refused: the server closes a battle before it
+            // checks its end, so the first may have been refused too. Only the fetched record tells: an end carried
+            // out has added to it, and then the drops rolled here are the player's, the gains are the section's and
+            // the player's figures are those fetched. Otherwise the banner stays alone, as after a refusal.
+            if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd) &&
+                readStanding() != m_standing) {
                 m_fetched = true;
                 initData();
             }

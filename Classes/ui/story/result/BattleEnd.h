@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ private:
     bool m_shown = false;
     // Built from the state fetched after a retry, which has opened what the battle opened already.
     bool m_fetched = false;
+    // The figures that a carried-out end changes, as they stood before it was answered.
+    std::array<uint32_t, 5> m_standing{};
     std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;

@@ -1,6 +1,8 @@
 #include "ui/story/sweep/SweepLayer.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "config/ResPool.h"
@@ -17,6 +19,7 @@
 #include "stage/widget/Button.h"
 #include "stage/widget/ListView.h"
 #include "ui/common/DataWait.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/story/Campaign.h"
@@ -49,6 +52,37 @@ void setCaption(Button* button, const std::string& text, Color3 color, Color3 pr
         if (phase != TouchPhase::Moved) caption->setColor(phase == TouchPhase::Began ? pressed : color);
         if (phase == TouchPhase::Ended) onTap();
     });
+}
+
+bool isExpert(uint32_t storyId) {
+    return game().getStoryType(storyId) == kStoryExpert;
+}
+
+uint32_t getExpertTriesLeft(uint32_t sectionId) {
+    const ExpertSectionStatus* status = progress().getExpertSectionStatus(sectionId);
+    return status ? status->getRemainTimes() : 0;
+}
+
+// While free sweeps are left, the left button offers no more than those.
+uint32_t countOffered(uint32_t storyId, uint32_t sectionId) {
+    uint32_t count = kMostAtOnce;
+    if (isExpert(storyId)) count = std::min(count, getExpertTriesLeft(sectionId));
+    if (player().getRemainSweep() > 0) count = std::min(count, player().getRemainSweep());
+    return count;
+}
+
+// The price of the runs that the button offers now, or of one run; nothing once they are free or none is left. The box
+// carries the count that its text names, so that its OK sweeps what it showed.
+offer_box::Asker askPrice(uint32_t storyId, uint32_t sectionId, bool once) {
+    auto count = std::make_shared<uint32_t>(0);
+    return [=]() -> std::optional<offer_box::Question> {
+        *count = once ? 1 : countOffered(storyId, sectionId);
+        if (*count == 0 || (once && isExpert(storyId) && getExpertTriesLeft(sectionId) == 0)) return std::nullopt;
+        if (paidRunsOf(*count) == 0) return std::nullopt;
+        return offer_box::Question{MsgNotify::kOkCancel,
+                                   format("花费%u钻石扫荡%u次，是否继续？", costOf(*count), paidRunsOf(*count)),
+                                   once ? kMsgSweepOnceCost : kMsgSweepManyCost, count.get()};
+    };
 }
 
 }  // namespace
@@ -93,21 +127,8 @@ void SweepLayer::setRemindData(const std::string& title) {
                   Place::share(0.1, 0.5, kAnchorTopLeft).moved(0, -10), kGrey);
 }
 
-bool SweepLayer::isExpert() const {
-    return game().getStoryType(m_storyId) == kStoryExpert;
-}
-
-uint32_t SweepLayer::getExpertTriesLeft() const {
-    const ExpertSectionStatus* status = progress().getExpertSectionStatus(m_sectionId);
-    return status ? status->getRemainTimes() : 0;
-}
-
-// While free sweeps are left, the button offers no more than those.
 void SweepLayer::setSweepNtimeButton() {
-    m_nTimes = kMostAtOnce;
-    if (isExpert()) m_nTimes = std::min(m_nTimes, getExpertTriesLeft());
-    if (player().getRemainSweep() > 0) m_nTimes = std::min(m_nTimes, player().getRemainSweep());
-
+    m_nTimes = countOffered(m_storyId, m_sectionId);
     setCaption(m_nTimeButton, format("扫%u次", m_nTimes), m_nTimes > 0 ? Color3{105, 185, 93} : kGrey, color::kGreen,
                [this] { nTimeTouchEvent(); });
     m_nTimeButton->setTouchEnabled(m_nTimes > 0);
@@ -116,15 +137,15 @@ void SweepLayer::setSweepNtimeButton() {
 
 void SweepLayer::nTimeTouchEvent() {
     if (paidRunsOf(m_nTimes) == 0) return sweepBegin(m_nTimes);
-    game().loadMsgNotify(MsgNotify::kOkCancel,
-                         format("花费%u钻石扫荡%u次，是否继续？", costOf(m_nTimes), paidRunsOf(m_nTimes)),
-                         kMsgSweepManyCost);
+    offer_box::ask(askPrice(m_storyId, m_sectionId, false));
 }
 
 void SweepLayer::onceTouchEvent() {
-    if (isExpert() && getExpertTriesLeft() == 0) return game().loadMsgNotify(MsgNotify::kOk, "当前剧本无可用扫荡次数");
+    if (isExpert(m_storyId) && getExpertTriesLeft(m_sectionId) == 0) {
+        return game().loadMsgNotify(MsgNotify::kOk, "当前剧本无可用扫荡次数");
+    }
     if (paidRunsOf(1) == 0) return sweepBegin(1);
-    game().loadMsgNotify(MsgNotify::kOkCancel, format("花费%u钻石扫荡1次，是否继续？", costOf(1)), kMsgSweepOnceCost);
+    offer_box::ask(askPrice(m_storyId, m_sectionId, true));
 }
 
 void SweepLayer::sweepBegin(uint32_t count) {
@@ -217,10 +238,10 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
     return 0;
 }
 
-int SweepLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
-    if (tag == kFormMsgBoxAnswer && type == MsgNotify::kAnswerOk &&
+int SweepLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void* data) {
+    if (tag == kFormMsgBoxAnswer && type == MsgNotify::kAnswerOk && data &&
         (value == kMsgSweepOnceCost || value == kMsgSweepManyCost)) {
-        sweepBegin(value == kMsgSweepOnceCost ? 1 : m_nTimes);
+        sweepBegin(*static_cast<const uint32_t*>(data));
         return 1;
     }
     return m_bags.handleForm(tag, type, value) || StaminaOffer::handleForm(tag, type, value);

@@ -31,8 +31,6 @@ private:
     void initUserInterface();
     void setRemindData(const std::string& title);
     void setSweepNtimeButton();
-    bool isExpert() const;
-    uint32_t getExpertTriesLeft() const;
 
     void nTimeTouchEvent();
     void onceTouchEvent();

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <charconv>
 #include <span>
 
 #include "server/store/Storage.h"
@@ -38,7 +39,12 @@ std::optional<std::string> hashPassword(const std::string& password) {
 std::optional<UserId> selectId(Storage& storage, const char* sql, std::initializer_list<Storage::Argument> arguments) {
     std::vector<Storage::Row> rows;
     if (!storage.run(sql, arguments, &rows) || rows.empty()) return std::nullopt;
-    return static_cast<UserId>(std::stoul(rows[0][0]));
+    // A row changed behind the server's back is refused rather than read as some other id.
+    const std::string& text = rows[0][0];
+    UserId id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || id == 0) return std::nullopt;
+    return id;
 }
 
 std::optional<UserId> selectByName(Storage& storage, AccountKind kind, const std::string& name) {

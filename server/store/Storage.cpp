@@ -127,6 +127,11 @@ std::optional<std::string> damageIn(sqlite3* handle) {
         sqlite3_finalize(statement);
         if (!isThere) return "it lacks the server's tables (" + errorIn(handle) + ")";
     }
+    // Every lookup of an account gives its id as a user id.
+    const std::string badId = firstText(
+        handle,
+        "SELECT quote(id) FROM account WHERE typeof(id) != 'integer' OR id NOT BETWEEN 1 AND 4294967295 LIMIT 1");
+    if (!badId.empty()) return "it holds an account whose id " + badId + " is no user id";
     return std::nullopt;
 }
 

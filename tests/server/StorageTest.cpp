@@ -159,6 +159,25 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
              runSql(path, "UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003");
          },
          "the stored record of player 100003 is damaged"},
+        {"a player's captain gone from his heroes",
+         [](auto& path) {
+             runSql(path, "UPDATE player SET state = json_set(state, '$.team[0]', 9999) WHERE id = 100003");
+         },
+         "the stored record of player 100003 names hero 9999 in its lineup, but not among its heroes"},
+        {"a player's team emptied",
+         [](auto& path) {
+             runSql(path, "UPDATE player SET state = json_set(state, '$.team', json('[]')) WHERE id = 100003");
+         },
+         "the stored record of player 100003 has no team"},
+        {"an account's id no number",
+         [](auto& path) {
+             runSql(path,
+                    "CREATE TABLE loose(id, kind, name, passwordHash, tokenHash); INSERT INTO loose SELECT * FROM "
+                    "account; "
+                    "DROP TABLE account; ALTER TABLE loose RENAME TO account; UPDATE account SET id = 'x' WHERE name = "
+                    "'ann'");
+         },
+         "it holds an account whose id 'x' is no user id"},
     };
     for (const auto& [what, damage, fault] : cases) {
         const TempFolders folders;

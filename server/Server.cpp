@@ -140,6 +140,7 @@ struct Server::Parts {
     void keepSummarizing() {
         loop.after(kLogSummaryInterval, [this] {
             zone.summarizeRefusals();
+            storage->summarizeErrors();
             keepSummarizing();
         });
     }

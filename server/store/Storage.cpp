@@ -257,7 +257,7 @@ bool Storage::run(const char* sql, std::initializer_list<Argument> arguments, st
             if (rows) rows->push_back(readRow(statement));
         }
     }
-    if (status != SQLITE_DONE) stage::log("database: %s", sqlite3_errmsg(m_handle));
+    if (status != SQLITE_DONE) m_errors.note(std::string("database: ") + sqlite3_errmsg(m_handle));
     sqlite3_finalize(statement);
     return status == SQLITE_DONE;
 }

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "server/Server.h"
@@ -266,6 +267,30 @@ TEST(DamagedStorage, StopsAtAWalWithoutItsDatabase) {
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST(DamagedStorage, FollowsNoLinkPutInThePlaceOfAJournal) {
+    // Whether the server may start beside it: it writes a journal, but never opens the index of shared memory.
+    const std::pair<const char*, bool> cases[] = {{"-wal", false}, {"-journal", false}, {"-shm", true}};
+    for (const auto& [suffix, starts] : cases) {
+        const TempFolders folders;
+        const std::string data = seededFolder(folders);
+        const std::string path = data + "/server.db";
+        const std::string elsewhere = folders.path("elsewhere");
+        stage::Files::write(elsewhere, "another's file");
+        fs::permissions(elsewhere, fs::perms(0644));
+        fs::create_symlink(elsewhere, path + suffix);
+
+        const CapturedLog log;
+        EXPECT_EQ(bool(Server::start(optionsFor(data))), starts) << suffix;
+        if (!starts) {
+            EXPECT_EQ(log.text(), "cannot use " + path + ": its " + suffix +
+                                      " file is a symbolic link; put the file itself in its place, or choose another "
+                                      "folder with --data-dir\n");
+        }
+        EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644)) << suffix;
+        EXPECT_EQ(bytesOf(elsewhere), "another's file") << suffix;
+    }
+}
+
 TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
     const TempFolders folders;
     const std::string data = seededFolder(folders);
@@ -300,12 +325,16 @@ TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.
 TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     constexpr rlim_t kRoomLeft = 1024;
+    // Refused writes as fast as one client asks, for longer than a summary of the log takes to come.
+    constexpr auto kFlood = std::chrono::milliseconds(2500);
     const TempFolders folders;
     const std::string data = seededFolder(folders);
+    const std::string logPath = folders.path("log");
 
     int ports[2], stop[2];
     ASSERT_EQ(pipe(ports), 0);
     ASSERT_EQ(pipe(stop), 0);
+    const auto start = std::chrono::steady_clock::now();
     const pid_t full = fork();
     if (full == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -318,6 +347,8 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         char end = 0;
         close(stop[1]);
         if (write(ports[1], &port, sizeof port) != sizeof port || read(stop[0], &end, 1) < 0) _exit(EXIT_FAILURE);
+        server.reset();
+        stage::Files::write(logPath, log.text());
         _exit(EXIT_SUCCESS);
     }
     close(ports[1]);
@@ -337,12 +368,28 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         if (!isServing) break;
         EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
     }
+    int flood = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kFlood;
+         isServing && std::chrono::steady_clock::now() < end; ++flood) {
+        loginReply(port, "login", R"({"uType":2,"acc":"newcomer"})");
+    }
 
     close(stop[1]);
     int status = 0;
     waitpid(full, &status, 0);
     EXPECT_TRUE(isServing && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
     close(ports[0]);
+    // Each kind of refusal is written once, and its repeats are summed up once a second.
+    const std::string written = bytesOf(logPath);
+    const std::regex fullDisk("database: (disk I/O error|database or disk is full)(, and ([0-9]+) more like it)?\n");
+    int lines = 0, refusals = 0;
+    for (std::sregex_iterator match(written.begin(), written.end(), fullDisk), last; match != last; ++match, ++lines) {
+        refusals += (*match)[3].matched ? std::stoi((*match)[3]) : 1;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(refusals, flood) << written;
+    // Each second, of each kind, a line and its summary.
+    EXPECT_LE(lines, 2 * 2 * (seconds.count() + 1)) << written;
 
     // Nothing was lost, and nothing half kept.
     const CapturedLog log;

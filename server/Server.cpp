@@ -86,7 +86,13 @@ struct Server::Parts {
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),
-          resources(accounts, downloads, configurationPath(options)) {}
+          resources(accounts, downloads, configurationPath(options)) {
+        // A new login or a logout ends what entered with the older token, which a thief may have shown.
+        loginAccounts.onTokenChange([this](UserId user) {
+            zone.dismiss(user);
+            resources.dismiss(user);
+        });
+    }
 
     // The login threads wait for the loop, so they end first.
     ~Parts() {

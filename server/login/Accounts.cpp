@@ -113,7 +113,7 @@ std::optional<std::string> Accounts::issueToken(UserId id) {
     std::array<unsigned char, kTokenSize> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::string token = hex(bytes);
-    const bool isStored = stored([&] {
+    const bool isStored = changeToken(id, [&] {
         return m_storage.run("UPDATE account SET tokenHash = ? WHERE id = ?", {hashToken(token), id});
     });
     return isStored ? std::optional(token) : std::nullopt;
@@ -125,7 +125,15 @@ std::optional<UserId> Accounts::findByToken(const std::string& token) const {
 }
 
 bool Accounts::revokeToken(UserId id) {
-    return stored([&] { return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id}); });
+    return changeToken(id, [&] { return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id}); });
+}
+
+bool Accounts::changeToken(UserId id, const std::function<bool()>& write) {
+    return stored([&] {
+        const bool isStored = write();
+        if (isStored && m_tokenListener) m_tokenListener(id);
+        return isStored;
+    });
 }
 
 bool Accounts::create(AccountKind kind, const std::string& name, const std::string& passwordHash) {

@@ -83,6 +83,10 @@ void Zone::tick() {
     });
 }
 
+void Zone::dismiss(UserId user) {
+    closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
+}
+
 void Zone::deliver(const std::vector<Push>& pushes) {
     for (const Push& push : pushes) {
         for (const auto& [connection, session] : m_sessions) {

@@ -34,6 +34,8 @@ std::vector<Player> playersAtLevel(uint32_t level) {
         player.id = id;
         player.level = level;
         player.name = std::string(4000, static_cast<char>('a' + level % 26));
+        player.heroes[1] = {};
+        player.team = {1};
         players.push_back(player);
     }
     return players;

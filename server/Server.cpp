@@ -80,9 +80,10 @@ std::nullptr_t fail(const std::string& reason) {
 // Members that hold connections come after the loop, whose sockets those are.
 struct Server::Parts {
     Parts(const Options& options, std::unique_ptr<Storage> openStorage)
-        : ports(options.ports),
+        : limits(options.connections),
+          ports(options.ports),
           sockets(options.sockets),
-          loop(options.connections),
+          loop(limits),
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),
@@ -151,6 +152,7 @@ struct Server::Parts {
         });
     }
 
+    ConnectionLimits limits;
     Ports ports;
     InheritedSockets sockets;
     EventLoop loop;
@@ -177,11 +179,13 @@ struct Server::Parts {
                 };
             }
             return HttpHost::Answer{std::make_shared<const std::string>(std::move(reply->now)), std::move(slowly)};
-        })};
+        }),
+        limits.writeTimeout};
     HttpHost packageHost{"application/octet-stream",
                          HttpHost::Handler([this](const std::string& path, const std::string&) {
                              return HttpHost::Answer{downloads.respond(path), nullptr};
-                         })};
+                         }),
+                         limits.writeTimeout};
 };
 
 std::unique_ptr<Server> Server::start(const Options& options) {

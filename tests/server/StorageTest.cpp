@@ -138,10 +138,12 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
 TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
     using Damage = std::function<void(const std::string& path)>;
     const auto cut = [](uintmax_t size) { return [size](const std::string& path) { fs::resize_file(path, size); }; };
+    const auto sql = [](std::string statement) {
+        return [statement](const std::string& path) { runSql(path, statement); };
+    };
     const std::tuple<const char*, Damage, std::string> cases[] = {
-        {"the players dropped", [](auto& path) { runSql(path, "DROP TABLE player"); },
-         "it lacks the server's tables \\(no such table: player\\)"},
-        {"the accounts dropped", [](auto& path) { runSql(path, "DROP TABLE account"); },
+        {"the players dropped", sql("DROP TABLE player"), "it lacks the server's tables \\(no such table: player\\)"},
+        {"the accounts dropped", sql("DROP TABLE account"),
          "it lacks the server's tables \\(no such table: account\\)"},
         {"cut to nothing", cut(0), "it is empty"},
         {"cut short", cut(40000), "it fails a quick check \\(.*\\)"},
@@ -154,32 +156,20 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
          "it fails a quick check \\(.*\\)"},
         {"no database", [](auto& path) { stage::Files::write(path, "notes of mine\n"); },
          "it is not a database \\(file is not a database\\)"},
-        {"a player's record damaged",
-         [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
+        {"a player's record damaged", sql("UPDATE player SET state = '{\"level\":' WHERE id = 100003"),
          "the stored record of player 100003 is damaged"},
         {"a player's record nested two million deep",
-         [](auto& path) {
-             runSql(path, "UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003");
-         },
+         sql("UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003"),
          "the stored record of player 100003 is damaged"},
         {"a player's captain gone from his heroes",
-         [](auto& path) {
-             runSql(path, "UPDATE player SET state = json_set(state, '$.team[0]', 9999) WHERE id = 100003");
-         },
+         sql("UPDATE player SET state = json_set(state, '$.team[0]', 9999) WHERE id = 100003"),
          "the stored record of player 100003 names hero 9999 in its lineup, but not among its heroes"},
         {"a player's team emptied",
-         [](auto& path) {
-             runSql(path, "UPDATE player SET state = json_set(state, '$.team', json('[]')) WHERE id = 100003");
-         },
+         sql("UPDATE player SET state = json_set(state, '$.team', json('[]')) WHERE id = 100003"),
          "the stored record of player 100003 has no team"},
         {"an account's id no number",
-         [](auto& path) {
-             runSql(path,
-                    "CREATE TABLE loose(id, kind, name, passwordHash, tokenHash); INSERT INTO loose SELECT * FROM "
-                    "account; "
-                    "DROP TABLE account; ALTER TABLE loose RENAME TO account; UPDATE account SET id = 'x' WHERE name = "
-                    "'ann'");
-         },
+         sql("CREATE TABLE loose(id, kind, name, passwordHash, tokenHash); INSERT INTO loose SELECT * FROM account; "
+             "DROP TABLE account; ALTER TABLE loose RENAME TO account; UPDATE account SET id = 'x' WHERE name = 'ann'"),
          "it holds an account whose id 'x' is no user id"},
     };
     for (const auto& [what, damage, fault] : cases) {

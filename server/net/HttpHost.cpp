@@ -34,6 +34,10 @@ constexpr std::chrono::seconds kHeadDeadline{3};
 // How often a reader is looked at while its answer goes: by the bytes that its side has taken, since the kernel takes
 // the answer in large pieces, and a slow reader may take one for longer than the time-out.
 constexpr std::chrono::seconds kProgressCheck{1};
+// Some readers, such as those that keep to a rate, take all that has come at once and then nothing for a while, which
+// may be longer than the time-out: a reader that has taken at least this many bytes a second since its answer began is
+// never cut off.
+constexpr double kSlowestPace = 4 << 10;
 // Once the kernel holds the whole answer, the first look at whether the reader has taken it all; the looks grow further
 // apart up to the one above.
 constexpr std::chrono::milliseconds kFirstDeliveryCheck{10};
@@ -335,7 +339,7 @@ private:
         m_unsent = std::move(text);
         m_sent = m_isProbed ? kAnswerStart.size() : 0;
         m_delivered = delivered();
-        m_progressAt = Clock::now();
+        m_progressAt = m_sendingSince = Clock::now();
         watchReader(kProgressCheck);
         sendMore();
     }
@@ -401,7 +405,7 @@ private:
                 m_progressAt = Clock::now();
             }
             if (m_isAnswered && isDelivered()) return letGo();
-            if (Clock::now() - m_progressAt >= m_lanes.stallTimeout) return close();
+            if (Clock::now() - m_progressAt >= m_lanes.stallTimeout && isBehind()) return close();
             watchReader(m_isAnswered ? std::min<Clock::duration>(2 * interval, kProgressCheck) : kProgressCheck);
         });
     }
@@ -417,6 +421,12 @@ private:
     size_t delivered() {
         const auto held = unacknowledged();
         return held ? m_sent - std::min(m_sent, *held) : m_delivered;
+    }
+
+    // Behind the slowest pace that a reader may keep.
+    bool isBehind() const {
+        const std::chrono::duration<double> sending = Clock::now() - m_sendingSince;
+        return static_cast<double>(m_delivered) < kSlowestPace * sending.count();
     }
 
     bool isDelivered() { return unacknowledged().value_or(0) == 0; }
@@ -469,6 +479,7 @@ private:
     // Of the answer, when it was last seen to take some.
     size_t m_delivered = 0;
     Clock::time_point m_progressAt;
+    Clock::time_point m_sendingSince;
 };
 
 // Leaves most of the descriptors to the framed ports, and some to the storage, whatever this host is sent.

@@ -331,7 +331,10 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
         {"a small window taken a little at a time", {8192, 8192, 200ms, 4s}},
         // A window as large as the kernel makes it opens only once a good part of it is free.
         {"a slow start", {0, 32768, 100ms, 4s}},
-        {"a stop", {0, 0, 100ms, 4s}},
+        // As a reader that keeps to a rate does, that has fallen behind it.
+        {"bursts further apart than the time-out", {0, 4 << 20, 2s, 6s}},
+        // Behind the slowest pace once the little that its window held is read.
+        {"a stop", {4096, 0, 100ms, 6s}},
     };
     std::vector<std::future<std::pair<bool, size_t>>> received;
     for (const auto& [what, pace] : readers) {

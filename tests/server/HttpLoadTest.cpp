@@ -331,7 +331,7 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
         {"a small window taken a little at a time", {8192, 8192, 200ms, 4s}},
         // A window as large as the kernel makes it opens only once a good part of it is free.
         {"a slow start", {0, 32768, 100ms, 4s}},
-        // As a reader that keeps to a rate does, that has fallen behind it.
+        // As a reader that keeps to a rate does: all that has come, at once, and then a wait.
         {"bursts further apart than the time-out", {0, 4 << 20, 2s, 6s}},
         // Behind the slowest pace once the little that its window held is read.
         {"a stop", {4096, 0, 100ms, 6s}},
@@ -343,8 +343,9 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
             reader.send(request("/packs/resUpdate/big.bin"));
             auto [slowly, isCut] = pace.chunk ? reader.readSlowly(pace.chunk, pace.interval, pace.slowly)
                                               : reader.readSlowly(1 << 16, pace.slowly, pace.slowly + pace.interval);
-            const auto rest = isCut ? std::optional<std::string>("") : reader.readToEnd(60s);
-            return std::pair(isCut, bodyOf(slowly + rest.value_or("")).size());
+            // Then the rest, as fast as it comes, to the end.
+            const auto rest = isCut ? std::pair<std::string, bool>() : reader.readSlowly(1 << 20, 1ms, 10min);
+            return std::pair(isCut, bodyOf(slowly + rest.first).size());
         }));
     }
     for (size_t i = 0; i < std::size(readers); ++i) {
@@ -377,7 +378,7 @@ TEST_F(HttpLoad, LetsNoSlowReadersHoldBackAnotherDownload) {
 
     RawClient other(m_server->ports().package);
     other.send(request(kPicture));
-    const auto picture = other.readToEnd(10s);
+    const auto [picture, isEnded] = other.readSlowly(1 << 16, 10ms, 60s);
     isDone = true;
     reading.join();
     EXPECT_EQ(bodyOf(picture), "picture");

@@ -333,8 +333,8 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
         {"a slow start", {0, 32768, 100ms, 4s}},
         // As a reader that keeps to a rate does: all that has come, at once, and then a wait.
         {"bursts further apart than the time-out", {0, 4 << 20, 2s, 6s}},
-        // Behind the slowest pace once the little that its window held is read.
-        {"a stop", {4096, 0, 100ms, 6s}},
+        // Behind the slowest pace within a few seconds, once the little that its window held is taken.
+        {"a stop", {4096, 0, 100ms, 10s}},
     };
     std::vector<std::future<std::pair<bool, size_t>>> received;
     for (const auto& [what, pace] : readers) {

@@ -80,13 +80,20 @@ std::nullptr_t fail(const std::string& reason) {
 // Members that hold connections come after the loop, whose sockets those are.
 struct Server::Parts {
     Parts(const Options& options, std::unique_ptr<Storage> openStorage)
-        : ports(options.ports),
+        : limits(options.connections),
+          ports(options.ports),
           sockets(options.sockets),
-          loop(options.connections),
+          loop(limits),
           storage(std::move(openStorage)),
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),
-          resources(accounts, downloads, configurationPath(options)) {}
+          resources(accounts, downloads, configurationPath(options)) {
+        // A new login or a logout ends what entered with the older token, which a thief may have shown.
+        loginAccounts.onTokenChange([this](UserId user) {
+            zone.dismiss(user);
+            resources.dismiss(user);
+        });
+    }
 
     // The login threads wait for the loop, so they end first.
     ~Parts() {
@@ -140,10 +147,12 @@ struct Server::Parts {
     void keepSummarizing() {
         loop.after(kLogSummaryInterval, [this] {
             zone.summarizeRefusals();
+            storage->summarizeErrors();
             keepSummarizing();
         });
     }
 
+    ConnectionLimits limits;
     Ports ports;
     InheritedSockets sockets;
     EventLoop loop;
@@ -170,11 +179,13 @@ struct Server::Parts {
                 };
             }
             return HttpHost::Answer{std::make_shared<const std::string>(std::move(reply->now)), std::move(slowly)};
-        })};
+        }),
+        limits.writeTimeout};
     HttpHost packageHost{"application/octet-stream",
                          HttpHost::Handler([this](const std::string& path, const std::string&) {
                              return HttpHost::Answer{downloads.respond(path), nullptr};
-                         })};
+                         }),
+                         limits.writeTimeout};
 };
 
 std::unique_ptr<Server> Server::start(const Options& options) {

@@ -10,6 +10,9 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxStrangers = 20;
+// The client asks for five strangers whenever it lacks some, so it never holds as many as this; the oldest offers,
+// which it no longer lists, give way.
+constexpr size_t kStrangersKept = 10;
 // Strangers of about the player's level come first, mixed by up to this many levels.
 constexpr uint32_t kLevelJitter = 10;
 
@@ -96,6 +99,8 @@ Result sendStrangerAssists(Request& request) {
         chosen.push_back(other);
         player.offeredStrangers.push_back(other->id);
     }
+    auto& offered = player.offeredStrangers;
+    if (offered.size() > kStrangersKept) offered.erase(offered.begin(), offered.end() - kStrangersKept);
     return writeAssists(request.out, chosen);
 }
 

@@ -13,10 +13,10 @@ namespace {
 constexpr uint32_t kRenamePrice = 300;
 constexpr size_t kMaxSignatureLength = 20;
 
-// The start of a load: the client has forgotten everything.
+// The start of a load. A retry and the day's turn load again too, and the client still lists the strangers offered as
+// assists, so they stay offered.
 Result sendPlayer(Request& request) {
     Player& player = request.player;
-    player.offeredStrangers.clear();
     request.out.string(player.name).string(player.signature).u32(player.id).string(inviteCode(player.id));
     request.out.u32(static_cast<uint32_t>(player.invitees.size())).u32(player.guideStep).u32(player.inviter != 0);
     writeStatus(request.out, player);

@@ -18,6 +18,7 @@ public:
     }
     void close() override { m_connection->close(); }
     void admit() override { m_connection->admit(); }
+    void awaitEntry() override { m_connection->awaitEntry(); }
 
     void setHeld(bool held) {
         m_held = held;

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <charconv>
 #include <span>
 
 #include "server/store/Storage.h"
@@ -38,7 +39,12 @@ std::optional<std::string> hashPassword(const std::string& password) {
 std::optional<UserId> selectId(Storage& storage, const char* sql, std::initializer_list<Storage::Argument> arguments) {
     std::vector<Storage::Row> rows;
     if (!storage.run(sql, arguments, &rows) || rows.empty()) return std::nullopt;
-    return static_cast<UserId>(std::stoul(rows[0][0]));
+    // A row changed behind the server's back is refused rather than read as some other id.
+    const std::string& text = rows[0][0];
+    UserId id = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size() || id == 0) return std::nullopt;
+    return id;
 }
 
 std::optional<UserId> selectByName(Storage& storage, AccountKind kind, const std::string& name) {
@@ -107,7 +113,7 @@ std::optional<std::string> Accounts::issueToken(UserId id) {
     std::array<unsigned char, kTokenSize> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
     std::string token = hex(bytes);
-    const bool isStored = stored([&] {
+    const bool isStored = changeToken(id, [&] {
         return m_storage.run("UPDATE account SET tokenHash = ? WHERE id = ?", {hashToken(token), id});
     });
     return isStored ? std::optional(token) : std::nullopt;
@@ -119,7 +125,15 @@ std::optional<UserId> Accounts::findByToken(const std::string& token) const {
 }
 
 bool Accounts::revokeToken(UserId id) {
-    return stored([&] { return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id}); });
+    return changeToken(id, [&] { return m_storage.run("UPDATE account SET tokenHash = NULL WHERE id = ?", {id}); });
+}
+
+bool Accounts::changeToken(UserId id, const std::function<bool()>& write) {
+    return stored([&] {
+        const bool isStored = write();
+        if (isStored && m_tokenListener) m_tokenListener(id);
+        return isStored;
+    });
 }
 
 bool Accounts::create(AccountKind kind, const std::string& name, const std::string& passwordHash) {

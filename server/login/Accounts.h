@@ -36,14 +36,19 @@ public:
     std::optional<std::string> issueToken(UserId id);
     std::optional<UserId> findByToken(const std::string& token) const;
     bool revokeToken(UserId id);
+    // Told, where the storage lives, of every account whose token was replaced or revoked: what entered with the old
+    // one must go with it.
+    void onTokenChange(std::function<void(UserId)> listener) { m_tokenListener = std::move(listener); }
 
 private:
     template <typename Work>
     auto stored(Work work) const;
     bool create(AccountKind kind, const std::string& name, const std::string& passwordHash);
+    bool changeToken(UserId id, const std::function<bool()>& write);
 
     Storage& m_storage;
     StorageRunner m_runner;
+    std::function<void(UserId)> m_tokenListener;
 };
 
 }  // namespace server

@@ -17,6 +17,9 @@ public:
     virtual void close() = 0;
     // The client has shown who it is: it may stay, and is never given up for a newcomer.
     virtual void admit() = 0;
+    // The client speaks for nobody again, having left or shown a bad token: as one that never entered, it has the entry
+    // time to enter, and may be given up for a newcomer.
+    virtual void awaitEntry() = 0;
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;

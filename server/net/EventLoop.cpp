@@ -71,10 +71,7 @@ public:
     void start() {
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
-        m_entry.expires_after(m_shared.limits.entryTimeout);
-        m_entry.async_wait([weak = weak_from_this()](asio::error_code error) {
-            if (auto self = weak.lock(); self && !error) self->close();
-        });
+        awaitEntry();
         readHeader();
     }
 
@@ -107,6 +104,18 @@ public:
     void admit() override {
         m_isAdmitted = true;
         m_entry.cancel();
+    }
+
+    void awaitEntry() override {
+        if (!m_socket.is_open()) return;
+        m_isAdmitted = false;
+        m_entry.expires_after(m_shared.limits.entryTimeout);
+        m_entry.async_wait([weak = weak_from_this()](asio::error_code error) {
+            // A wait that ended just as the timer was set again must not count.
+            auto self = weak.lock();
+            if (self && !error && !self->m_isAdmitted && self->m_entry.expiry() <= std::chrono::steady_clock::now())
+                self->close();
+        });
     }
 
     bool isOpen() const { return m_socket.is_open(); }

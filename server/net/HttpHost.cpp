@@ -1,7 +1,9 @@
 #include "server/net/HttpHost.h"
 
+#include <linux/sockios.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <asio/io_context.hpp>
@@ -29,9 +31,16 @@ using Clock = std::chrono::steady_clock;
 
 // However slowly a request's head comes, it must be whole by then, so trickling bytes cannot keep a connection.
 constexpr std::chrono::seconds kHeadDeadline{3};
-// A reader is judged as on the framed ports: only one that takes nothing of its answer for this long has stopped, so
-// that a slow download goes on for as long as it moves.
-constexpr std::chrono::milliseconds kStallTimeout = ConnectionLimits{}.writeTimeout;
+// How often a reader is looked at while its answer goes: by the bytes that its side has taken, since the kernel takes
+// the answer in large pieces, and a slow reader may take one for longer than the time-out.
+constexpr std::chrono::seconds kProgressCheck{1};
+// Some readers, such as those that keep to a rate, take all that has come at once and then nothing for a while, which
+// may be longer than the time-out: a reader that has taken at least this many bytes a second since its answer began is
+// never cut off.
+constexpr double kSlowestPace = 4 << 10;
+// Once the kernel holds the whole answer, the first look at whether the reader has taken it all; the looks grow further
+// apart up to the one above.
+constexpr std::chrono::milliseconds kFirstDeliveryCheck{10};
 // Once its answer is sent, the peer has this long to close first.
 constexpr std::chrono::seconds kCloseWait{3};
 // Far more than a login's query needs, percent-encoded.
@@ -39,8 +48,9 @@ constexpr size_t kMaxHeadSize = 16 * 1024;
 constexpr size_t kReadSize = 4096;
 // Connections wait on the sockets, so the workers run only the responder; a login waits there for the loop.
 constexpr size_t kWorkerCount = 4;
-// Per host, however many descriptors the process may open. Both hosts together must stay within the 256 descriptors
-// that the framed ports leave free, with room for the storage.
+// Per host, however many descriptors the process may open, and as many again for the long answers, which only the
+// package host sends. Both hosts together must stay within the 256 descriptors that the framed ports leave free, with
+// room for the storage.
 constexpr size_t kMostConnections = 64;
 // At the cap, those beyond wait in the backlog; a connection that has sent nothing for this long, or whose answer has
 // been sent that long ago, gives way to them. Far longer than a client takes between connecting and asking.
@@ -174,6 +184,14 @@ struct Lanes {
     size_t maxOpen = 0;
     // A connection has closed, or may give way.
     std::function<void()> changed;
+    // A reader that takes none of its answer for this long has stopped.
+    Clock::duration stallTimeout;
+    // Connections whose answer the kernel could not take at once, such as slow downloads: they have places of their
+    // own, so that readers however slow never hold back the others.
+    size_t sending = 0;
+    size_t maxSending = 0;
+
+    bool isFull() const { return open - sending >= maxOpen; }
 };
 
 // One request and its answer. It lives on the host's thread, but for the answer, which a worker makes.
@@ -209,6 +227,7 @@ public:
         }
         m_socket.close(ignored);
         --m_lanes.open;
+        if (std::exchange(m_isSending, false)) --m_lanes.sending;
         m_lanes.changed();
     }
 
@@ -302,7 +321,11 @@ private:
                                  [this, self = shared_from_this()](asio::error_code error, size_t) {
                                      if (!error) return watchPeer();
                                      m_hasEnded = true;
-                                     if (m_isAnswered) return close();
+                                     // One that only shut its sending side may still be taking the end.
+                                     if (m_isAnswered) {
+                                         if (m_isLetGo || error != asio::error::eof) close();
+                                         return;
+                                     }
                                      // A client that only shut its sending side still waits for its answer.
                                      if (m_unsent.head.empty() && (error != asio::error::eof || !peerRemains())) {
                                          m_isGone = true;
@@ -315,15 +338,16 @@ private:
         if (!m_socket.is_open()) return;
         m_unsent = std::move(text);
         m_sent = m_isProbed ? kAnswerStart.size() : 0;
+        m_delivered = delivered();
+        m_progressAt = m_sendingSince = Clock::now();
+        watchReader(kProgressCheck);
         sendMore();
     }
 
     size_t total() const { return m_unsent.head.size() + (m_unsent.body ? m_unsent.body->size() : 0); }
 
-    // Each write that takes some bytes gives the reader time for the next.
     void sendMore() {
         if (m_sent == total()) return finish();
-        limitTo(kStallTimeout);
         std::array<asio::const_buffer, 2>& pieces = m_pieces;
         size_t count = 0;
         size_t at = m_sent;
@@ -340,23 +364,72 @@ private:
                                   [this, self = shared_from_this()](asio::error_code error, size_t written) {
                                       if (error) return close();
                                       m_sent += written;
+                                      if (m_sent < total() && !m_isSending && m_lanes.sending < m_lanes.maxSending) {
+                                          m_isSending = true;
+                                          ++m_lanes.sending;
+                                          m_lanes.changed();
+                                      }
                                       sendMore();
                                   });
     }
 
-    // Closing with bytes unread would reset the connection and lose the end of the answer, so the peer is left to
-    // close first, within the usual time-out.
+    // The kernel holds the rest of the answer; the connection stays until the reader has taken it all.
     void finish() {
         m_isAnswered = true;
         m_unsent = {};
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
+        if (isDelivered()) return letGo();
+        watchReader(kFirstDeliveryCheck);
+    }
+
+    // Closing with bytes unread would reset the connection and lose the end of the answer, so the peer is left to
+    // close first, within the usual time-out.
+    void letGo() {
+        m_isLetGo = true;
         if (m_hasEnded) return close();
         // Not at once: closing it could cut off the end of its answer.
         joinReplaceable();
         limitTo(kCloseWait);
         m_lanes.changed();
     }
+
+    // While the answer goes, and until its reader has taken the end of it.
+    void watchReader(Clock::duration interval) {
+        m_timer.expires_after(interval);
+        m_timer.async_wait([this, self = shared_from_this(), interval](asio::error_code error) {
+            // A look that was due just as the answer was let go does not count.
+            if (error || !m_socket.is_open() || m_isLetGo) return;
+            if (const size_t taken = delivered(); taken > m_delivered) {
+                m_delivered = taken;
+                m_progressAt = Clock::now();
+            }
+            if (m_isAnswered && isDelivered()) return letGo();
+            if (Clock::now() - m_progressAt >= m_lanes.stallTimeout && isBehind()) return close();
+            watchReader(m_isAnswered ? std::min<Clock::duration>(2 * interval, kProgressCheck) : kProgressCheck);
+        });
+    }
+
+    // The bytes that the kernel holds for the reader, end of stream included; nothing when it cannot tell.
+    std::optional<size_t> unacknowledged() {
+        int bytes = 0;
+        if (ioctl(m_socket.native_handle(), SIOCOUTQ, &bytes) != 0 || bytes < 0) return std::nullopt;
+        return static_cast<size_t>(bytes);
+    }
+
+    // Of the bytes handed to the kernel, those that the reader's side has taken.
+    size_t delivered() {
+        const auto held = unacknowledged();
+        return held ? m_sent - std::min(m_sent, *held) : m_delivered;
+    }
+
+    // Behind the slowest pace that a reader may keep.
+    bool isBehind() const {
+        const std::chrono::duration<double> sending = Clock::now() - m_sendingSince;
+        return static_cast<double>(m_delivered) < kSlowestPace * sending.count();
+    }
+
+    bool isDelivered() { return unacknowledged().value_or(0) == 0; }
 
     // Replaces the earlier limit.
     void limitTo(Clock::duration limit) {
@@ -399,6 +472,14 @@ private:
     std::atomic<bool> m_isProbed = false;
     bool m_hasEnded = false;
     bool m_isAnswered = false;
+    // Has taken its whole answer.
+    bool m_isLetGo = false;
+    // Holds one of the places of the connections whose answer takes long.
+    bool m_isSending = false;
+    // Of the answer, when it was last seen to take some.
+    size_t m_delivered = 0;
+    Clock::time_point m_progressAt;
+    Clock::time_point m_sendingSince;
 };
 
 // Leaves most of the descriptors to the framed ports, and some to the storage, whatever this host is sent.
@@ -413,11 +494,13 @@ size_t connectionCap() {
 // The answerer and the lanes outlive the context, whose pending handlers hold connections that use them; the workers'
 // abandoned jobs are dropped before the context, since they hold its sockets.
 struct HttpHost::State {
-    explicit State(Answerer answerer) : answerer(std::move(answerer)) {}
+    State(Answerer answerer, Clock::duration stallTimeout) : answerer(std::move(answerer)) {
+        lanes.stallTimeout = stallTimeout;
+    }
 
     // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
     void admit() {
-        if (lanes.open < lanes.maxOpen) return accept();
+        if (!lanes.isFull()) return accept();
         acceptor.async_wait(tcp::acceptor::wait_read, [this](asio::error_code error) {
             if (!error) makeRoom();
         });
@@ -425,10 +508,9 @@ struct HttpHost::State {
 
     // One waits: room comes when a connection closes, or when the oldest that may give way has waited out its time.
     void makeRoom() {
-        if (lanes.open >= lanes.maxOpen && !lanes.replaceable.empty() &&
-            lanes.replaceable.front()->givesWayAt() <= Clock::now())
+        if (lanes.isFull() && !lanes.replaceable.empty() && lanes.replaceable.front()->givesWayAt() <= Clock::now())
             lanes.replaceable.front()->close();
-        if (lanes.open < lanes.maxOpen) return accept();
+        if (!lanes.isFull()) return accept();
         isWaitingForRoom = true;
         roomTimer.expires_at(lanes.replaceable.empty() ? Clock::time_point::max()
                                                        : lanes.replaceable.front()->givesWayAt());
@@ -457,7 +539,7 @@ struct HttpHost::State {
     }
 
     Answerer answerer;
-    Lanes lanes{answerer, workers, slowWorkers, {}, 0, connectionCap(), [this] { changed(); }};
+    Lanes lanes{answerer, workers, slowWorkers, {}, 0, connectionCap(), [this] { changed(); }, {}, 0, connectionCap()};
     asio::io_context context;
     asio::thread_pool workers{kWorkerCount};
     asio::thread_pool slowWorkers{kSlowWorkerCount};
@@ -468,8 +550,8 @@ struct HttpHost::State {
     std::thread thread;
 };
 
-HttpHost::HttpHost(std::string contentType, Handler handler)
-    : m_state(std::make_unique<State>(Answerer{std::move(contentType), std::move(handler)})) {}
+HttpHost::HttpHost(std::string contentType, Handler handler, std::chrono::milliseconds stallTimeout)
+    : m_state(std::make_unique<State>(Answerer{std::move(contentType), std::move(handler)}, stallTimeout)) {}
 
 HttpHost::HttpHost(std::string contentType, Responder responder)
     : HttpHost(std::move(contentType),

@@ -2,11 +2,14 @@
 // clients hold nothing but their sockets; a few workers make the answers.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "server/net/EventLoop.h"
 
 namespace server {
 
@@ -29,7 +32,9 @@ public:
     using Handler = std::function<Answer(const std::string& path, const std::string& query)>;
 
     HttpHost(std::string contentType, Responder responder);
-    HttpHost(std::string contentType, Handler handler);
+    // A reader that takes none of its answer for the stall time-out has stopped, and is closed.
+    HttpHost(std::string contentType, Handler handler,
+             std::chrono::milliseconds stallTimeout = ConnectionLimits{}.writeTimeout);
     ~HttpHost();
 
     // Port 0 picks a free one; an inherited listening socket is taken as it is. Gives the port.

@@ -45,6 +45,10 @@ Result ResourceService::handle(const ConnectionPtr& connection, uint32_t code, W
     return kOk;
 }
 
+void ResourceService::dismiss(UserId user) {
+    closeOthers(m_admitted, nullptr, [&](UserId other) { return other == user; });
+}
+
 // No history is kept, so a client of any other version gets every record.
 void ResourceService::listRecords(uint32_t clientVersion, WireWriter& out) {
     uint32_t version = ResPool::getResCfg()->getResVersion();

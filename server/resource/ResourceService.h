@@ -20,6 +20,8 @@ public:
 
     void onFrame(const ConnectionPtr& connection, const Frame& request) override;
     void onClose(const ConnectionPtr& connection) override { m_admitted.erase(connection); }
+    // Closes the player's connections, once the token that they showed is no longer his.
+    void dismiss(UserId user);
 
 private:
     Result handle(const ConnectionPtr& connection, uint32_t code, WireReader& in, WireWriter& out);

@@ -58,11 +58,12 @@ void narrow(int file) {
 }
 
 // The file holds password and token hashes, so only its owner may read it. SQLite gives the journal and WAL files that
-// it creates the database's own mode; any that an earlier server left are narrowed as well.
+// it creates the database's own mode; any that an earlier server left are narrowed as well, but never the target of a
+// link put in their place.
 void keepToOwner(const std::string& path) {
     for (const char* suffix : kFileSuffixes) {
-        const int creation = *suffix == '\0' ? O_CREAT : 0;
-        const int file = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | creation, S_IRUSR | S_IWUSR);
+        const int flags = *suffix == '\0' ? O_CREAT : O_NOFOLLOW;
+        const int file = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
         if (file < 0) continue;
         narrow(file);
         close(file);
@@ -72,6 +73,11 @@ void keepToOwner(const std::string& path) {
 bool canWrite(const std::string& path) {
     // Asks the kernel rather than reading the modes, which tell nothing of a read-only mount, nor of root.
     return faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 bool holdsSomething(const std::string& path) {
@@ -127,6 +133,11 @@ std::optional<std::string> damageIn(sqlite3* handle) {
         sqlite3_finalize(statement);
         if (!isThere) return "it lacks the server's tables (" + errorIn(handle) + ")";
     }
+    // Every lookup of an account gives its id as a user id.
+    const std::string badId = firstText(
+        handle,
+        "SELECT quote(id) FROM account WHERE typeof(id) != 'integer' OR id NOT BETWEEN 1 AND 4294967295 LIMIT 1");
+    if (!badId.empty()) return "it holds an account whose id " + badId + " is no user id";
     return std::nullopt;
 }
 
@@ -165,6 +176,13 @@ std::optional<std::string> Storage::openFault() {
     const std::string folder = std::filesystem::path(m_path).parent_path();
     if (!canWrite(folder)) {
         return unusable("the folder " + folder + " cannot be written", "make it writable");
+    }
+    // SQLite would write through it, to wherever it leads.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (isLink(m_path + suffix)) {
+            return unusable(std::string("its ") + suffix + " file is a symbolic link",
+                            "put the file itself in its place");
+        }
     }
     // Its WAL holds the latest changes, which a fresh file would throw away.
     if (m_isNew && holdsSomething(m_path + "-wal")) {
@@ -252,7 +270,7 @@ bool Storage::run(const char* sql, std::initializer_list<Argument> arguments, st
             if (rows) rows->push_back(readRow(statement));
         }
     }
-    if (status != SQLITE_DONE) stage::log("database: %s", sqlite3_errmsg(m_handle));
+    if (status != SQLITE_DONE) m_errors.note(std::string("database: ") + sqlite3_errmsg(m_handle));
     sqlite3_finalize(statement);
     return status == SQLITE_DONE;
 }

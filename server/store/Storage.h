@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/store/RepeatedLines.h"
+
 struct sqlite3;
 
 namespace server {
@@ -39,6 +41,8 @@ public:
     bool run(const char* sql, std::initializer_list<Argument> arguments = {}, std::vector<Row>* rows = nullptr);
     // Keeps all that `work` wrote if it succeeds, else nothing of it. Transactions nest.
     bool transaction(const std::function<bool()>& work);
+    // On a full disk every write fails alike, as often as clients ask.
+    void summarizeErrors() { m_errors.summarize(); }
 
 private:
     explicit Storage(const std::string& path);
@@ -56,6 +60,7 @@ private:
     // Holds the lock on the file that create() fills.
     bool m_isCreating = false;
     sqlite3* m_handle = nullptr;
+    RepeatedLines m_errors{"database errors"};
 };
 
 }  // namespace server

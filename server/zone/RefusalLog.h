@@ -1,30 +1,20 @@
-// The log's lines for refused commands. A client may send refused commands as fast as it can, so each kind is written
-// once, and its repeats are summed up by the next summary, which the server asks for once a second.
+// The log's lines for refused commands, each kind once, with its repeats summed up once a second.
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <tuple>
 
 #include "server/player/Ids.h"
+#include "server/store/RepeatedLines.h"
 
 namespace server {
 
 class RefusalLog {
 public:
-    ~RefusalLog() { summarize(); }
-
     void note(UserId user, uint32_t code, uint32_t result);
-    // Writes the repeats counted since the last summary, after which each kind is written whole again.
-    void summarize();
+    void summarize() { m_lines.summarize(); }
 
 private:
-    using Kind = std::tuple<UserId, uint32_t, uint32_t>;
-
-    // The repeats of each kind written since the last summary.
-    std::map<Kind, size_t> m_repeats;
-    // Of kinds beyond those that a summary keeps apart.
-    size_t m_others = 0;
+    RepeatedLines m_lines{"commands refused"};
 };
 
 }  // namespace server

@@ -20,6 +20,8 @@ struct Session {
     uint32_t chosenHero = 0;
     // When the client asked for the last list of its initial load; 0 again once it has been greeted.
     Time loadedAt = 0;
+    // Who entered on it last, once he has left or shown a bad token since: the connection still counts as his.
+    UserId leftBy = 0;
 };
 
 // A request that needs no player yet.

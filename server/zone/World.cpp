@@ -5,6 +5,22 @@
 #include "stage/base/Clock.h"
 
 namespace server {
+namespace {
+
+// What a record that parses may still get wrong, where the handlers rely on it: every list of the lineup names the
+// player's own heroes, and the captain leads it.
+std::optional<std::string> lineupFault(const Player& player) {
+    if (player.team.empty()) return "has no team";
+    for (const auto* list : {&player.team, &player.bench}) {
+        for (ItemId hero : *list) {
+            if (!player.heroes.contains(hero))
+                return "names hero " + std::to_string(hero) + " in its lineup, but not among its heroes";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 // Notice ids start from the time, so that they stay unique for a client that outlives a restart.
 World::World(Storage& storage, uint64_t seed)
@@ -18,6 +34,7 @@ std::optional<std::string> World::load() {
     for (const Storage::Row& row : rows) {
         auto player = decodePlayer(row[1]);
         if (!player) return "the stored record of player " + row[0] + " is damaged";
+        if (auto fault = lineupFault(*player)) return "the stored record of player " + row[0] + " " + *fault;
         m_players.emplace(player->id, std::move(*player));
     }
     return std::nullopt;

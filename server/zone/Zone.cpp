@@ -30,14 +30,21 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     Transaction transaction(m_world);
     Session& session = m_sessions[connection];
     const UserId before = session.user;
+    const UserId leftBefore = session.leftBy;
     EntryRequest request{in, out, transaction, session, m_accounts};
 
     Result result = dispatch(frame.code, request);
     if (!in.ok() || (result == kOk && !transaction.commit())) result = kFailed;
-    if (session.user != 0) connection->admit();
-    // A newer entry takes the place of the player's older connection.
+    session.leftBy = session.user != 0 ? 0 : before != 0 ? before : leftBefore;
+    if (session.user != 0) {
+        connection->admit();
+    } else if (before != 0) {
+        connection->awaitEntry();
+    }
+    // A newer entry takes the place of the player's older connection, whether he has left that one or not.
     if (session.user != 0 && session.user != before) {
-        closeOthers(m_sessions, connection, [&](const Session& other) { return other.user == session.user; });
+        closeOthers(m_sessions, connection,
+                    [&](const Session& other) { return other.user == session.user || other.leftBy == session.user; });
     }
 
     connection->send(Frame::reply(frame.code, result, out.bytes()));
@@ -81,6 +88,10 @@ void Zone::tick() {
         }
         return kOk;
     });
+}
+
+void Zone::dismiss(UserId user) {
+    closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
 }
 
 void Zone::deliver(const std::vector<Push>& pushes) {

@@ -22,6 +22,8 @@ public:
     // Greets the clients that have loaded, and gives the residents their turn.
     void tick();
     void summarizeRefusals() { m_refusals.summarize(); }
+    // Closes the player's connections, once the token that they showed is no longer his.
+    void dismiss(UserId user);
 
 private:
     Result dispatch(uint32_t code, EntryRequest& request) const;

@@ -279,8 +279,9 @@ TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     constexpr uint32_t kFriend = 100002;
     TestClient& client = enter("veteran");
-    uint32_t points = client.status()[kFriendPoints];  // the load forgets the strangers offered, so it comes first
     const uint32_t stranger = firstStrangerOffered(client);
+    // A retry, or the day's turn, loads again while the client still lists him.
+    uint32_t points = client.status()[kFriendPoints];
     const uint32_t strangerNotOffered = stranger == 100011 ? 100012 : 100011;
     const std::pair<uint32_t, uint32_t> assists[] = {
         {999999, 0},   {strangerNotOffered, 0}, {kFriend, rules.getFriendPoint()}, {stranger, rules.getStrangerPoint()},

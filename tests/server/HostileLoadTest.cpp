@@ -274,3 +274,44 @@ TEST_F(Descriptors, LeaveRoomForOthersBesideOnePlayerEnteredAsOftenAsTheServerMa
         m_crowd.clear();
     }
 }
+
+TEST_F(Descriptors, LeaveRoomForOthersBesideOneTokenEnteredAndLeftAsOftenAsTheServerMayOpen) {
+    ServerProgram server(m_folders.path("data"), kCommonOpenFiles);
+    ASSERT_NE(server.game(), 0);
+    const std::string token = tokenOfLogin(server.login(), "guest");
+    // As many as the server may open under this limit, each entered and then left, or spoilt by a bad token.
+    for (rlim_t i = 0; i < kCommonOpenFiles - 256; ++i) {
+        TestClient& again = *m_crowd.emplace_back(std::make_unique<TestClient>(server.game()));
+        ASSERT_EQ(again.ask(3000, Body().string(token)).result, 0u) << "entry " << i;
+        const Reply left = i % 2 == 0 ? again.ask(3001) : again.ask(3000, Body().string("spoilt"));
+        ASSERT_EQ(left.result, i % 2 == 0 ? 0u : 1u) << "entry " << i;
+    }
+    TestClient veteran(server.game());
+    EXPECT_EQ(veteran.ask(3000, Body().string(tokenOfLogin(server.login(), "veteran"))).result, 0u);
+    EXPECT_FALSE(veteran.isClosed(100));
+    // The player holds one connection, however he left the others.
+    const auto open = std::ranges::count_if(m_crowd, [](const auto& client) { return !client->isClosed(0); });
+    EXPECT_LE(open, 1) << "of the guest's connections still open";
+}
+
+// A time to enter short enough for a test.
+class Leavers : public ServerFixture {
+protected:
+    Leavers() { m_options.connections.entryTimeout = 300ms; }
+};
+
+TEST_F(Leavers, HaveTheTimeToEnterAgainAsThoughTheyHadNeverEntered) {
+    const std::string token = logIn("veteran");
+    TestClient& left = connect(m_server->ports().game);
+    ASSERT_EQ(left.ask(3000, Body().string(token)).result, 0u);
+    ASSERT_EQ(left.ask(3001).result, 0u);
+    TestClient& spoilt = connect(m_server->ports().game);
+    ASSERT_EQ(spoilt.ask(3000, Body().string(token)).result, 0u);
+    ASSERT_EQ(spoilt.ask(3000, Body().string("spoilt")).result, 1u);
+    TestClient& staying = enter("friend1");
+
+    EXPECT_TRUE(left.isClosed(20000));
+    EXPECT_TRUE(spoilt.isClosed(20000));
+    EXPECT_EQ(staying.ask(2021).result, 0u);
+    EXPECT_FALSE(staying.isClosed(0));
+}

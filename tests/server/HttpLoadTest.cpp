@@ -312,3 +312,74 @@ TEST_F(HttpLoad, GoesOnWithADownloadForAsLongAsItsReaderTakesSome) {
     ASSERT_TRUE(rest) << "reset, or left open";
     EXPECT_EQ(bodyOf(slowly + *rest).size(), kBigSize);
 }
+
+// A time-out for readers that take nothing short enough for a test.
+class SlowReaders : public HttpLoad {
+protected:
+    SlowReaders() { m_options.connections.writeTimeout = 1s; }
+};
+
+TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeNone) {
+    struct Reader {
+        int receiveBuffer;
+        size_t chunk;
+        std::chrono::milliseconds interval;
+        // Then it reads as fast as it can, or, with no chunk, not at all for that long.
+        std::chrono::milliseconds slowly;
+    };
+    const std::pair<const char*, Reader> readers[] = {
+        {"a small window taken a little at a time", {8192, 8192, 200ms, 4s}},
+        // A window as large as the kernel makes it opens only once a good part of it is free.
+        {"a slow start", {0, 32768, 100ms, 4s}},
+        // As a reader that keeps to a rate does: all that has come, at once, and then a wait.
+        {"bursts further apart than the time-out", {0, 4 << 20, 2s, 6s}},
+        // Behind the slowest pace within a few seconds, once the little that its window held is taken.
+        {"a stop", {4096, 0, 100ms, 10s}},
+    };
+    std::vector<std::future<std::pair<bool, size_t>>> received;
+    for (const auto& [what, pace] : readers) {
+        received.push_back(std::async(std::launch::async, [&, pace = pace] {
+            RawClient reader(m_server->ports().package, pace.receiveBuffer);
+            reader.send(request("/packs/resUpdate/big.bin"));
+            auto [slowly, isCut] = pace.chunk ? reader.readSlowly(pace.chunk, pace.interval, pace.slowly)
+                                              : reader.readSlowly(1 << 16, pace.slowly, pace.slowly + pace.interval);
+            // Then the rest, as fast as it comes, to the end.
+            const auto rest = isCut ? std::pair<std::string, bool>() : reader.readSlowly(1 << 20, 1ms, 10min);
+            return std::pair(isCut, bodyOf(slowly + rest.first).size());
+        }));
+    }
+    for (size_t i = 0; i < std::size(readers); ++i) {
+        const auto [isCut, size] = received[i].get();
+        if (readers[i].second.chunk) {
+            EXPECT_FALSE(isCut) << readers[i].first << ", after " << size << " bytes";
+            EXPECT_EQ(size, kBigSize) << readers[i].first;
+        } else {
+            EXPECT_LT(size, kBigSize) << readers[i].first;
+        }
+    }
+}
+
+TEST_F(HttpLoad, LetsNoSlowReadersHoldBackAnotherDownload) {
+    // As many as a host keeps, each taking a little of a large file now and then.
+    constexpr int kReaders = 64;
+    std::vector<std::unique_ptr<RawClient>> readers;
+    for (int i = 0; i < kReaders; ++i) {
+        readers.push_back(std::make_unique<RawClient>(m_server->ports().package, 4096));
+        readers.back()->send(request("/packs/resUpdate/big.bin"));
+    }
+    std::atomic<bool> isDone = false;
+    std::thread reading([&] {
+        while (!isDone) {
+            for (auto& reader : readers) reader->readSlowly(1024, 0ms, 1ms);
+            std::this_thread::sleep_for(100ms);
+        }
+    });
+    std::this_thread::sleep_for(1s);
+
+    RawClient other(m_server->ports().package);
+    other.send(request(kPicture));
+    const auto [picture, isEnded] = other.readSlowly(1 << 16, 10ms, 60s);
+    isDone = true;
+    reading.join();
+    EXPECT_EQ(bodyOf(picture), "picture");
+}

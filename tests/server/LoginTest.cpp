@@ -46,9 +46,13 @@ TEST_F(Login, BindingKeepsTheTouristsPlayerAndStoresNoSecret) {
     EXPECT_EQ(loginReply("bind", R"({"token":")" + token + R"(","acc":"ann","pwd":"hunter22"})"), R"({"reV":0})");
 
     const std::string bound = tokenIn(loginReply("login", R"({"uType":0,"acc":"ann","pwd":"hunter22"})"));
-    EXPECT_THAT(client.ask(3000, Body().string(bound)).words(), ElementsAre(0));
+    // The login ended what entered with the tourist's token.
+    EXPECT_TRUE(client.isClosed(20000));
+    TestClient& bind = connect(m_server->ports().game);
+    EXPECT_THAT(bind.ask(3000, Body().string(bound)).words(), ElementsAre(0));
     // The same name without a password is somebody else.
-    EXPECT_THAT(client.ask(3000, Body().string(logIn("ann"))).words(), ElementsAre(1));
+    TestClient& other = connect(m_server->ports().game);
+    EXPECT_THAT(other.ask(3000, Body().string(logIn("ann"))).words(), ElementsAre(1));
 
     std::string kept = m_log.text();
     for (const auto& file : std::filesystem::directory_iterator(m_options.dataFolder)) {
@@ -57,8 +61,10 @@ TEST_F(Login, BindingKeepsTheTouristsPlayerAndStoresNoSecret) {
     for (const std::string& secret : {bound, std::string("hunter22")}) EXPECT_EQ(kept.find(secret), std::string::npos);
 
     loginReply("logout", R"({"token":")" + bound + R"("})");
-    EXPECT_EQ(client.ask(3000, Body().string(bound)).result, 1u);
-    EXPECT_EQ(client.ask(3008).result, 1u);
+    EXPECT_TRUE(bind.isClosed(20000));
+    TestClient& again = connect(m_server->ports().game);
+    EXPECT_EQ(again.ask(3000, Body().string(bound)).result, 1u);
+    EXPECT_EQ(again.ask(3008).result, 1u);
 }
 
 TEST_F(Login, CreatesAPlayerOnlyFromAGoodChoiceAndAGoodName) {
@@ -83,4 +89,26 @@ TEST_F(Login, CreatesAPlayerOnlyFromAGoodChoiceAndAGoodName) {
     ASSERT_THAT(heroes, SizeIs(1));
     const WireHero& captain = heroes.begin()->second;
     EXPECT_EQ(std::tuple(captain.kind, captain.quality, captain.level), std::tuple(13002000u, 1u, 1u));
+}
+
+TEST_F(Login, ANewLoginOrALogoutEndsWhatEnteredWithTheOlderToken) {
+    const std::pair<const char*, std::function<void(const std::string& token)>> ends[] = {
+        {"a new login", [&](const std::string&) { logIn("veteran"); }},
+        {"a logout",
+         [&](const std::string& token) {
+             EXPECT_EQ(loginReply("logout", R"({"token":")" + token + R"("})"), R"({"reV":0})");
+         }},
+    };
+    for (const auto& [what, end] : ends) {
+        // As a thief would, who took the token.
+        const std::string token = logIn("veteran");
+        TestClient& game = connect(m_server->ports().game);
+        ASSERT_EQ(game.ask(3000, Body().string(token)).result, 0u) << what;
+        TestClient& records = connect(m_server->ports().resource);
+        ASSERT_EQ(records.ask(20000, Body().string(token).u32(0)).result, 0u) << what;
+
+        end(token);
+        EXPECT_TRUE(game.isClosed(20000)) << what;
+        EXPECT_TRUE(records.isClosed(20000)) << what;
+    }
 }

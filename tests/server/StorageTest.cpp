@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "server/Server.h"
@@ -33,6 +34,8 @@ std::vector<Player> playersAtLevel(uint32_t level) {
         player.id = id;
         player.level = level;
         player.name = std::string(4000, static_cast<char>('a' + level % 26));
+        player.heroes[1] = {};
+        player.team = {1};
         players.push_back(player);
     }
     return players;
@@ -135,10 +138,12 @@ TEST(Storage, KeepsEverySaveWholeWhenTheServerIsKilledWhileWriting) {
 TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
     using Damage = std::function<void(const std::string& path)>;
     const auto cut = [](uintmax_t size) { return [size](const std::string& path) { fs::resize_file(path, size); }; };
+    const auto sql = [](std::string statement) {
+        return [statement](const std::string& path) { runSql(path, statement); };
+    };
     const std::tuple<const char*, Damage, std::string> cases[] = {
-        {"the players dropped", [](auto& path) { runSql(path, "DROP TABLE player"); },
-         "it lacks the server's tables \\(no such table: player\\)"},
-        {"the accounts dropped", [](auto& path) { runSql(path, "DROP TABLE account"); },
+        {"the players dropped", sql("DROP TABLE player"), "it lacks the server's tables \\(no such table: player\\)"},
+        {"the accounts dropped", sql("DROP TABLE account"),
          "it lacks the server's tables \\(no such table: account\\)"},
         {"cut to nothing", cut(0), "it is empty"},
         {"cut short", cut(40000), "it fails a quick check \\(.*\\)"},
@@ -151,14 +156,21 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
          "it fails a quick check \\(.*\\)"},
         {"no database", [](auto& path) { stage::Files::write(path, "notes of mine\n"); },
          "it is not a database \\(file is not a database\\)"},
-        {"a player's record damaged",
-         [](auto& path) { runSql(path, "UPDATE player SET state = '{\"level\":' WHERE id = 100003"); },
+        {"a player's record damaged", sql("UPDATE player SET state = '{\"level\":' WHERE id = 100003"),
          "the stored record of player 100003 is damaged"},
         {"a player's record nested two million deep",
-         [](auto& path) {
-             runSql(path, "UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003");
-         },
+         sql("UPDATE player SET state = replace(hex(zeroblob(2000000)), '00', '[') WHERE id = 100003"),
          "the stored record of player 100003 is damaged"},
+        {"a player's captain gone from his heroes",
+         sql("UPDATE player SET state = json_set(state, '$.team[0]', 9999) WHERE id = 100003"),
+         "the stored record of player 100003 names hero 9999 in its lineup, but not among its heroes"},
+        {"a player's team emptied",
+         sql("UPDATE player SET state = json_set(state, '$.team', json('[]')) WHERE id = 100003"),
+         "the stored record of player 100003 has no team"},
+        {"an account's id no number",
+         sql("CREATE TABLE loose(id, kind, name, passwordHash, tokenHash); INSERT INTO loose SELECT * FROM account; "
+             "DROP TABLE account; ALTER TABLE loose RENAME TO account; UPDATE account SET id = 'x' WHERE name = 'ann'"),
+         "it holds an account whose id 'x' is no user id"},
     };
     for (const auto& [what, damage, fault] : cases) {
         const TempFolders folders;
@@ -247,6 +259,30 @@ TEST(DamagedStorage, StopsAtAWalWithoutItsDatabase) {
     EXPECT_FALSE(fs::exists(path));
 }
 
+TEST(DamagedStorage, FollowsNoLinkPutInThePlaceOfAJournal) {
+    // Whether the server may start beside it: it writes a journal, but never opens the index of shared memory.
+    const std::pair<const char*, bool> cases[] = {{"-wal", false}, {"-journal", false}, {"-shm", true}};
+    for (const auto& [suffix, starts] : cases) {
+        const TempFolders folders;
+        const std::string data = seededFolder(folders);
+        const std::string path = data + "/server.db";
+        const std::string elsewhere = folders.path("elsewhere");
+        stage::Files::write(elsewhere, "another's file");
+        fs::permissions(elsewhere, fs::perms(0644));
+        fs::create_symlink(elsewhere, path + suffix);
+
+        const CapturedLog log;
+        EXPECT_EQ(bool(Server::start(optionsFor(data))), starts) << suffix;
+        if (!starts) {
+            EXPECT_EQ(log.text(), "cannot use " + path + ": its " + suffix +
+                                      " file is a symbolic link; put the file itself in its place, or choose another "
+                                      "folder with --data-dir\n");
+        }
+        EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644)) << suffix;
+        EXPECT_EQ(bytesOf(elsewhere), "another's file") << suffix;
+    }
+}
+
 TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
     const TempFolders folders;
     const std::string data = seededFolder(folders);
@@ -281,12 +317,16 @@ TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.
 TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     constexpr rlim_t kRoomLeft = 1024;
+    // Refused writes as fast as one client asks, for longer than a summary of the log takes to come.
+    constexpr auto kFlood = std::chrono::milliseconds(2500);
     const TempFolders folders;
     const std::string data = seededFolder(folders);
+    const std::string logPath = folders.path("log");
 
     int ports[2], stop[2];
     ASSERT_EQ(pipe(ports), 0);
     ASSERT_EQ(pipe(stop), 0);
+    const auto start = std::chrono::steady_clock::now();
     const pid_t full = fork();
     if (full == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -299,6 +339,8 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         char end = 0;
         close(stop[1]);
         if (write(ports[1], &port, sizeof port) != sizeof port || read(stop[0], &end, 1) < 0) _exit(EXIT_FAILURE);
+        server.reset();
+        stage::Files::write(logPath, log.text());
         _exit(EXIT_SUCCESS);
     }
     close(ports[1]);
@@ -318,12 +360,28 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         if (!isServing) break;
         EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
     }
+    int flood = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kFlood;
+         isServing && std::chrono::steady_clock::now() < end; ++flood) {
+        loginReply(port, "login", R"({"uType":2,"acc":"newcomer"})");
+    }
 
     close(stop[1]);
     int status = 0;
     waitpid(full, &status, 0);
     EXPECT_TRUE(isServing && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
     close(ports[0]);
+    // Each kind of refusal is written once, and its repeats are summed up once a second.
+    const std::string written = bytesOf(logPath);
+    const std::regex fullDisk("database: (disk I/O error|database or disk is full)(, and ([0-9]+) more like it)?\n");
+    int lines = 0, refusals = 0;
+    for (std::sregex_iterator match(written.begin(), written.end(), fullDisk), last; match != last; ++match, ++lines) {
+        refusals += (*match)[3].matched ? std::stoi((*match)[3]) : 1;
+    }
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(refusals, flood) << written;
+    // Each second, of each kind, a line and its summary.
+    EXPECT_LE(lines, 2 * 2 * (seconds.count() + 1)) << written;
 
     // Nothing was lost, and nothing half kept.
     const CapturedLog log;

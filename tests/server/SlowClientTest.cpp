@@ -136,7 +136,13 @@ TEST_F(SlowClients, GiveWayOnceTheyHaveSentNothingForAWhileAndOthersWait) {
     }
     std::this_thread::sleep_for(300ms);
 
-    EXPECT_FALSE(logIn("veteran").empty());
-    EXPECT_EQ(TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png"),
-              std::pair(200, std::string("picture")));
+    const std::string token = logIn("veteran");
+    const auto download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png");
+    // Each took the place of one that gave way, not one of the places that the deadline for a whole request, 3 s,
+    // frees by cutting them all off.
+    const auto stillWaiting = std::ranges::count_if(stalled, [](const auto& client) { return client->isOpen(); });
+
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(download, std::pair(200, std::string("picture")));
+    EXPECT_GT(stillWaiting, std::ssize(stalled) / 2) << "stalled clients still open when both were answered";
 }

@@ -1,4 +1,5 @@
 #include <regex>
+#include <thread>
 
 #include "server/rules/Random.h"
 #include "tests/server/ServerFixture.h"
@@ -28,6 +29,17 @@ TEST_F(ZoneServer, AMalformedFrameClosesOnlyItsConnection) {
         EXPECT_FALSE(client.receive()) << length;
     }
     EXPECT_EQ(bystander.ask(3008).result, 0u);
+}
+
+// The game connects before it loads its configuration, and enters only after that.
+TEST_F(ZoneServer, LetsInAClientThatEntersLongAfterItConnected) {
+    constexpr auto kSlowLoad = std::chrono::seconds(30);
+    const std::string token = logIn("veteran");
+    TestClient& game = connect(m_server->ports().game);
+    TestClient& resource = connect(m_server->ports().resource);
+    std::this_thread::sleep_for(kSlowLoad);
+    EXPECT_EQ(game.ask(3000, Body().string(token)).result, 0u);
+    EXPECT_EQ(resource.ask(20000, Body().string(token).u32(0)).result, 0u);
 }
 
 TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {

@@ -13,8 +13,9 @@ namespace server {
 inline constexpr char kLoopbackAddress[] = "127.0.0.1";
 
 struct ConnectionLimits {
-    // A client enters as soon as it has connected, so a connection that has not by then only takes up room.
-    std::chrono::milliseconds entryTimeout = std::chrono::seconds(20);
+    // The game connects before it loads its configuration, and enters only after that, which a slow or busy device may
+    // take long over. At the limit, the oldest connection that has not entered gives way to a newcomer anyway.
+    std::chrono::milliseconds entryTimeout = std::chrono::minutes(2);
     // A peer that takes none of its replies for this long has stopped reading.
     std::chrono::milliseconds writeTimeout = std::chrono::seconds(30);
     // Replies queued for one connection, and for all the connections of all ports together.

@@ -1,13 +1,13 @@
 #include "tools/drive/LocalServer.h"
 
 #include <arpa/inet.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <thread>
 
+#include "tests/support/Patience.h"
 #include "tests/support/TempFolders.h"
 
 namespace {
@@ -26,7 +26,7 @@ int takePort(int port) {
     return -1;
 }
 
-// The whole answer to one HTTP request, or what came before the wait ran out.
+// The whole answer to one HTTP request.
 std::string get(int port, const std::string& target) {
     const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(port);
@@ -34,12 +34,7 @@ std::string get(int port, const std::string& target) {
     if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         const std::string request = "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
         send(client, request.data(), request.size(), MSG_NOSIGNAL);
-        std::array<char, 4096> chunk;
-        for (pollfd source{client, POLLIN, 0}; poll(&source, 1, 10'000) == 1;) {
-            const ssize_t size = recv(client, chunk.data(), chunk.size(), 0);
-            if (size <= 0) break;
-            answer.append(chunk.data(), size);
-        }
+        answer = readToEnd(client).value_or("");
     }
     close(client);
     return answer;

@@ -21,8 +21,8 @@ public:
     }
 
     ~FixedReplyServer() {
-        // A stop before the loop has begun would not end it.
-        eventually([this] { return m_http.is_running(); });
+        // A stop before the loop has begun would not end it; without a port, it ends at once.
+        if (m_port > 0) eventually([this] { return m_http.is_running(); });
         m_http.stop();
         m_serving.join();
     }

@@ -51,7 +51,7 @@ protected:
     // Handles the replies so far and the pushes behind them; all must be successes.
     void settle() {
         MainControl::getCaptain();
-        for (int waited = 0; !MainControl::allCmdComplete() && waited < 20000; ++waited) {
+        while (!MainControl::allCmdComplete()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             MainControl::checkNetwork();
         }

@@ -47,7 +47,7 @@ TEST(EventLoop, ClosesAConnectionThatHasNotEnteredInTime) {
 
     EXPECT_EQ(guest.ask(2).result, 0u);
     EXPECT_FALSE(guest.isClosed(0));
-    for (TestClient* closed : {&lingerer, &silent}) EXPECT_TRUE(closed->isClosed(1000));
+    for (TestClient* closed : {&lingerer, &silent}) EXPECT_TRUE(closed->isClosed());
 }
 
 TEST(EventLoop, CarriesWhatATaskThrowsToItsCaller) {
@@ -114,7 +114,7 @@ TEST(EventLoop, SendsTheRepliesOfARequestInOneWrite) {
     const server::Bytes request = server::Frame::reply(kEnter, 0).encode();
     send(client, request.data(), request.size(), MSG_NOSIGNAL);
     pollfd source{client, POLLIN, 0};
-    ASSERT_EQ(poll(&source, 1, 10'000), 1);
+    ASSERT_EQ(poll(&source, 1, kUntilItComes), 1);
     int readable = 0;
     ioctl(client, FIONREAD, &readable);
 

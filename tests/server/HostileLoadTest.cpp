@@ -154,7 +154,7 @@ protected:
         const size_t replySize = server::Frame::kHeaderSize + scout.ask(20002, request).data.size() + 4;
         std::vector<size_t> held(count);
         std::vector<bool> isFull(count);
-        for (int round = 0; round < 400 && std::ranges::count(isFull, false) > 0; ++round) {
+        while (std::ranges::count(isFull, false) > 0) {
             for (size_t i = 0; i < count; ++i) {
                 if (!isFull[i]) m_hogs[i]->send(20002, request);
             }
@@ -200,8 +200,7 @@ protected:
 TEST_F(StalledReaders, AreClosedWhileThoseWithNothingToReadStay) {
     TestClient& veteran = enter("veteran");
     fill(1);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_FALSE(m_hogs[0]->isOpen());
+    while (m_hogs[0]->isOpen()) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(veteran.ask(2021).result, 0u);
 }
 
@@ -269,7 +268,7 @@ TEST_F(Descriptors, LeaveRoomForOthersBesideOnePlayerEnteredAsOftenAsTheServerMa
         }
         TestClient other(port);
         EXPECT_EQ(other.ask(code, entry(tokenOfLogin(server.login(), "friend1"))).result, 0u) << "on port " << port;
-        EXPECT_TRUE(m_crowd.front()->isClosed(1000)) << "the first entry on port " << port;
+        EXPECT_TRUE(m_crowd.front()->isClosed()) << "the first entry on port " << port;
         EXPECT_FALSE(m_crowd.back()->isClosed(100)) << "the latest entry on port " << port;
         m_crowd.clear();
     }

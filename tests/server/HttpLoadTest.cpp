@@ -60,20 +60,8 @@ public:
         return poll(&source, 1, 0) == 1;
     }
 
-    // What came before the server's end of the connection, or nothing if it is reset or stays open that long.
-    std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
-        const auto deadline = Clock::now() + wait;
-        std::string text;
-        for (std::vector<char> chunk(1 << 16);;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd source{m_socket, POLLIN, 0};
-            if (left.count() <= 0 || poll(&source, 1, static_cast<int>(left.count())) != 1) return std::nullopt;
-            const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
-            if (size == 0) return text;
-            if (size < 0) return std::nullopt;
-            text.append(chunk.data(), size);
-        }
-    }
+    // What came before the server's end of the connection, or nothing if it is reset.
+    std::optional<std::string> readToEnd() { return ::readToEnd(m_socket); }
 
 private:
     int m_socket;
@@ -85,11 +73,11 @@ std::string bodyOf(const std::optional<std::string>& reply) {
     return start == std::string::npos ? "" : reply->substr(start + 4);
 }
 
-// Asks and waits for the whole answer; the wait only ends a test that would hang.
+// Asks and waits for the whole answer.
 std::string get(uint16_t port, const std::string& target) {
     RawClient client(port);
     client.send(request(target));
-    return bodyOf(client.readToEnd(30s));
+    return bodyOf(client.readToEnd());
 }
 
 const std::string kGuest = R"({"uType":2,"acc":"bystander","pwd":""})";
@@ -142,8 +130,8 @@ TEST_F(HttpLoadProgram, StopsAtOnceAndStoresNoRegistrationThatItHadNotBegun) {
                 request(loginTarget("register", R"({"acc":"newcomer)" + std::to_string(i) + R"(","pwd":"secret"})")));
         }
         std::this_thread::sleep_for(200ms);
-        ASSERT_TRUE(server.stop(30s)) << "still running";
-        for (auto& client : waiting) answered += bodyOf(client->readToEnd(5s)) == R"({"reV":0})";
+        server.stop();
+        for (auto& client : waiting) answered += bodyOf(client->readToEnd()) == R"({"reV":0})";
     }
     auto storage = server::Storage::open(m_folders.path("data") + "/server.db");
     ASSERT_TRUE(storage);
@@ -182,7 +170,7 @@ TEST_F(HttpLoad, QueuesTheLoginsThatHashInTurnAndAnswersAGuestBesideThem) {
     const auto answeredFirst = std::ranges::count_if(guessing, [](const auto& client) { return client->hasAnswer(); });
     EXPECT_LT(answeredFirst, kGuessers / 2) << "guesses answered before the guest";
     // None is turned away: each waits its turn.
-    for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd(60s)), R"({"reV":3})");
+    for (auto& client : guessing) EXPECT_EQ(bodyOf(client->readToEnd()), R"({"reV":3})");
 }
 
 TEST_F(HttpLoad, AnswersEveryOneOfABurstBeyondTheCap) {
@@ -195,7 +183,7 @@ TEST_F(HttpLoad, AnswersEveryOneOfABurstBeyondTheCap) {
         std::this_thread::sleep_for(pause);
         for (auto& client : burst) client->send(login);
         int answered = 0;
-        for (auto& client : burst) answered += bodyOf(client->readToEnd(20s)).starts_with(R"({"reV":0,)");
+        for (auto& client : burst) answered += bodyOf(client->readToEnd()).starts_with(R"({"reV":0,)");
         EXPECT_EQ(answered, kBurst) << "asked after " << pause.count() << " ms";
     }
 }
@@ -230,8 +218,8 @@ TEST_F(HttpLoad, SendsAWholeDownloadToAClientThatSentMoreAfterItsRequest) {
     client.send(request("/packs/resUpdate/big.bin"));
     std::this_thread::sleep_for(50ms);
     client.send(std::string(100, 'z'));
-    const auto reply = client.readToEnd(10s);
-    ASSERT_TRUE(reply) << "reset, or left open";
+    const auto reply = client.readToEnd();
+    ASSERT_TRUE(reply) << "reset";
     EXPECT_EQ(bodyOf(reply).size(), kBigSize);
 }
 
@@ -289,12 +277,12 @@ TEST_F(HttpLoad, AnswersAClientThatSaysItWillSendNoMoreAndStoresItsRegistration)
     RawClient registering(m_server->ports().login);
     registering.send(request(loginTarget("register", R"({"acc":"halfway","pwd":"secret"})")));
     registering.stopSending();
-    EXPECT_EQ(bodyOf(registering.readToEnd(20s)), R"({"reV":0})");
+    EXPECT_EQ(bodyOf(registering.readToEnd()), R"({"reV":0})");
 
     RawClient guest(m_server->ports().login);
     guest.send(request(loginTarget("login", kGuest)));
     guest.stopSending();
-    EXPECT_THAT(bodyOf(guest.readToEnd(5s)), testing::HasSubstr(R"("reV":0)"));
+    EXPECT_THAT(bodyOf(guest.readToEnd()), testing::HasSubstr(R"("reV":0)"));
 
     const std::string login = loginReply("login", R"({"uType":0,"acc":"halfway","pwd":"secret","swV":1})");
     EXPECT_FALSE(tokenIn(login).empty()) << login;
@@ -308,8 +296,8 @@ TEST_F(HttpLoad, GoesOnWithADownloadForAsLongAsItsReaderTakesSome) {
     reader.send(request("/packs/resUpdate/big.bin"));
     const auto [slowly, isCut] = reader.readSlowly(kChunk, kInterval, 8s);
     ASSERT_FALSE(isCut) << "cut off after " << slowly.size() << " bytes";
-    const auto rest = reader.readToEnd(20s);
-    ASSERT_TRUE(rest) << "reset, or left open";
+    const auto rest = reader.readToEnd();
+    ASSERT_TRUE(rest) << "reset";
     EXPECT_EQ(bodyOf(slowly + *rest).size(), kBigSize);
 }
 

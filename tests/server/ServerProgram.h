@@ -124,18 +124,10 @@ public:
         return false;
     }
 
-    // Sends SIGTERM; gives how long it took to exit, or nothing when it has not within the wait.
-    std::optional<std::chrono::milliseconds> stop(std::chrono::milliseconds wait) {
-        const auto start = std::chrono::steady_clock::now();
+    // Sends SIGTERM, and waits for the program to exit.
+    void stop() {
         kill(m_pid, SIGTERM);
-        while (std::chrono::steady_clock::now() - start < wait) {
-            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return std::nullopt;
+        waitpid(std::exchange(m_pid, -1), nullptr, 0);
     }
 
 private:

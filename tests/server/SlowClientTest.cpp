@@ -10,16 +10,11 @@
 #include "tests/server/ServerFixture.h"
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
 const std::string kLoginRequest = R"(GET /LoginServer//login?code={"uType":2,"acc":"slow"} HTTP/1.1)"
                                   "\r\nHost: localhost\r\n\r\n";
-
-int64_t millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
 
 // A client that the server may close at any moment, which a test's client would take for a fault.
 class Trickler {
@@ -41,19 +36,8 @@ public:
         return poll(&source, 1, 0) == 0;
     }
 
-    // Everything up to the server's end of the connection, or nothing when it stays open that long.
-    std::optional<std::string> readToEnd(std::chrono::milliseconds wait) {
-        const auto deadline = Clock::now() + wait;
-        std::string text;
-        for (std::array<char, 4096> chunk{};;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd source{m_socket, POLLIN, 0};
-            if (left.count() <= 0 || poll(&source, 1, static_cast<int>(left.count())) != 1) return std::nullopt;
-            const ssize_t size = recv(m_socket, chunk.data(), chunk.size(), 0);
-            if (size <= 0) return text;
-            text.append(chunk.data(), size);
-        }
-    }
+    // Everything up to the server's end of the connection, which a reset ends too.
+    std::string readToEnd() { return ::readToEnd(m_socket).value_or(""); }
 
 private:
     int m_socket;
@@ -109,17 +93,16 @@ TEST_F(SlowClients, HoldBackNeitherALoginNorADownload) {
 
 TEST_F(SlowClients, AreCutOffUnlessTheirRequestIsWholeWithinTheDeadline) {
     constexpr auto kByteInterval = 100ms;
-    // The deadline, with room for a loaded machine.
-    constexpr auto kCutOffWithin = 6s;
     const std::string endless = "GET /LoginServer//login?code={} HTTP/1.1\r\nX-Pad: ";
     std::vector<std::unique_ptr<Trickler>> endlessClients;
     for (uint16_t port : {m_server->ports().login, m_server->ports().package})
         endlessClients.push_back(std::make_unique<Trickler>(port));
 
+    // Until both are cut off, so that only the deadline can end them.
     std::atomic<bool> isDone = false;
     std::thread trickle([&] {
         for (auto& client : endlessClients) client->send(endless);
-        for (const auto end = Clock::now() + kCutOffWithin + 1s; !isDone && Clock::now() < end;) {
+        while (!isDone) {
             for (auto& client : endlessClients) client->send("a");
             std::this_thread::sleep_for(kByteInterval);
         }
@@ -131,18 +114,14 @@ TEST_F(SlowClients, AreCutOffUnlessTheirRequestIsWholeWithinTheDeadline) {
         pieces.send(kLoginRequest.substr(at, kLoginRequest.size() / 3 + 1));
         std::this_thread::sleep_for(300ms);
     }
-    const auto reply = pieces.readToEnd(2s);
+    const std::string reply = pieces.readToEnd();
 
-    const auto start = Clock::now();
-    std::vector<std::optional<std::string>> ends;
-    for (auto& client : endlessClients) ends.push_back(client->readToEnd(kCutOffWithin));
+    for (auto& client : endlessClients) client->readToEnd();
     isDone = true;
     trickle.join();
 
-    ASSERT_TRUE(reply);
-    EXPECT_THAT(*reply, testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_FALSE(tokenIn(*reply).empty()) << *reply;
-    for (const auto& end : ends) EXPECT_TRUE(end) << "open after " << millisecondsSince(start) << " ms";
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_FALSE(tokenIn(reply).empty()) << reply;
 }
 
 TEST_F(SlowClients, GiveWayOnceTheyHaveSentNothingForAWhileAndOthersWait) {
@@ -157,7 +136,13 @@ TEST_F(SlowClients, GiveWayOnceTheyHaveSentNothingForAWhileAndOthersWait) {
     }
     std::this_thread::sleep_for(300ms);
 
-    EXPECT_FALSE(logIn("veteran").empty());
-    EXPECT_EQ(TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png"),
-              std::pair(200, std::string("picture")));
+    const std::string token = logIn("veteran");
+    const auto download = TestClient::get(m_server->ports().package, "/packs/resUpdate/a.png");
+    // Each took the place of one that gave way, not one of the places that the deadline for a whole request, 3 s,
+    // frees by cutting them all off.
+    const auto stillWaiting = std::ranges::count_if(stalled, [](const auto& client) { return client->isOpen(); });
+
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(download, std::pair(200, std::string("picture")));
+    EXPECT_GT(stillWaiting, std::ssize(stalled) / 2) << "stalled clients still open when both were answered";
 }

@@ -75,8 +75,7 @@ std::pair<int, std::string> TestClient::get(uint16_t port, const std::string& ta
     TestClient client(port);
     const std::string request = "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
     client.sendBytes(Bytes(request.begin(), request.end()));
-    std::string response;
-    for (uint8_t byte = 0; client.readExactly({&byte, 1}, 20000);) response += static_cast<char>(byte);
+    const std::string response = readToEnd(client.m_socket).value_or("");
     const size_t body = response.find("\r\n\r\n");
     if (body == std::string::npos) return {0, ""};
     return {std::stoi(response.substr(response.find(' '))), response.substr(body + 4)};

@@ -7,6 +7,7 @@
 
 #include "server/wire/Frame.h"
 #include "server/wire/WireReader.h"
+#include "tests/support/Patience.h"
 
 using Body = server::WireWriter;
 
@@ -73,9 +74,9 @@ public:
     // False once the server has closed the connection.
     bool trySend(uint32_t code, const Body& body = {});
     // Whether the server closes the connection within the wait, unread replies aside.
-    bool isClosed(int waitMs);
+    bool isClosed(int waitMs = kUntilItComes);
     // Nothing once the server has closed the connection, or after the wait.
-    std::optional<server::Frame> receive(int waitMs = 20000);
+    std::optional<server::Frame> receive(int waitMs = kUntilItComes);
     // Frames with another code are kept as pushes.
     Reply ask(uint32_t code, const Body& body = {});
     // The bodies of that push so far, which are then forgotten.

@@ -1,4 +1,5 @@
 #include <regex>
+#include <thread>
 
 #include "server/rules/Random.h"
 #include "tests/server/ServerFixture.h"
@@ -30,6 +31,17 @@ TEST_F(ZoneServer, AMalformedFrameClosesOnlyItsConnection) {
     EXPECT_EQ(bystander.ask(3008).result, 0u);
 }
 
+// The game connects before it loads its configuration, and enters only after that.
+TEST_F(ZoneServer, LetsInAClientThatEntersLongAfterItConnected) {
+    constexpr auto kSlowLoad = std::chrono::seconds(30);
+    const std::string token = logIn("veteran");
+    TestClient& game = connect(m_server->ports().game);
+    TestClient& resource = connect(m_server->ports().resource);
+    std::this_thread::sleep_for(kSlowLoad);
+    EXPECT_EQ(game.ask(3000, Body().string(token)).result, 0u);
+    EXPECT_EQ(resource.ask(20000, Body().string(token).u32(0)).result, 0u);
+}
+
 TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {
     TestClient& client = enter("veteran");
     const auto before = client.load();
@@ -46,21 +58,28 @@ TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {
 TEST_F(ZoneServer, SumsUpRepeatedRefusalsInTheLog) {
     constexpr int kFlood = 10000;
     TestClient& client = enter("veteran");
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFlood; ++i) client.send(i % 2 == 0 ? 4242 : 4243);
     for (int i = 0; i < kFlood; ++i) ASSERT_EQ(client.receive()->code, i % 2 == 0 ? 4242u : 4243u);
     // Its end writes what is still counted, and leaves the log to this thread.
     m_server.reset();
+    // The summaries come once a second, however long the flood took, and the end writes the last.
+    const int64_t summaries =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count() + 2;
 
     const std::string& log = m_log.text();
-    EXPECT_LT(log.size(), 2000u) << log;
     for (const char* code : {"4242", "4243"}) {
         const std::string line = stage::format("player %u: command %s refused with 1", kVeteran, code);
         const std::regex kind(line + "(, and ([0-9]+) more like it)?\n");
         int refusals = 0;
+        int lines = 0;
         for (std::sregex_iterator match(log.begin(), log.end(), kind), end; match != end; ++match) {
             refusals += (*match)[2].matched ? std::stoi((*match)[2]) : 1;
+            ++lines;
         }
         EXPECT_EQ(refusals, kFlood / 2) << code << " in\n" << log;
+        // Between two summaries a kind is written whole once, and then summed up once.
+        EXPECT_LE(lines, 2 * summaries) << code << " in\n" << log;
     }
 }
 

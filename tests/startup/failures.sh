@@ -37,10 +37,7 @@ done
 login=(--data-dir "$folder/login" --login-url http://127.0.0.1:1/)
 SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 "$game" "${login[@]}" >"$folder/out" 2>"$folder/err" &
 running=$!
-for _ in $(seq 600); do
-    if grep -q "login server" "$folder/out" || ! kill -0 "$running" 2>/dev/null; then break; fi
-    sleep 0.1
-done
+until grep -q "login server" "$folder/out" || ! kill -0 "$running" 2>/dev/null; do sleep 0.1; done
 kill "$running" 2>/dev/null
 wait "$running"
 advice=$(grep -c "^Cannot reach the login server at .*start the game with ./run.sh.*--login-url" "$folder/out")

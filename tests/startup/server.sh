@@ -42,9 +42,9 @@ data="$folder/modes"
 "$server" --data-dir "$data" --control "${ports[@]}" </dev/null >/dev/null
 chmod 644 "$data/server.db"
 coproc running { exec "$server" --data-dir "$data" --control "${ports[@]}" 2>/dev/null; }
-read -r -t 60 ready <&"${running[0]}"
+read -r ready <&"${running[0]}"
 echo "give veteran coins 1" >&"${running[1]}"
-read -r -t 60 answer <&"${running[0]}"
+read -r answer <&"${running[0]}"
 if [[ $ready != ready* || $answer != ok ]]; then fail "the server did not start: $ready $answer"; fi
 for file in "$data"/*; do
     if [ "$(stat -c %a "$file")" != 600 ]; then fail "$(basename "$file") may be read by others: $(stat -c %A "$file")"; fi

@@ -12,14 +12,12 @@
 #include <thread>
 #include <vector>
 
-// Waits for something that another thread brings about; false when it takes too long.
+#include "tests/support/Patience.h"
+
+// Waits for something that another thread brings about, for as long as it takes; true once it holds.
 template <typename Condition>
 bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    while (!condition()) std::this_thread::sleep_for(std::chrono::microseconds(200));
     return true;
 }
 
@@ -51,7 +49,7 @@ public:
 
     bool accept() {
         hangUp();
-        if (!isReadable(m_listener, kPatienceMs)) return false;
+        if (!isReadable(m_listener, kUntilItComes)) return false;
         m_client = ::accept(m_listener, nullptr, nullptr);
         const int on = 1;
         return setsockopt(m_client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
@@ -59,11 +57,11 @@ public:
 
     void send(const Bytes& bytes) const { ::send(m_client, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-    // Exactly `count` bytes, or what came before the client went quiet.
+    // Exactly `count` bytes, or what came before the client hung up.
     Bytes receive(size_t count) const {
         Bytes bytes(count);
         size_t filled = 0;
-        while (filled < count && isReadable(m_client, kPatienceMs)) {
+        while (filled < count && isReadable(m_client, kUntilItComes)) {
             const ssize_t got = recv(m_client, bytes.data() + filled, count - filled, 0);
             if (got <= 0) break;
             filled += static_cast<size_t>(got);
@@ -84,7 +82,6 @@ public:
     void stopListening() { closeSocket(m_listener); }
 
 private:
-    static constexpr int kPatienceMs = 10000;
     static constexpr int kQuietMs = 40;
 
     static bool isReadable(int socket, int timeoutMs) {

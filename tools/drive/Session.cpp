@@ -26,7 +26,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kServerPatience = 60s;
+// A busy machine may take any time to answer, so the driver waits for as long as the run may take, and says now and
+// then what it waits for.
+constexpr auto kWaitNoteInterval = 60s;
 constexpr int kFramesOfATap = 3;
 constexpr size_t kLogLinesWhileMeasuring = 1000;
 constexpr float kSettleSeconds = 3;
@@ -95,7 +97,8 @@ Session::~Session() {
 }
 
 void Session::awaitServers() {
-    const auto deadline = std::chrono::steady_clock::now() + kServerPatience;
+    const auto start = std::chrono::steady_clock::now();
+    auto nextNote = start + kWaitNoteInterval;
     const auto* connections = rzio::RZConnectManager::getManager();
     // A push ahead of a reply passes for the answer on the connection, so the replies are counted by their codes too.
     // What the server has already sent, such as a push or a hang-up, is taken in before the frame, whenever it comes.
@@ -104,7 +107,11 @@ void Session::awaitServers() {
                (m_waitsForReplies && (connections->isAwaitingReply() || MainControl::isReplyOwed()));
     };
     while (isOwed()) {
-        if (std::chrono::steady_clock::now() > deadline) throw Failure("the server does not answer");
+        if (const auto now = std::chrono::steady_clock::now(); now > nextNote) {
+            const auto waited = std::chrono::duration_cast<std::chrono::seconds>(now - start).count();
+            std::fprintf(stderr, "    still waiting for the server, for %lld s\n", static_cast<long long>(waited));
+            nextNote += kWaitNoteInterval;
+        }
         if (m_isReplyHeld && m_isReplyHeld()) setWaitsForReplies(false);
         std::this_thread::sleep_for(100us);
         HttpClient::deliverHeldReplies();

@@ -491,6 +491,8 @@ private:
 
     static GameControl* sm_control;
     int sendBattleEnd(const Model::OwedBattleEnd& end);
+    // Any answer settles the end that the player who plays now left owed.
+    void settleBattleEnd();
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;

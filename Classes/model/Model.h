@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,10 +18,9 @@ class Model : public stage::Ref {
 public:
     static constexpr int kNoConnection = -1;
 
-    // A won battle's end as it was sent, with the login that sent it. It lasts until an answer settles it, beyond the
-    // game scene, so that an end left for the login instead of a retry is not lost with the scene.
+    // A won battle's end as it was sent. It lasts until an answer settles it, beyond the game scene, so that an end
+    // left for the login instead of a retry is not lost with the scene, nor with what another login plays meanwhile.
     struct OwedBattleEnd {
-        std::string login;
         uint32_t battleId = 0;
         uint32_t stars = 0;
         std::vector<uint32_t> dropIds;
@@ -44,7 +43,8 @@ public:
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
 
-    std::optional<OwedBattleEnd>& getOwedBattleEnd() { return m_owedBattleEnd; }
+    // By the login that sent them.
+    std::map<std::string, OwedBattleEnd>& getOwedBattleEnds() { return m_owedBattleEnds; }
 
     float addRunTick(float seconds) { return m_runTick += seconds; }
     float getRunTick() const { return m_runTick; }
@@ -63,5 +63,5 @@ private:
     int m_connectId = kNoConnection;
     float m_runTick = 0;
     stage::RefPtr<GMPlayer> m_player;
-    std::optional<OwedBattleEnd> m_owedBattleEnd;
+    std::map<std::string, OwedBattleEnd> m_owedBattleEnds;
 };

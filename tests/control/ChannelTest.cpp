@@ -515,7 +515,7 @@ TEST_F(Loading, ANewSceneStartsWithoutTheWaitsOfTheLast) {
 }
 
 // Cancel on the retry box ends the scene: a won battle's end still unanswered goes after the next entry of the player
-// who won it, and of no other.
+// who won it, and of no other, whatever the other player won and was answered meanwhile.
 TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnly) {
     DeviceInfo& device = *DeviceInfo::getDeviceInfo();
     device.setIsTourist(0);
@@ -534,6 +534,11 @@ TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnl
     };
 
     EXPECT_FALSE(enterAnew("other"));
+    BattleStatus& otherBattle = *StatusManage::getStatusManage()->getBattleStatus();
+    otherBattle.setBattleId(3);
+    otherBattle.setIsWin(true);
+    control().postBattleEnd();
+    announce(kCmdBattleEnd);
     EXPECT_TRUE(enterAnew("winner"));
     // Refused, as the server refuses an end that it has had: the record fetched next tells the rest.
     announce(kCmdBattleEnd, kErrBadBattleResult);

@@ -1,6 +1,7 @@
 // The way into a battle and back out of it.
 #include "control/GameControl.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -84,22 +85,26 @@ int GameControl::postBattleEnd() {
 
     DropReport drops;
     drops.add(battle);
-    std::optional<Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnd();
-    owed = Model::OwedBattleEnd{.login = currentLogin(),
-                                .battleId = battle.getBattleId(),
+    Model::OwedBattleEnd& owed = Model::getModel()->getOwedBattleEnds()[currentLogin()];
+    owed = Model::OwedBattleEnd{.battleId = battle.getBattleId(),
                                 .stars = battle.getPassStar(),
                                 .dropIds = std::move(drops.ids),
                                 .dropAmounts = std::move(drops.amounts)};
     m_battleReport = BattleReport::kAwaited;
-    return sendBattleEnd(*owed);
+    return sendBattleEnd(owed);
 }
 
 // A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
 void GameControl::sendOwedBattleEnd() {
-    const std::optional<Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnd();
-    if (!owed || owed->login != currentLogin()) return;
+    const std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
+    const auto found = owed.find(currentLogin());
+    if (found == owed.end()) return;
     m_battleReport = BattleReport::kResent;
-    sendBattleEnd(*owed);
+    sendBattleEnd(found->second);
+}
+
+void GameControl::settleBattleEnd() {
+    Model::getModel()->getOwedBattleEnds().erase(currentLogin());
 }
 
 int GameControl::sendBattleEnd(const Model::OwedBattleEnd& end) {

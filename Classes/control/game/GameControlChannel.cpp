@@ -5,7 +5,6 @@
 #include "control/game/Shortcuts.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
-#include "model/Model.h"
 #include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/SweepStatus.h"
@@ -58,7 +57,7 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
     const bool resyncing = isResyncReply(code);
     takeStateList(code, result);
     // Any answer settles the end: a refusal of the one sent again means that the first was carried out, or refused.
-    if (code == kCmdBattleEnd) Model::getModel()->getOwedBattleEnd().reset();
+    if (code == kCmdBattleEnd) settleBattleEnd();
     const bool quiet = resyncing || (code == kCmdBattleEnd &&
                                      std::exchange(m_battleReport, BattleReport::kNone) == BattleReport::kResent);
 

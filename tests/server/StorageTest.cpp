@@ -298,6 +298,35 @@ TEST(DamagedStorage, FollowsNoLinkPutInThePlaceOfAJournal) {
     }
 }
 
+TEST(DamagedStorage, CreatesNothingThroughALinkPutInThePlaceOfTheFileThatItFills) {
+    // A link to another's file, whose mode would be narrowed, and to none, where the players would be stored.
+    for (const bool isThere : {true, false}) {
+        const TempFolders folders;
+        const std::string data = folders.path("data");
+        fs::create_directories(data);
+        const std::string path = data + "/server.db";
+        const std::string elsewhere = folders.path("elsewhere");
+        if (isThere) {
+            stage::Files::write(elsewhere, "another's file");
+            fs::permissions(elsewhere, fs::perms(0644));
+        }
+        fs::create_symlink(elsewhere, path + "-new");
+
+        const CapturedLog log;
+        EXPECT_FALSE(Server::start(optionsFor(data))) << isThere;
+        EXPECT_EQ(log.text(), "cannot use " + path +
+                                  ": its -new file is a symbolic link; remove it, or choose another folder with "
+                                  "--data-dir\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << isThere;
+        if (isThere) {
+            EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644));
+            EXPECT_EQ(bytesOf(elsewhere), "another's file");
+        } else {
+            EXPECT_FALSE(fs::exists(elsewhere));
+        }
+    }
+}
+
 TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
     const TempFolders folders;
     const std::string data = seededFolder(folders);

@@ -188,7 +188,11 @@ std::optional<std::string> Storage::openFault() {
     if (m_isNew && holdsSomething(m_path + "-wal")) {
         return unusable("it is missing beside its -wal file", "restore both from a copy");
     }
-    if (m_isNew) return openAt(creationPath());
+    if (m_isNew) {
+        // It takes the file's name once filled, so the players would be stored wherever a link there leads.
+        if (isLink(creationPath())) return unusable("its -new file is a symbolic link", "remove it");
+        return openAt(creationPath());
+    }
     for (const char* suffix : {"", "-wal"}) {
         if (access((m_path + suffix).c_str(), F_OK) == 0 && !canWrite(m_path + suffix)) {
             return unusable(*suffix ? "its -wal file cannot be written" : "it cannot be written", "make it writable");

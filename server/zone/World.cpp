@@ -8,7 +8,7 @@ namespace server {
 namespace {
 
 // What a record that parses may still get wrong, where the handlers rely on it: every list of the lineup names the
-// player's own heroes, and the captain leads it.
+// player's own heroes, the captain leads it, and what a hero wears is the player's.
 std::optional<std::string> lineupFault(const Player& player) {
     if (player.team.empty()) return "has no team";
     for (const auto* list : {&player.team, &player.bench}) {
@@ -16,6 +16,24 @@ std::optional<std::string> lineupFault(const Player& player) {
             if (!player.heroes.contains(hero))
                 return "names hero " + std::to_string(hero) + " in its lineup, but not among its heroes";
         }
+    }
+    for (const auto& [id, hero] : player.heroes) {
+        for (ItemId piece : hero.worn) {
+            if (piece != 0 && !player.equipment.contains(piece))
+                return "names equipment " + std::to_string(piece) + " on hero " + std::to_string(id) +
+                       ", but not among its equipment";
+        }
+    }
+    return std::nullopt;
+}
+
+// The handlers look up the players whom a record names as friends, applicants and senders of stamina.
+std::optional<std::string> referenceFault(const Player& player, const std::map<UserId, Player>& players) {
+    std::vector<UserId> named(player.friends.begin(), player.friends.end());
+    for (const auto& [id, appliedAt] : player.applicants) named.push_back(id);
+    for (const auto& [id, mail] : player.staminaMails) named.push_back(mail.sender);
+    for (UserId other : named) {
+        if (!players.contains(other)) return "names player " + std::to_string(other) + ", who is not stored";
     }
     return std::nullopt;
 }
@@ -34,8 +52,14 @@ std::optional<std::string> World::load() {
     for (const Storage::Row& row : rows) {
         auto player = decodePlayer(row[1]);
         if (!player) return "the stored record of player " + row[0] + " is damaged";
+        if (std::to_string(player->id) != row[0])
+            return "the stored record of player " + row[0] + " is that of player " + std::to_string(player->id);
         if (auto fault = lineupFault(*player)) return "the stored record of player " + row[0] + " " + *fault;
         m_players.emplace(player->id, std::move(*player));
+    }
+    for (const auto& [id, player] : m_players) {
+        if (auto fault = referenceFault(player, m_players))
+            return "the stored record of player " + std::to_string(id) + " " + *fault;
     }
     return std::nullopt;
 }

@@ -167,6 +167,21 @@ TEST(DamagedStorage, StopsTheServerWithOneLineThatNamesTheFileAndTheFault) {
         {"a player's team emptied",
          sql("UPDATE player SET state = json_set(state, '$.team', json('[]')) WHERE id = 100003"),
          "the stored record of player 100003 has no team"},
+        {"a player's worn piece gone from his equipment",
+         sql("UPDATE player SET state = json_set(state, '$.heroes[0][1].worn[0]', 9999) WHERE id = 100003"),
+         "the stored record of player 100003 names equipment 9999 on hero 1, but not among its equipment"},
+        {"a player stored under another's id",
+         sql("UPDATE player SET state = json_set(state, '$.id', 100001) WHERE id = 100003"),
+         "the stored record of player 100003 is that of player 100001"},
+        {"a friend not stored",
+         sql("UPDATE player SET state = json_set(state, '$.friends', json('[999999]')) WHERE id = 100003"),
+         "the stored record of player 100003 names player 999999, who is not stored"},
+        {"an applicant not stored",
+         sql("UPDATE player SET state = json_set(state, '$.applicants', json('[[999999, 1]]')) WHERE id = 100003"),
+         "the stored record of player 100003 names player 999999, who is not stored"},
+        {"the sender of stamina not stored",
+         sql("UPDATE player SET state = json_set(state, '$.staminaMails[0][1].sender', 999999) WHERE id = 100001"),
+         "the stored record of player 100001 names player 999999, who is not stored"},
         {"an account's id no number",
          sql("CREATE TABLE loose(id, kind, name, passwordHash, tokenHash); INSERT INTO loose SELECT * FROM account; "
              "DROP TABLE account; ALTER TABLE loose RENAME TO account; UPDATE account SET id = 'x' WHERE name = 'ann'"),
@@ -280,6 +295,35 @@ TEST(DamagedStorage, FollowsNoLinkPutInThePlaceOfAJournal) {
         }
         EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644)) << suffix;
         EXPECT_EQ(bytesOf(elsewhere), "another's file") << suffix;
+    }
+}
+
+TEST(DamagedStorage, CreatesNothingThroughALinkPutInThePlaceOfTheFileThatItFills) {
+    // A link to another's file, whose mode would be narrowed, and to none, where the players would be stored.
+    for (const bool isThere : {true, false}) {
+        const TempFolders folders;
+        const std::string data = folders.path("data");
+        fs::create_directories(data);
+        const std::string path = data + "/server.db";
+        const std::string elsewhere = folders.path("elsewhere");
+        if (isThere) {
+            stage::Files::write(elsewhere, "another's file");
+            fs::permissions(elsewhere, fs::perms(0644));
+        }
+        fs::create_symlink(elsewhere, path + "-new");
+
+        const CapturedLog log;
+        EXPECT_FALSE(Server::start(optionsFor(data))) << isThere;
+        EXPECT_EQ(log.text(), "cannot use " + path +
+                                  ": its -new file is a symbolic link; remove it, or choose another folder with "
+                                  "--data-dir\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << isThere;
+        if (isThere) {
+            EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms(0644));
+            EXPECT_EQ(bytesOf(elsewhere), "another's file");
+        } else {
+            EXPECT_FALSE(fs::exists(elsewhere));
+        }
     }
 }
 

@@ -452,6 +452,9 @@ private:
         return sender(args...);
     }
     void awaitReply(SentRequest sent, bool visible);
+    // Sends a text that takes the place of one of the player's, which the record keeps beside it.
+    int replaceText(CommandCode code, const std::string& text, const std::string& replaced,
+                    int (*sender)(const std::string&));
     // The screen that the current walk offers a reply or a form to, if any: GameControlChannel.cpp
     const RZDrawLayer* actingScreen() const;
     void rollDrops(uint32_t sectionId, BattleStatus& battle);

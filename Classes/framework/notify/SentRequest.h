@@ -22,6 +22,8 @@ struct SentRequest {
     // Its numbers in the order sent (ids, kinds, counts; a list's members in turn), and its text, if any.
     std::vector<uint32_t> numbers;
     std::string text;
+    // For a request that replaces a text of the player's, such as his name, that text as it stood when it was sent.
+    std::string replaced;
     // The screen that sent it. It is held until the request is settled, and only ever compared.
     stage::RefPtr<const stage::Ref> sender;
 

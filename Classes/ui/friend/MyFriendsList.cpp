@@ -121,6 +121,4 @@ void MyFriendsList::setOnKeySendSTR() {
 
 void MyFriendsList::setChangeSign(const std::string& sign) {
     m_signLabel->setString(kSignPrefix + sign);
-    GameControl* game = GameControl::getControl();
-    game->closePopup(game->lastLayer());
 }

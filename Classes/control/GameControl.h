@@ -128,7 +128,7 @@ public:
     int processErrorNotify(uint32_t code, uint32_t result, const void* data);
 
     // Awaited replies: GameControlWaits.cpp. Each wait keeps the record of its request, whose sender is the screen
-    // that was offered a reply or a form when it was sent, or else the top of the stack, which has the touches.
+    // that was offered a reply or a form when it was sent, or else the topmost screen, which has the touches.
     int waitEvent(uint32_t code, bool visible);
     int receiveEvent(uint32_t code);
     int clearEvent();

@@ -353,7 +353,8 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
 }
 
 // A request is recorded whole where it is sent: its code, what it carried and its sender, which is the screen offered
-// a form or a reply when it went, or else the top of the stack. The reply or the resync hands the record back.
+// a form or a reply when it went, or else the topmost screen, above which a tab bar's layer may lie. The reply or the
+// resync hands the record back.
 TEST_F(Prompt, EachRequestComesBackWholeToTheScreenThatSentIt) {
     struct SendsOnForm : Spy {
         int updateForm(uint32_t, uint32_t, uint32_t, uint32_t, const void*) override {
@@ -363,6 +364,7 @@ TEST_F(Prompt, EachRequestComesBackWholeToTheScreenThatSentIt) {
     };
     Spy* below = addSpy();
     Spy* top = addSpy();
+    control().addLayer(create<RZDrawLayer>(), false, false);
     control().postChangeName("新名字");
     Spy* sender = create<SendsOnForm>();
     control().addLayer(sender, false, false);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/notify/LoginNotify.h"
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
 #include "stage/input/TouchDispatcher.h"
@@ -31,7 +32,10 @@ void GameControl::awaitReply(SentRequest sent, bool visible) {
     logEvent("waitEvent", sent.code);
     waits().addCmd(sent.code, visible);
     sent.sender = actingScreen();
-    if (!sent.sender && getLayerCount() > 0) sent.sender = lastLayer();
+    // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above.
+    for (int i = getLayerCount() - 1; !sent.sender && i >= 0; --i) {
+        if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
+    }
     m_sent.push_back(std::move(sent));
     flushOverlay();
 }

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "control/MainControl.h"
-#include "ui/common/DataWait.h"
 
 void GameControl::loadControlNotify(ControlNotify::MsgType type, const std::string& text, uint32_t id,
                                     const void* data) {

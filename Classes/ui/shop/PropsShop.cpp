@@ -104,13 +104,12 @@ int PropsShop::updateNotify(int code, int result, const void* data) {
     if (code != kCmdBuyProps) return m_bags.handleNotify(code, result, data);
     // What was bought is the record's: the reply does not say. Its price has not changed since, as only this reply's
     // own afterwards can.
-    const SentRequest* sent = game().answering();
-    if (!sent || !sent->isFrom(this)) return 0;
     if (result != 0) return 1;
-    const MallRes* goods = shop::findGoods(sent->number(0));
-    shop::Purchase answered{.goods = goods, .count = sent->number(2), .unitPrice = goods ? goods->getCurPrice() : 0};
+    const SentRequest* sent = game().answering();
+    const MallRes* goods = sent && sent->isFrom(this) ? shop::findGoods(sent->number(0)) : nullptr;
     Mall* entry = goods ? MallPool::getMallPool()->getMallInfo(goods->getResId()) : nullptr;
     if (!entry) return 0;
+    shop::Purchase answered{.goods = goods, .count = sent->number(2), .unitPrice = goods->getCurPrice()};
     entry->addCount(static_cast<int>(answered.count));
     if (data) answered.newItemIds = *static_cast<const NewItemIdList*>(data);
     m_held = std::move(answered);

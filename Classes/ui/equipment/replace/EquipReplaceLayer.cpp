@@ -38,7 +38,10 @@ int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
     // A row's popup leads to the forge, which may have raised or consumed listed pieces.
     if (tag == kTagEquipSwitch && type == kFormClosed) m_list->refresh();
     if (tag != kTagEquipReplaceBackpack || type != kFormResult) return 0;
-    if (value != 0) game().equUpdate(m_heroId, value);
+    if (value != 0) {
+        m_chosenEquId = value;
+        game().equUpdate(m_heroId, value);
+    }
     return 1;
 }
 
@@ -47,7 +50,9 @@ int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
 void EquipReplaceLayer::showResynced(const ResyncNotice& notice) {
     const Hero* hero = player().ownsHero(m_heroId) ? game().getHero(m_heroId) : nullptr;
     if (!hero) return closeWith(kFormClosed, 0);
-    const uint32_t chosen = chosenIn(notice.findSent(this, kCmdEquUpdata));
+    // The piece that its own request put in the slot: it sends the hero, then each slot's piece.
+    const SentRequest* sent = notice.findSent(this, kCmdEquUpdata);
+    const uint32_t chosen = sent ? sent->number(1 + static_cast<size_t>(m_slot)) : 0;
     if (chosen != 0 && hero->getEquId(m_slot) == chosen) return closeWith(kFormResult, chosen);
     std::vector<uint32_t> candidates = equip::findWearable(*hero, m_slot);
     std::erase(candidates, hero->getEquId(m_slot));
@@ -60,13 +65,6 @@ int EquipReplaceLayer::updateNotify(int code, int result, const void* data) {
         return 0;
     }
     if (code != kCmdEquUpdata) return 0;
-    const SentRequest* sent = game().answering();
-    if (!sent || !sent->isFrom(this)) return 0;
-    if (result == 0) closeWith(kFormResult, chosenIn(sent));
+    if (result == 0) closeWith(kFormResult, m_chosenEquId);
     return 1;
-}
-
-// The piece that a request of its own put in the slot: it sends the hero, then each slot's piece.
-uint32_t EquipReplaceLayer::chosenIn(const SentRequest* sent) const {
-    return sent ? sent->number(1 + static_cast<size_t>(m_slot)) : 0;
 }

@@ -11,7 +11,6 @@
 
 class EquipReplaceBackpack;
 struct ResyncNotice;
-struct SentRequest;
 
 class EquipReplaceLayer : public RZDrawLayer, public GameNotify, public LoginNotify {
 public:
@@ -28,10 +27,11 @@ private:
     static void closeWith(uint32_t formType, uint32_t equId);
     static void backButtonTouchEvent();
     void showResynced(const ResyncNotice& notice);
-    uint32_t chosenIn(const SentRequest* sent) const;
 
     uint32_t m_heroId = 0;
     // The slot the candidates fit, which the fetched state lists again after a retry.
     EquipPos m_slot = kEquClothes;
+    // The piece last chosen, which the answer closes the chooser with.
+    uint32_t m_chosenEquId = 0;
     EquipReplaceBackpack* m_list = nullptr;
 };

@@ -57,7 +57,5 @@ int ChangeSignLayer::updateNotify(int code, int result, const void* data) {
 }
 
 void ChangeSignLayer::reportStored(const std::string& sign) {
-    GameControl* game = GameControl::getControl();
-    game->closePopup(this);
-    game->updateForForm(kTagChangeSign, 0, kFormRefresh, 0, &sign);
+    GameControl::getControl()->updateForForm(kTagChangeSign, 0, kFormRefresh, 0, &sign);
 }

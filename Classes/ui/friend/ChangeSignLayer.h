@@ -7,8 +7,8 @@
 
 class CaretField;
 
-// The popup in which the player types a new signature. It closes once the server has stored the signature, and tells
-// the friend list, which shows it.
+// The popup in which the player types a new signature. Once the server has stored it, the popup tells the friend list,
+// which shows it and closes the popup.
 class ChangeSignLayer : public RZDrawLayer, public LoginNotify {
 public:
     static ChangeSignLayer* create() { return stage::create<ChangeSignLayer>(); }

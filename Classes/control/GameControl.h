@@ -130,10 +130,13 @@ public:
     std::string getErrorString(uint32_t code) const;
     int processErrorNotify(uint32_t code, uint32_t result, const void* data);
 
-    // Awaited replies: GameControlWaits.cpp
+    // Awaited replies: GameControlWaits.cpp. Each wait keeps the record of its request, whose sender is the screen
+    // that was offered a reply or a form when it was sent, or else the topmost screen, which has the touches.
     int waitEvent(uint32_t code, bool visible);
     int receiveEvent(uint32_t code);
     int clearEvent();
+    // The request that the reply now offered to the screens answers; null outside a reply, or for one not awaited.
+    const SentRequest* answering() const { return m_answering ? &*m_answering : nullptr; }
     // 1 when nothing is awaited. Otherwise 0, and the overlay stays up until every reply has come.
     int flushWaitEvent();
     // Whether the waiting overlay or a connection prompt covers the screen. Both lie over the stack, not in it, and
@@ -445,12 +448,18 @@ private:
     stage::RefVector<RZDrawLayer> snapshotLayers() const;
     // Top first, then the player bars. Returns whether a screen consumed it, or nullopt once the controller is gone.
     std::optional<bool> offerToScreens(uint32_t code, uint32_t result, const void* data, Offer offer);
-    // Registers a visible wait and sends.
+    // Registers a visible wait, with the record of what is sent, and sends.
     template <class Sender, class... Args>
     int request(CommandCode code, Sender sender, const Args&... args) {
-        waitEvent(code, true);
+        awaitReply(SentRequest::of(code, args...), true);
         return sender(args...);
     }
+    void awaitReply(SentRequest sent, bool visible);
+    // Sends a text that takes the place of one of the player's, which the record keeps beside it.
+    int replaceText(CommandCode code, const std::string& text, const std::string& replaced,
+                    int (*sender)(const std::string&));
+    // The screen that the current walk offers a reply or a form to, if any: GameControlChannel.cpp
+    const RZDrawLayer* actingScreen() const;
     void rollDrops(uint32_t sectionId, BattleStatus& battle);
 
     void showNetPrompt(PromptKind kind);
@@ -504,8 +513,12 @@ private:
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
+    // The record of each awaited reply's request, in the order of the waits.
+    std::vector<SentRequest> m_sent;
+    std::optional<SentRequest> m_answering;
+    std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
-    std::vector<uint32_t> m_unanswered;
+    std::vector<SentRequest> m_unanswered;
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;

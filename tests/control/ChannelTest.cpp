@@ -28,7 +28,16 @@ class Spy : public RZDrawLayer, public LoginNotify, public GameNotify {
 public:
     int updateNotify(int code, int, const void* data) override {
         replies.push_back(code);
-        if (code == kNotifyResynced) notices.push_back(*static_cast<const ResyncNotice*>(data));
+        if (const SentRequest* sent = GameControl::getControl()->answering()) answered.push_back(withoutSender(*sent));
+        if (code == kNotifyResynced) {
+            const auto& notice = *static_cast<const ResyncNotice*>(data);
+            ResyncNotice kept{.cause = notice.cause};
+            for (const SentRequest& sent : notice.unanswered) {
+                kept.unanswered.push_back(withoutSender(sent));
+                if (sent.isFrom(this)) ownUnanswered.push_back(withoutSender(sent));
+            }
+            notices.push_back(std::move(kept));
+        }
         return consumes;
     }
     int updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) override {
@@ -41,8 +50,24 @@ public:
     bool closesOnForm = false;
     std::vector<int> replies;
     std::vector<ResyncNotice> notices;
+    std::vector<SentRequest> answered;
+    // Those of the notices that this screen sent.
+    std::vector<SentRequest> ownUnanswered;
     std::vector<std::vector<uint32_t>> forms;
+
+private:
+    // A record holds its sender, which must not hold it back.
+    static SentRequest withoutSender(SentRequest sent) {
+        sent.sender = nullptr;
+        return sent;
+    }
 };
+
+std::vector<uint32_t> codesOf(const ResyncNotice& notice) {
+    std::vector<uint32_t> codes;
+    for (const SentRequest& sent : notice.unanswered) codes.push_back(sent.code);
+    return codes;
+}
 
 class Screens : public GameFixture {
 protected:
@@ -302,7 +327,7 @@ TEST_F(Prompt, AFetchWithARefusalTellsNoScreenAndAsksAgainKeepingWhatWentUnanswe
             answerResync();
         }
         ASSERT_EQ(screen->notices.size(), 1u) << refused;
-        EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp)) << refused;
+        EXPECT_THAT(codesOf(screen->notices[0]), ElementsAre(kCmdHeroDecomp)) << refused;
         control().removeAllLayers();
     }
 }
@@ -317,7 +342,7 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
     press<ControlNotify>(0);
     answerResync();
     ASSERT_EQ(screen->notices.size(), 1u);
-    EXPECT_THAT(screen->notices[0].unanswered, ElementsAre(kCmdHeroDecomp));
+    EXPECT_THAT(codesOf(screen->notices[0]), ElementsAre(kCmdHeroDecomp));
     EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kRetry);
 
     // Once announced, they are not handed on again.
@@ -326,6 +351,50 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
     answerResync();
     ASSERT_EQ(screen->notices.size(), 2u);
     EXPECT_THAT(screen->notices[1].unanswered, IsEmpty());
+}
+
+// A request is recorded whole where it is sent: its code, what it carried and its sender, which is the screen offered
+// a form or a reply when it went, or else the topmost screen, above which a tab bar's layer may lie. The reply or the
+// resync hands the record back.
+TEST_F(Prompt, EachRequestComesBackWholeToTheScreenThatSentIt) {
+    struct SendsOnForm : Spy {
+        int updateForm(uint32_t, uint32_t, uint32_t, uint32_t, const void*) override {
+            GameControl::getControl()->heroRefin({11, 12});
+            return 1;
+        }
+    };
+    Spy* below = addSpy();
+    Spy* top = addSpy();
+    control().addLayer(create<RZDrawLayer>(), false, false);
+    control().postChangeName("新名字");
+    Spy* sender = create<SendsOnForm>();
+    control().addLayer(sender, false, false);
+    Spy* above = addSpy();
+    control().updateForForm(kTagNone, 0, kFormRefresh);
+
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(above->notices.size(), 1u);
+    EXPECT_THAT(codesOf(above->notices[0]), ElementsAre(kCmdChangeName, kCmdHeroRefin));
+    EXPECT_THAT(above->ownUnanswered, IsEmpty());
+    EXPECT_THAT(below->ownUnanswered, IsEmpty());
+    ASSERT_EQ(top->ownUnanswered.size(), 1u);
+    EXPECT_EQ(top->ownUnanswered[0].code, kCmdChangeName);
+    EXPECT_EQ(top->ownUnanswered[0].text, "新名字");
+    ASSERT_EQ(sender->ownUnanswered.size(), 1u);
+    EXPECT_THAT(sender->ownUnanswered[0].numbers, ElementsAre(11u, 12u));
+
+    // An answered one goes to the screens with its reply, the oldest of its code first.
+    below->consumes = 1;
+    control().buyProps(5, 1, 2);
+    control().buyProps(6, 1, 3);
+    announce(kCmdBuyProps);
+    ASSERT_EQ(below->answered.size(), 1u);
+    EXPECT_THAT(below->answered.back().numbers, ElementsAre(5u, 1u, 2u));
+    announce(kCmdBuyProps);
+    EXPECT_THAT(below->answered.back().numbers, ElementsAre(6u, 1u, 3u));
+    EXPECT_EQ(control().answering(), nullptr);
 }
 
 class DayTurn : public Channel {

@@ -93,7 +93,7 @@ TEST_F(ResyncKit, APopupWhoseSubjectIsGoneClosesWithItsCover) {
 
 TEST_F(ResyncKit, ANoticeThatDidNotComeNamesNoRequest) {
     EXPECT_FALSE(kit::getResyncNotice(nullptr).wasUnanswered(kCmdHeroRefin));
-    const ResyncNotice notice{.unanswered = {kCmdHeroRefin}};
+    const ResyncNotice notice{.unanswered = {{.code = kCmdHeroRefin}}};
     EXPECT_TRUE(kit::getResyncNotice(&notice).wasUnanswered(kCmdHeroRefin));
 }
 

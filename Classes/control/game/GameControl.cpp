@@ -43,6 +43,9 @@ int GameControl::destroy() {
 void GameControl::takeDownScene() {
     closePrompts();
     clearEvent();
+    // The records of the requests hold their senders, which go with the scene.
+    m_unanswered.clear();
+    m_answering.reset();
     destroyScene();
 }
 

@@ -1,6 +1,10 @@
 // The two channels to the screens: replies from the server, and forms from other screens.
 #include "control/GameControl.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/GameNotify.h"
@@ -19,7 +23,31 @@ using namespace shortcuts;
 namespace {
 
 constexpr int kConsumed = 1;
+
+// Names the screen that a walk offers something to, for the requests that it sends meanwhile. The handler may have
+// ended the controller, and the list with it.
+class Acting {
+public:
+    Acting(std::vector<RZDrawLayer*>& acting, RZDrawLayer* screen, std::weak_ptr<const void> life)
+        : m_acting(acting), m_life(std::move(life)) {
+        m_acting.push_back(screen);
+    }
+    ~Acting() {
+        if (!m_life.expired()) m_acting.pop_back();
+    }
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+private:
+    std::vector<RZDrawLayer*>& m_acting;
+    std::weak_ptr<const void> m_life;
+};
+
 }  // namespace
+
+const RZDrawLayer* GameControl::actingScreen() const {
+    return m_acting.empty() ? nullptr : m_acting.back();
+}
 
 // Top first, covered groups included. It keeps the layers alive, since a handler may close any of them.
 stage::RefVector<RZDrawLayer> GameControl::snapshotLayers() const {
@@ -37,9 +65,13 @@ std::optional<bool> GameControl::offerToScreens(uint32_t code, uint32_t result, 
     for (RZDrawLayer* layer : layers) {
         auto* screen = dynamic_cast<LoginNotify*>(layer);
         if (!screen || (offer == Offer::kEveryScreen && !hasLayer(layer))) continue;
-        consumed = screen->updateNotify(static_cast<int>(code), static_cast<int>(result), data) == kConsumed &&
-                   offer == Offer::kUntilConsumed;
+        int answer = 0;
+        {
+            const Acting acting(m_acting, layer, life);
+            answer = screen->updateNotify(static_cast<int>(code), static_cast<int>(result), data);
+        }
         if (life.expired()) return std::nullopt;
+        consumed = answer == kConsumed && offer == Offer::kUntilConsumed;
         if (consumed) break;
     }
     for (RZDrawLayer* layer : layers) refreshPlayerBar(layer);
@@ -68,6 +100,7 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
         consumed = *offered;
     }
 
+    m_answering.reset();
     afterNotify(code, result, data);
     if (!consumed && !quiet) processErrorNotify(code, result, data);
     updateStatus();
@@ -121,7 +154,13 @@ int GameControl::updateForForm(uint32_t tag, uint32_t sub, uint32_t type, uint32
     const auto life = watchLife();
     for (RZDrawLayer* layer : snapshotLayers()) {
         auto* screen = dynamic_cast<GameNotify*>(layer);
-        if (screen && screen->updateForm(tag, sub, type, value, data) == kConsumed) return kConsumed;
+        if (!screen) continue;
+        int answer = 0;
+        {
+            const Acting acting(m_acting, layer, life);
+            answer = screen->updateForm(tag, sub, type, value, data);
+        }
+        if (answer == kConsumed) return kConsumed;
         if (life.expired()) break;
     }
     return 0;

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "control/MainControl.h"
-#include "ui/common/DataWait.h"
 
 void GameControl::loadControlNotify(ControlNotify::MsgType type, const std::string& text, uint32_t id,
                                     const void* data) {
@@ -48,9 +47,7 @@ void GameControl::reconnect() {
     const bool connected = MainControl::reConnectPartServer() == 0;
     // What was awaited when the link went, beside what earlier retries left that no resync has announced yet. During a
     // resync the waits are its own, which it asks for again.
-    if (m_dataLoaded && m_resync == Resync::kNone) {
-        std::ranges::copy(DataWait::getDataWait()->getCmdCodes(), std::back_inserter(m_unanswered));
-    }
+    if (m_dataLoaded && m_resync == Resync::kNone) std::ranges::move(m_sent, std::back_inserter(m_unanswered));
     m_resyncCause = ResyncNotice::Cause::kRetry;
     clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.

@@ -2,7 +2,10 @@
 #include "control/GameControl.h"
 
 #include "control/MainControl.h"
+#include "control/game/Shortcuts.h"
 #include "control/protocol/NetDataPool.h"
+
+using namespace shortcuts;
 
 int GameControl::getPlayerIdList() {
     return request(kCmdPlayerIdList, MainControl::getPlayerIdList);
@@ -37,11 +40,20 @@ int GameControl::getRechargeInfor() {
 }
 
 int GameControl::postSignName(const std::string& sign) {
-    return request(kCmdSignName, MainControl::postSignName, sign);
+    return replaceText(kCmdSignName, sign, player().getSignName(), MainControl::postSignName);
 }
 
+// A name that is the player's already is refused as taken: the fetched name alone cannot tell that from a rename.
 int GameControl::postChangeName(const std::string& name) {
-    return request(kCmdChangeName, MainControl::postChangeName, name);
+    return replaceText(kCmdChangeName, name, player().getName(), MainControl::postChangeName);
+}
+
+int GameControl::replaceText(CommandCode code, const std::string& text, const std::string& replaced,
+                             int (*sender)(const std::string&)) {
+    SentRequest sent = SentRequest::of(code, text);
+    sent.replaced = replaced;
+    awaitReply(std::move(sent), true);
+    return sender(text);
 }
 
 int GameControl::postEquSynth(uint32_t resId, EquQuality quality) {

@@ -1,6 +1,9 @@
 // The replies that are awaited, and the overlay that keeps the player from acting meanwhile.
 #include "control/GameControl.h"
 
+#include <algorithm>
+
+#include "framework/notify/LoginNotify.h"
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
 #include "stage/input/TouchDispatcher.h"
@@ -21,21 +24,40 @@ void logEvent(const char* name, uint32_t code) {
 }  // namespace
 
 int GameControl::waitEvent(uint32_t code, bool visible) {
-    logEvent(__func__, code);
-    waits().addCmd(code, visible);
-    flushOverlay();
+    awaitReply(SentRequest{.code = code}, visible);
     return 0;
 }
 
+void GameControl::awaitReply(SentRequest sent, bool visible) {
+    logEvent("waitEvent", sent.code);
+    waits().addCmd(sent.code, visible);
+    sent.sender = actingScreen();
+    // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above.
+    for (int i = getLayerCount() - 1; !sent.sender && i >= 0; --i) {
+        if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
+    }
+    m_sent.push_back(std::move(sent));
+    flushOverlay();
+}
+
+// A reply answers the oldest request of its code, as the server answers in order.
 int GameControl::receiveEvent(uint32_t code) {
     logEvent(__func__, code);
-    waits().removeCmd(code);
+    m_answering.reset();
+    if (waits().removeCmd(code) == 0) {
+        const auto oldest = std::ranges::find(m_sent, code, &SentRequest::code);
+        if (oldest != m_sent.end()) {
+            m_answering = std::move(*oldest);
+            m_sent.erase(oldest);
+        }
+    }
     flushOverlay();
     return 0;
 }
 
 int GameControl::clearEvent() {
     waits().removeAllCmd();
+    m_sent.clear();
     flushOverlay();
     return 0;
 }

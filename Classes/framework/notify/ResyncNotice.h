@@ -1,10 +1,13 @@
-// What a screen is given with kNotifyResynced: why the player's state was fetched again, and which of the requests it
-// had sent were never answered, so that no screen guesses from the fetched state whether its own was carried out.
+// What a screen is given with kNotifyResynced: why the player's state was fetched again, and each request that was
+// never answered, whole, so that a screen settles its own from what it sent and from the fetched state, and guesses
+// nothing.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "framework/notify/SentRequest.h"
 
 struct ResyncNotice {
     enum class Cause {
@@ -13,9 +16,22 @@ struct ResyncNotice {
     };
 
     Cause cause = Cause::kRetry;
-    // Command codes of the requests in flight when the link went, oldest first. Each may or may not have been carried
-    // out; the fetched state holds the outcome either way, so a screen holding something back for one lets it go.
-    std::vector<uint32_t> unanswered;
+    // The requests in flight when the link went, oldest first, over every retry until a fetch counted. Each may or may
+    // not have been carried out; the fetched state holds the outcome either way. None for the day's turn, which waits
+    // until no reply is awaited.
+    std::vector<SentRequest> unanswered;
 
-    bool wasUnanswered(uint32_t code) const { return std::ranges::find(unanswered, code) != unanswered.end(); }
+    bool wasUnanswered(uint32_t code) const {
+        return std::ranges::find(unanswered, code, &SentRequest::code) != unanswered.end();
+    }
+    // The latest unanswered request of that code that the screen sent; null when it sent none.
+    const SentRequest* findSent(const stage::Ref* screen, uint32_t code) const {
+        const auto mine = [&](const SentRequest& sent) { return sent.code == code && sent.isFrom(screen); };
+        const auto found = std::ranges::find_if(unanswered.rbegin(), unanswered.rend(), mine);
+        return found == unanswered.rend() ? nullptr : &*found;
+    }
+    // Whether the screen sent any request that is unanswered.
+    bool sentAny(const stage::Ref* screen) const {
+        return std::ranges::any_of(unanswered, [screen](const SentRequest& sent) { return sent.isFrom(screen); });
+    }
 };

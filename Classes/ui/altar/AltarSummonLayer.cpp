@@ -185,9 +185,8 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             return 1;
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
         case kNotifyResynced:
-            // The timers went with the lost replies, and so did what the flow was waiting for.
-            m_flow.forget();
-            if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon) &&
+            // The timers went with the lost replies.
+            if (kit::getResyncNotice(data).findSent(this, kCmdAltarSummon) &&
                 game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
                 if (game().showsCurStepDone()) {
                     // The tutorial's summon was granted, but its result screen, which ends the lesson, never came:

@@ -66,7 +66,7 @@ private:
 
     int m_openMode;
     CallRefrerInfo m_callInfo;
-    SummonFlow m_flow{SummonFlow::kAltar};
+    SummonFlow m_flow{SummonFlow::kAltar, this};
     TimeNode* m_rareTimer = nullptr;
     TimeNode* m_prayTimer = nullptr;
     stage::Button* m_oneButton = nullptr;

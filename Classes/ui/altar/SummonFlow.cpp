@@ -1,7 +1,6 @@
 #include "ui/altar/SummonFlow.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "control/game/Shortcuts.h"
 #include "stage/base/Log.h"
@@ -28,6 +27,18 @@ constexpr Tariff kPrayTariff{kPray, 20000, 200000, &GMPlayer::getCoinSum, &GMPla
 const Tariff& tariffOf(const SummonOrder& order) {
     if (order.summonTag == kTagSummonFriend) return kFriendTariff;
     return order.summonTag == kTagSummonPray ? kPrayTariff : kRareTariff;
+}
+
+constexpr uint32_t kTenTimes = 10;
+
+// The order that a summon sent as kind, count and whether paid stands for: the reply does not say.
+SummonOrder orderOf(const SentRequest& sent) {
+    const auto kind = static_cast<SummonKind>(sent.number(0));
+    return {.summonTag = kind == kFriend ? kTagSummonFriend
+                         : kind == kPray ? kTagSummonPray
+                                         : kTagSummonRare,
+            .isTen = sent.number(1) == kTenTimes,
+            .isFree = sent.number(2) == 0};
 }
 
 // The reply carries no balance.
@@ -67,8 +78,7 @@ bool SummonFlow::checkRoom(const SummonOrder& order) const {
 }
 
 void SummonFlow::send(const SummonOrder& order) {
-    m_sent = order;
-    game().altarSummon(tariffOf(order).kind, order.isTen ? 10 : 1, order.isFree ? 0 : 1);
+    game().altarSummon(tariffOf(order).kind, order.isTen ? kTenTimes : 1, order.isFree ? 0 : 1);
 }
 
 bool SummonFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
@@ -78,14 +88,15 @@ bool SummonFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 }
 
 std::optional<SummonOrder> SummonFlow::handleSummoned(uint32_t result, const void* data, uint32_t mustDropFive) {
-    const std::optional<SummonOrder> order = std::exchange(m_sent, std::nullopt);
-    if (!order || result != kErrNone) return std::nullopt;
-    pay(*order);
+    const SentRequest* sent = game().answering();
+    if (!sent || !sent->isFrom(m_owner) || result != kErrNone) return std::nullopt;
+    const SummonOrder order = orderOf(*sent);
+    pay(order);
     const auto* results = static_cast<const SummonResultMap*>(data);
     if (!results || results->empty()) {
         stage::log("Summon get nothing");
         return std::nullopt;
     }
-    game().switchToSummonSuccessLayer(order->summonTag, order->isTen, *results, mustDropFive);
+    game().switchToSummonSuccessLayer(order.summonTag, order.isTen, *results, mustDropFive);
     return order;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "control/protocol/CommandCode.h"
+#include "stage/base/Ref.h"
 #include "ui/common/item/BagFlow.h"
 
 struct SummonOrder {
@@ -21,24 +22,24 @@ class SummonFlow {
 public:
     enum Screen { kAltar, kResultScreen };
 
-    explicit SummonFlow(Screen screen) : m_screen(screen), m_bags(screen == kAltar ? kTagAltarSummon : kTagHall) {}
+    // The screen owns the flow and is the sender of its requests.
+    SummonFlow(Screen screen, const stage::Ref* owner)
+        : m_screen(screen), m_owner(owner), m_bags(screen == kAltar ? kTagAltarSummon : kTagHall) {}
 
     // Sends the request, or shows the box that stands in its way.
     void order(const SummonOrder& order);
     // With the arguments of `updateForm`. True when it was the flow's business; the screen may then be gone.
     bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
     void handleExtension(uint32_t result, const void* data) { m_bags.handleNotify(kCmdExtendBag, result, data); }
-    // Pays for a granted summon and replaces the screen by its results. Gives the order when it has done so.
+    // Pays for a granted summon that it ordered, as the record of its request tells, and replaces the screen by its
+    // results. Gives the order when it has done so.
     std::optional<SummonOrder> handleSummoned(uint32_t result, const void* data, uint32_t mustDropFive);
-    // After a resync, whose state already holds whatever an unanswered request did.
-    void forget() { m_sent.reset(); }
 
 private:
     bool checkRoom(const SummonOrder& order) const;
     void send(const SummonOrder& order);
 
     Screen m_screen;
+    const stage::Ref* m_owner;
     BagFlow m_bags;
-    // What the answer on its way is to pay for: the reply does not say.
-    std::optional<SummonOrder> m_sent;
 };

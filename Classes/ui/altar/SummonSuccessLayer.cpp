@@ -129,10 +129,9 @@ void SummonSuccessLayer::setGuide() {
 int SummonSuccessLayer::updateNotify(int code, int result, const void* data) {
     if (code == kCmdExtendBag) m_flow.handleExtension(result, data);
     if (code == kNotifyResynced) {
-        m_flow.forget();
         // A repeat whose answer was lost took with it the only account of what it brought, so these cards are no
         // longer the last summon's: the altar shows what the server holds.
-        if (kit::getResyncNotice(data).wasUnanswered(kCmdAltarSummon)) {
+        if (kit::getResyncNotice(data).findSent(this, kCmdAltarSummon)) {
             closeTouchEvent();
             return 0;
         }

@@ -63,7 +63,7 @@ private:
     bool m_isTen;
     SummonResultMap m_results;
     uint32_t m_mustDropFive;
-    SummonFlow m_flow{SummonFlow::kResultScreen};
+    SummonFlow m_flow{SummonFlow::kResultScreen, this};
     stage::Node* m_backdrop = nullptr;
     // Rare summons only.
     stage::Label* m_counter = nullptr;

@@ -48,6 +48,8 @@ public:
     bool init() override;
     // The message id that its answer carries.
     uint32_t getId() const { return m_id; }
+    // What its answer carries beside the id, such as the screen that asked.
+    const void* getData() const { return m_data; }
     // Asks its asker again and says the new question where the box stands. False once there is nothing to ask, and
     // closing it is the caller's part. A box made with a text keeps it.
     bool askAgain();

@@ -6,6 +6,7 @@
 #include "model/player/GMPlayer.h"
 #include "stage/scene/Sprite.h"
 #include "stage/widget/Button.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/widget/CaretField.h"
 
@@ -42,12 +43,19 @@ void ChangeSignLayer::cancleTouchEvent() {
     GameControl::getControl()->closePopup(this);
 }
 
-int ChangeSignLayer::updateNotify(int code, int result, const void*) {
-    // A signature whose answer was lost is the player's in the fetched state.
-    const bool stored = code == kNotifyResynced && !m_field->getString().empty() &&
-                        Model::getModel()->getPlayer()->getSignName() == m_field->getString();
-    if (code != kCmdSignName && !stored) return 0;
+int ChangeSignLayer::updateNotify(int code, int result, const void* data) {
+    if (code == kNotifyResynced) {
+        // Only a signature that it sent, and whose answer was lost, can have been stored; the fetched state tells.
+        const SentRequest* sent = kit::getResyncNotice(data).findSent(this, kCmdSignName);
+        if (sent && Model::getModel()->getPlayer()->getSignName() == sent->text) reportStored(sent->text);
+        return 0;
+    }
+    if (code != kCmdSignName) return 0;
     if (result != 0) return 1;
-    GameControl::getControl()->updateForForm(kTagChangeSign, 0, kFormRefresh, 0, &m_field->getString());
+    reportStored(m_field->getString());
     return 0;
+}
+
+void ChangeSignLayer::reportStored(const std::string& sign) {
+    GameControl::getControl()->updateForForm(kTagChangeSign, 0, kFormRefresh, 0, &sign);
 }

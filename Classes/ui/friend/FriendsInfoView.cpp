@@ -1,11 +1,10 @@
 #include "ui/friend/FriendsInfoView.h"
 
-#include <utility>
-
 #include "control/GameControl.h"
 #include "framework/image/CutImage.h"
 #include "model/ModelNotifyId.h"
 #include "model/friend/FriendListManage.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/friend/FriendParts.h"
 
@@ -35,27 +34,23 @@ void FriendsInfoView::ExBTNTouchEvent() {
     } else if (m_type == FriendInfo::kFriendTypeFriend) {
         game->loadMsgNotify(MsgNotify::kOkCancel, "你确定要删除好友" + m_entry->getName(), m_entry->getFriendId(),
                             this);
-        m_question = game->lastLayer();
     }
 }
 
 void FriendsInfoView::closeTouchEvent() {
     if (m_type == FriendInfo::kFriendTypeSearch) FriendListManage::getManage()->clearFriend(m_type);
     GameControl* game = GameControl::getControl();
-    // A retry can close the card under its question; nothing is then left to ask about.
-    if (m_question) game->removeLayer(std::exchange(m_question, nullptr).get(), false);
+    // A retry can close the card under its delete question, whose answer carries the card: nothing is left to ask.
+    for (int i = game->getLayerCount() - 1; i >= 0; --i) {
+        auto* question = dynamic_cast<MsgNotify*>(game->getLayer(i));
+        if (question && question->getData() == this) game->removeLayer(question, false);
+    }
     game->closeCoveredPopup(this);
 }
 
-int FriendsInfoView::updateNotify(int code, int result, const void*) {
+int FriendsInfoView::updateNotify(int code, int result, const void* data) {
     switch (code) {
-        // A friend deleted unanswered is no longer listed in the fetched state.
-        case kNotifyResynced:
-            if (m_type == FriendInfo::kFriendTypeFriend && m_entry &&
-                !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, m_entry->getFriendId())) {
-                closeOnFormerFriend();
-            }
-            return 0;
+        case kNotifyResynced: showResynced(kit::getResyncNotice(data)); return 0;
         case kCmdGetFriendInfo: return onCardArrived(result);
         case kCmdApplyFriend: {
             const char* hint = friends::getApplyHint(result);
@@ -75,13 +70,26 @@ void FriendsInfoView::closeOnFormerFriend() {
     GameControl::getControl()->updateForForm(kTagFriendsInfo, 0, kFormRefresh);
 }
 
+// A friend deleted unanswered is no longer listed in the fetched state. A neighbour's card that went with the link
+// never comes: the card it was swiped from comes back to rest, and can be swiped again.
+void FriendsInfoView::showResynced(const ResyncNotice& notice) {
+    if (m_type == FriendInfo::kFriendTypeFriend && m_entry &&
+        !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, m_entry->getFriendId())) {
+        return closeOnFormerFriend();
+    }
+    if (notice.findSent(this, kCmdGetFriendInfo)) comeToRest();
+}
+
 int FriendsInfoView::onCardArrived(int result) {
-    const RefPtr<FriendListInfo> awaited = std::exchange(m_awaited, nullptr);
     if (result == kErrFailed) {
         GameControl::getControl()->loadMsgNotify(MsgNotify::kOk, "获取好友信息失败", kMsgFriendCardFailed);
         return 1;
     }
-    if (result == 0 && awaited) setFriendsInfoView(awaited);
+    // The neighbour that the card asked for, if he is still listed.
+    const SentRequest* asked = GameControl::getControl()->answering();
+    FriendListInfo* neighbour =
+        asked && asked->isFrom(this) ? FriendListManage::getManage()->getFriendById(m_type, asked->number(0)) : nullptr;
+    if (result == 0 && neighbour) setFriendsInfoView(neighbour);
     comeToRest();
     return result == 0;
 }

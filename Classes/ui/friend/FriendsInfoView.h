@@ -4,6 +4,7 @@
 
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
+#include "framework/notify/ResyncNotice.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "model/friend/FriendInfo.h"
 #include "model/friend/FriendListInfo.h"
@@ -45,15 +46,12 @@ private:
     void closeTouchEvent();
     void closeOnFormerFriend();
     int onCardArrived(int result);
+    void showResynced(const ResyncNotice& notice);
     void setRemindLabel(const std::string& text);
 
     stage::Node* m_panel = nullptr;
     FriendInfo::FriendType m_type{};
     bool m_withActions = false;
     stage::RefPtr<FriendListInfo> m_entry;
-    // The neighbour whose card is on its way.
-    stage::RefPtr<FriendListInfo> m_awaited;
-    // The delete question it asked last, which may still be up.
-    stage::RefPtr<RZDrawLayer> m_question;
     Slide m_slide = Slide::kNone;
 };

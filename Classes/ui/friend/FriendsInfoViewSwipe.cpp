@@ -65,8 +65,8 @@ void FriendsInfoView::fetchNeighbour(int step) {
 
     // From a player who has left the list, either way leads to its head.
     const int index = m_entry ? friends::indexIn(m_type, m_entry->getFriendId()) : -1;
-    m_awaited = lists->getFriendByIndex(m_type, index < 0 ? 0 : (index + step + count) % count);
-    GameControl::getControl()->getFriendInfo(m_awaited->getFriendId());
+    const FriendListInfo* neighbour = lists->getFriendByIndex(m_type, index < 0 ? 0 : (index + step + count) % count);
+    GameControl::getControl()->getFriendInfo(neighbour->getFriendId());
 }
 
 void FriendsInfoView::comeToRest() {

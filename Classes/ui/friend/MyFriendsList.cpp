@@ -121,6 +121,9 @@ void MyFriendsList::setOnKeySendSTR() {
 
 void MyFriendsList::setChangeSign(const std::string& sign) {
     m_signLabel->setString(kSignPrefix + sign);
+    // The editor that told of it, wherever it lies: a box may have opened above it meanwhile.
     GameControl* game = GameControl::getControl();
-    game->closePopup(game->lastLayer());
+    for (int i = game->getLayerCount() - 1; i >= 0; --i) {
+        if (game->getLayer(i)->getTag() == kTagChangeSign) return game->closePopup(game->getLayer(i));
+    }
 }

@@ -1,5 +1,7 @@
 #include "ui/friend/RequestFriendsList.h"
 
+#include <optional>
+
 #include "control/GameControl.h"
 #include "framework/image/CutImage.h"
 #include "model/Model.h"
@@ -8,6 +10,7 @@
 #include "stage/scene/Sprite.h"
 #include "stage/text/Label.h"
 #include "stage/widget/Button.h"
+#include "ui/common/item/OfferBox.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/widget/CaretField.h"
 #include "ui/friend/FriendParts.h"
@@ -23,6 +26,16 @@ constexpr float kFontSize = 26;
 
 const GMPlayer& player() {
     return *Model::getModel()->getPlayer();
+}
+
+bool asksForCode() {
+    return player().getPlayerLv() <= kLastLevelToBeInvited && !player().getIsInvited();
+}
+
+// The question goes with the field it asks about, when a fetched state takes that away.
+std::optional<offer_box::Question> askToEnterOnce() {
+    if (!asksForCode()) return std::nullopt;
+    return offer_box::Question{MsgNotify::kOkCancel, "邀请码只可填写1次,确认填写?", kMsgInviteCodeOnce};
 }
 
 }  // namespace
@@ -42,7 +55,7 @@ void RequestFriendsList::initLayer() {
     setContentSize(kit::addCutImage(this, CutImage::kInvitePanel, {0, 0, kAnchorBottomLeft})->getContentSize());
     Node* strip = kit::addPicture(this, "UIFriendsRes/yaoqinghaoyou_hengkuang.png",
                                   Place::share(0.5, 1, kAnchorMiddleBottom).moved(0, -5));
-    if (player().getPlayerLv() <= kLastLevelToBeInvited && !player().getIsInvited()) addInputRow(strip, typed);
+    if (asksForCode()) addInputRow(strip, typed);
     addShareButtons();
     addOwnCode();
 }
@@ -72,7 +85,7 @@ void RequestFriendsList::addOwnCode() {
 }
 
 void RequestFriendsList::comfirmTouchEvent() {
-    GameControl::getControl()->loadMsgNotify(MsgNotify::kOkCancel, "邀请码只可填写1次,确认填写?", kMsgInviteCodeOnce);
+    offer_box::ask(askToEnterOnce);
 }
 
 void RequestFriendsList::comfirmInvited() {

@@ -48,8 +48,7 @@ void PropsShop::toGifBagView() {
 
 // The lists as the state just fetched has them, where the player left them. That state holds the purchase whose
 // answer the link took, whatever came of it, and the one held for the OK of its answer.
-void PropsShop::showFetchedState(const ResyncNotice& notice) {
-    if (notice.wasUnanswered(kCmdBuyProps)) m_sent = {};
+void PropsShop::showFetchedState() {
     m_held = {};
     const stage::RefPtr<stage::Node> old(m_list);
     if (LayerStatus::getInstance()->getMallListStat() == LayerStatus::kMallTabProps) {
@@ -94,20 +93,23 @@ void PropsShop::confirmed(uint32_t msgId, const void* data) {
 }
 
 void PropsShop::buy(const MallRes& goods, uint32_t count) {
-    m_sent = {.goods = &goods, .count = count, .unitPrice = goods.getCurPrice()};
     game().buyProps(goods.getResId(), goods.getGoodsType(), count);
 }
 
 int PropsShop::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        showFetchedState(kit::getResyncNotice(data));
+        showFetchedState();
         return 0;
     }
     if (code != kCmdBuyProps) return m_bags.handleNotify(code, result, data);
-    shop::Purchase answered = std::exchange(m_sent, {});
+    // What was bought is the record's: the reply does not say. Its price has not changed since, as only this reply's
+    // own afterwards can.
     if (result != 0) return 1;
-    Mall* entry = answered.goods ? MallPool::getMallPool()->getMallInfo(answered.goods->getResId()) : nullptr;
+    const SentRequest* sent = game().answering();
+    const MallRes* goods = sent && sent->isFrom(this) ? shop::findGoods(sent->number(0)) : nullptr;
+    Mall* entry = goods ? MallPool::getMallPool()->getMallInfo(goods->getResId()) : nullptr;
     if (!entry) return 0;
+    shop::Purchase answered{.goods = goods, .count = sent->number(2), .unitPrice = goods->getCurPrice()};
     entry->addCount(static_cast<int>(answered.count));
     if (data) answered.newItemIds = *static_cast<const NewItemIdList*>(data);
     m_held = std::move(answered);

@@ -11,8 +11,6 @@
 #include "ui/shop/Goods.h"
 #include "ui/shop/PropsShopButtonBar.h"
 
-struct ResyncNotice;
-
 class PropsShop : public RZDrawLayer, public GameNotify, public LoginNotify {
 public:
     static PropsShop* create() { return stage::create<PropsShop>(); }
@@ -26,7 +24,7 @@ private:
     void toPropsView();
     void toGifBagView();
     void showList(LayerStatus::MallTab tab, stage::Node* list);
-    void showFetchedState(const ResyncNotice& notice);
+    void showFetchedState();
 
     void buyQuantity(uint32_t count);
     void confirmed(uint32_t msgId, const void* data);
@@ -34,8 +32,7 @@ private:
 
     stage::RefPtr<PropsShopButtonBar> m_buttonBar;
     stage::Node* m_list = nullptr;
-    // On its way to the server, and then held for the "购买成功" OK.
-    shop::Purchase m_sent;
+    // Bought, and held for the "购买成功" OK.
     shop::Purchase m_held;
     BagFlow m_bags{kTagPropsShop};
 };

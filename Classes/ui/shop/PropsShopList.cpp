@@ -7,6 +7,7 @@
 #include "ui/bag/BagParts.h"
 #include "ui/common/item/BagFlow.h"
 #include "ui/common/item/OfferBox.h"
+#include "ui/common/item/StaminaOffer.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/shop/Goods.h"
@@ -45,6 +46,7 @@ void addPrice(Node* row, uint32_t diamonds, Vec2 center) {
 std::optional<offer_box::Question> askForStamina() {
     const MallRes* goods = shop::findGoods(MallRes::kStrengthGoodsId);
     if (!goods) return std::nullopt;
+    if (auto full = StaminaOffer::askIfFull()) return full;
     if (shop::getRemaining(*goods) == 0) {
         return offer_box::Question{MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
     }
@@ -88,10 +90,7 @@ Widget* PropsShopList::makeRow(const MallRes& goods, int place) {
 
 void PropsShopList::buyTouchEvent(const MallRes& goods) {
     m_resId = goods.getResId();
-    const uint32_t maxStamina = player().getMaxStrength() / GMPlayer::kStrengthUnitsPerPoint;
-    if (m_resId == MallRes::kStrengthGoodsId && player().getCurStrength() >= maxStamina) {
-        return game().loadMsgNotify(MsgNotify::kOk, "当前体力已达最大值,无法购买");
-    }
+    if (m_resId == MallRes::kStrengthGoodsId && StaminaOffer::askIfFull()) return offer_box::ask(askForStamina);
     if (!shop::checkVip(goods)) return;
     if (goods.getIsChoiceQTY() == 1) return game().loadBuyPropsLayer(m_resId);
     if (!shop::checkDiamonds(goods) || !shop::checkRoom(goods)) return;

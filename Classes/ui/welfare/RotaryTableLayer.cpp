@@ -13,6 +13,7 @@
 #include "stage/action/Composites.h"
 #include "stage/action/Eases.h"
 #include "stage/action/Tweens.h"
+#include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/welfare/TableTimeNode.h"
 
@@ -171,8 +172,11 @@ void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
 }
 
 int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
-    // A wheel fetched again after a lost link settles a spin whose claim went with it.
-    if (code == kNotifyResynced || (code == kCmdGetLuckRotary && result == 0)) {
+    if (code == kNotifyResynced) {
+        showResynced(kit::getResyncNotice(data));
+        return 0;
+    }
+    if (code == kCmdGetLuckRotary && result == 0) {
         stopSpin();
         createTable();
         return 0;
@@ -190,6 +194,21 @@ int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
         reportBadData();
     }
     return 0;
+}
+
+// A claim that went with the link is settled by the fetched wheel. A spin whose claim is still to come, or whose prize
+// is shown, goes on: only its pointer heads for the slot that the fetched wheel names, which the claim will win.
+void RotaryTableLayer::showResynced(const ResyncNotice& notice) {
+    if (!m_spinning || notice.findSent(this, kCmdReceiveRotaryItem)) {
+        stopSpin();
+        createTable();
+        return;
+    }
+    // Still turning, as it is from its first frame until it stops.
+    if (m_speed <= 0) return;
+    const float angle = m_pointer->getRotation();
+    m_targetAngle = kRunUp + kSlotAngle * static_cast<float>(state().getItemIndex()) + kStopInSlot;
+    while (m_targetAngle < angle) m_targetAngle += kFullTurn;
 }
 
 int RotaryTableLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {

@@ -7,6 +7,7 @@
 #include "control/protocol/ReplyData.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
+#include "framework/notify/ResyncNotice.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "stage/widget/Widget.h"
 
@@ -55,6 +56,7 @@ private:
     void endSpin();
     void showButton();
     void showPrize(const RotaryItemMap* items) const;
+    void showResynced(const ResyncNotice& notice);
 
     stage::Node* m_wheel = nullptr;  // null until the first state has come
     std::vector<stage::Sprite*> m_lamps;

@@ -30,11 +30,12 @@ void grantItem() {
     PropsPool::getPropsPool()->addPlayerProperty(item->getConsumeType(), drop->getConsumeAmount() * unit);
 }
 
-offer_box::Question askNow() {
+std::optional<offer_box::Question> askNow() {
+    if (auto full = StaminaOffer::askIfFull()) return full;
     if (StaminaOffer::getPurchasesLeft() == 0) {
-        return {MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
+        return offer_box::Question{MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
     }
-    return {
+    return offer_box::Question{
         MsgNotify::kOkCancel,
         stage::format("您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数",
                       StaminaOffer::getPrice(), StaminaOffer::getPurchasesLeft()),
@@ -53,6 +54,11 @@ uint32_t StaminaOffer::getPurchasesLeft() {
     const uint32_t limit = supply[std::min<size_t>(player().getVipLv(), supply.size() - 1)];
     const Mall* bought = MallPool::getMallPool()->getMallInfo(kGoodsId);
     return limit - std::min<uint32_t>(limit, bought ? bought->getCount() : 0);
+}
+
+std::optional<offer_box::Question> StaminaOffer::askIfFull() {
+    if (player().getCurStrength() * GMPlayer::kStrengthUnitsPerPoint < player().getMaxStrength()) return std::nullopt;
+    return offer_box::Question{MsgNotify::kOk, "当前体力已达最大值,无法购买"};
 }
 
 void StaminaOffer::show() {

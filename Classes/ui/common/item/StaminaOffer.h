@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/common/item/OfferBox.h"
 
@@ -15,6 +16,9 @@ public:
 
     static uint32_t getPrice();
     static uint32_t getPurchasesLeft();
+    // The first thing that a stamina box asks, before it names a price: whether the player has room for more. Asked
+    // again after a retry like the rest, so a box never offers stamina to a player who is full.
+    static std::optional<offer_box::Question> askIfFull();
     // For a player who is short: the offer, or word that he has bought all he may today. A retry asks it again.
     static void show();
     // Sends the purchase, or offers to recharge.

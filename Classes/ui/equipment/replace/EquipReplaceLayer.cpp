@@ -50,10 +50,10 @@ int EquipReplaceLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_
 void EquipReplaceLayer::showResynced(const ResyncNotice& notice) {
     const Hero* hero = player().ownsHero(m_heroId) ? game().getHero(m_heroId) : nullptr;
     if (!hero) return closeWith(kFormClosed, 0);
-    const uint32_t chosen = std::exchange(m_chosenEquId, 0);
-    if (notice.wasUnanswered(kCmdEquUpdata) && chosen != 0 && hero->getEquId(m_slot) == chosen) {
-        return closeWith(kFormResult, chosen);
-    }
+    // The piece that its own request put in the slot: it sends the hero, then each slot's piece.
+    const SentRequest* sent = notice.findSent(this, kCmdEquUpdata);
+    const uint32_t chosen = sent ? sent->number(1 + static_cast<size_t>(m_slot)) : 0;
+    if (chosen != 0 && hero->getEquId(m_slot) == chosen) return closeWith(kFormResult, chosen);
     std::vector<uint32_t> candidates = equip::findWearable(*hero, m_slot);
     std::erase(candidates, hero->getEquId(m_slot));
     m_list->showFetched(std::move(candidates));

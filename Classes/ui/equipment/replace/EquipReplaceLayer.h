@@ -31,7 +31,7 @@ private:
     uint32_t m_heroId = 0;
     // The slot the candidates fit, which the fetched state lists again after a retry.
     EquipPos m_slot = kEquClothes;
-    // Sent to be put on.
+    // The piece last chosen, which the answer closes the chooser with.
     uint32_t m_chosenEquId = 0;
     EquipReplaceBackpack* m_list = nullptr;
 };

@@ -76,10 +76,10 @@ void ChangeNameLayer::cancleTouchEvent() {
 
 int ChangeNameLayer::updateNotify(int code, int result, const void* data) {
     if (code == kNotifyResynced) {
-        // The answer went with the link; the state fetched since tells whether the server took the name, which is
-        // still in the field.
-        if (kit::getResyncNotice(data).wasUnanswered(kCmdChangeName) && player().getName() == getEntry())
-            reportRenamed();
+        // The answer went with the link: the fetched name tells whether the server took the one sent, unless that
+        // was the player's already, which it refuses as taken.
+        const SentRequest* sent = kit::getResyncNotice(data).findSent(this, kCmdChangeName);
+        if (sent && sent->text != sent->replaced && player().getName() == sent->text) reportRenamed();
         return 0;
     }
     if (code != kCmdChangeName) return 0;

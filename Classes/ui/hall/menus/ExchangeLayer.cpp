@@ -40,7 +40,7 @@ void ExchangeLayer::cancleTouchEvent() {
 }
 
 int ExchangeLayer::updateNotify(int code, int result, const void* data) {
-    if (code == kNotifyResynced && m_before && kit::getResyncNotice(data).wasUnanswered(kCmdExchangeCode)) {
+    if (code == kNotifyResynced && m_before && kit::getResyncNotice(data).findSent(this, kCmdExchangeCode)) {
         // The answer that listed the gifts went with the link, but the fetched state holds them. A code that the
         // server never took brought nothing, and stays in the field to be sent again.
         const GainedItemMap gained = std::exchange(m_before, std::nullopt)->gainedSince();

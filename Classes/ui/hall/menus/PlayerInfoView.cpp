@@ -90,9 +90,6 @@ void PlayerInfoView::update(float) {
 }
 
 void PlayerInfoView::buyTouchEvent() {
-    if (player().getCurStrength() * GMPlayer::kStrengthUnitsPerPoint >= player().getMaxStrength()) {
-        return game().loadMsgNotify(MsgNotify::kOk, "当前体力已达最大值,无法购买");
-    }
     StaminaOffer::show();
 }
 

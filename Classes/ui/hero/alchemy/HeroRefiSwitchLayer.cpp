@@ -79,7 +79,7 @@ int HeroRefiSwitchLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         // The panes are refreshed in place: an open decompose question names its pane.
         case kNotifyResynced:
-            if (m_refiningLayer) m_refiningLayer->showResynced(kit::getResyncNotice(data));
+            if (m_refiningLayer) m_refiningLayer->showResynced(kit::getResyncNotice(data), this);
             if (m_decomposeLayer) m_decomposeLayer->refresh();
             return 0;
         case kCmdHeroDecomp:

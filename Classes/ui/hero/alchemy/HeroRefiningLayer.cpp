@@ -82,8 +82,8 @@ void HeroRefiningLayer::setFragList(const std::vector<Fragment>& fragments) {
     freshSelectFrag();
 }
 
-void HeroRefiningLayer::showResynced(const ResyncNotice& notice) {
-    if (notice.wasUnanswered(kCmdHeroRefin) || notice.wasUnanswered(kCmdFragmentRefin)) return initLayer();
+void HeroRefiningLayer::showResynced(const ResyncNotice& notice, const stage::Ref* screen) {
+    if (notice.findSent(screen, kCmdHeroRefin) || notice.findSent(screen, kCmdFragmentRefin)) return initLayer();
     refining::dropGone(m_heroList);
     refining::dropGone(m_fragList);
     m_isHero ? freshSelectHero() : freshSelectFrag();

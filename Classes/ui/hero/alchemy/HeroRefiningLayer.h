@@ -32,7 +32,7 @@ public:
     void refiningAni();
     // A refining left unanswered has taken the choice, or never will: the pane comes back empty, as after an answer.
     // Otherwise it keeps of the choice what the player still owns. Either way it shows the fetched souls.
-    void showResynced(const ResyncNotice& notice);
+    void showResynced(const ResyncNotice& notice, const stage::Ref* screen);
 
 private:
     void initLayer();

@@ -69,9 +69,11 @@ void HeroPropertyInfo::addContent() {
     addRelationTab();
 }
 
-// A lost reply may have changed anything the popup shows, and a hero the fetched state lacks is gone with his popup.
+// A lost reply may have changed anything the popup shows. A hero of the player's, shown with his protection, whom the
+// fetched state does not list as his is gone with his popup; another player's hero is shown while his record lasts.
 void HeroPropertyInfo::showResynced() {
-    if (kit::closeIfGone(this, kit::lookUpHero(m_heroId).hero != nullptr)) return;
+    const bool shown = m_protectWord ? player().ownsHero(m_heroId) : kit::lookUpHero(m_heroId).hero != nullptr;
+    if (kit::closeIfGone(this, shown)) return;
     getContentNode()->removeAllChildren();
     m_protectWord = nullptr;
     m_skillLvLabels.clear();

@@ -54,8 +54,8 @@ void UESwitchLayer::toEvolutionLayer() {
 // those that still exist stay chosen. A lesson goes on past its button only when that state shows its deed done.
 void UESwitchLayer::showPaneAfresh(const ResyncNotice& notice) {
     const bool lessonDone = GameControl::getControl()->showsCurStepDone();
-    if (notice.wasUnanswered(kCmdHeroUpgrade) && lessonDone) HeroUpGradeLayer::catchUpLesson();
-    if (notice.wasUnanswered(kCmdHeroEvolve) && lessonDone) HeroEvolutionLayer::catchUpLesson();
+    if (notice.findSent(this, kCmdHeroUpgrade) && lessonDone) HeroUpGradeLayer::catchUpLesson();
+    if (notice.findSent(this, kCmdHeroEvolve) && lessonDone) HeroEvolutionLayer::catchUpLesson();
     if (m_upgradePane) {
         GameControl::IdList materials = m_upgradePane->getMaterials();
         kit::dropGone(materials, &GMPlayer::ownsHero);

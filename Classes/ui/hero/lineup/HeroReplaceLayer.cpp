@@ -48,8 +48,9 @@ void HeroReplaceLayer::commit(PendingSwitch next) {
 // the answer would have made it; otherwise it shows the fetched lists, or in the lesson points at its confirm button
 // again beside the ticks that it taught.
 void HeroReplaceLayer::showResynced(const ResyncNotice& notice) {
-    if (!notice.wasUnanswered(m_isMaster ? kCmdMasterList : kCmdSlaveList)) return;
-    std::vector<uint32_t> sent = m_backpack->getCommitData();
+    const SentRequest* request = notice.findSent(this, m_isMaster ? kCmdMasterList : kCmdSlaveList);
+    if (!request) return;
+    std::vector<uint32_t> sent = request->numbers;
     std::vector<uint32_t> held = m_isMaster ? player().getMasterHeroList() : player().getSlaveHeroList();
     std::ranges::sort(sent);
     std::ranges::sort(held);

@@ -31,9 +31,10 @@ bool SelectCaptainLayer::init() {
 // A captain chosen whose answer was lost is captain in the fetched state, and the chooser goes as the answer would have
 // closed it.
 int SelectCaptainLayer::updateNotify(int code, int result, const void* data) {
-    if (code == kNotifyResynced && kit::getResyncNotice(data).wasUnanswered(kCmdPostCaptain) &&
-        player().getCaptain() == m_pick) {
-        closeChooser(kFormResult);
+    if (code == kNotifyResynced) {
+        const SentRequest* pick = kit::getResyncNotice(data).findSent(this, kCmdPostCaptain);
+        if (pick && player().getCaptain() == pick->number(0)) closeChooser(kFormResult);
+        return 0;
     }
     if (code != kCmdPostCaptain) return 0;
     if (result == 0) closeChooser(kFormResult);
@@ -43,10 +44,6 @@ int SelectCaptainLayer::updateNotify(int code, int result, const void* data) {
 int SelectCaptainLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
     if (tag != kTagSelectCaptainBackpack) return 0;
     if (type != kFormResult) return type == kFormClosed;
-    if (game().postCaptain(value) != 0) {
-        closeChooser(kFormResult);
-    } else {
-        m_pick = value;
-    }
+    if (game().postCaptain(value) != 0) closeChooser(kFormResult);
     return 1;
 }

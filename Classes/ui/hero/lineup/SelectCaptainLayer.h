@@ -11,8 +11,4 @@ public:
     bool init() override;
     int updateNotify(int code, int result, const void* data) override;
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
-
-private:
-    // The last pick sent.
-    uint32_t m_pick = 0;
 };

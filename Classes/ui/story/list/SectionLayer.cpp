@@ -157,7 +157,6 @@ void SectionLayer::gatherAssists() {
     } else if (campaign::countMissingStrangers() == 0) {
         return game().switchAssistFriends();
     }
-    m_awaitsAssists = true;
     game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
 }
 
@@ -183,9 +182,12 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
             if (game().getCurStep() == GuideManage::kGuideStory) game().finishCurStep();
             game().switchToBattleScene();
             return 1;
-        case kCmdGetOnlineStranger:
-            if (std::exchange(m_awaitsAssists, false)) onAssistsGathered(result);
+        case kCmdGetOnlineStranger: {
+            // The result screen also asks for strangers, and that reply may reach this screen.
+            const SentRequest* sent = game().answering();
+            if (sent && sent->isFrom(this)) onAssistsGathered(result);
             return 1;
+        }
         case kCmdSweepEnd:
             if (result == 0) createStoryList();
             return 1;

@@ -47,6 +47,4 @@ private:
     ScriptList* m_list = nullptr;
     std::vector<uint32_t> m_bossHeroIds;
     BagFlow m_bags;
-    // The result screen also asks for strangers, and that reply may reach this screen.
-    bool m_awaitsAssists = false;
 };

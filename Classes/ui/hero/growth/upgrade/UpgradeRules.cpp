@@ -30,7 +30,8 @@ uint32_t getRemainder(uint32_t whole, uint32_t part) {
 IdList listFreeHeroesBesides(uint32_t heroId) {
     IdList ids;
     GameControl::getControl()->getUnProtectHeroList(ids);
-    std::erase_if(ids, [heroId](uint32_t id) { return id == heroId || !kit::lookUpHero(id).hero; });
+    // The list is of heroes that he owns; one whose record is missing cannot be weighed.
+    std::erase_if(ids, [heroId](uint32_t id) { return id == heroId || !kit::lookUpHero(id).res; });
     return ids;
 }
 

@@ -16,6 +16,7 @@
 #include "server/rules/Configuration.h"
 #include "server/seed/Seed.h"
 #include "server/store/Storage.h"
+#include "server/zone/Transaction.h"
 #include "server/zone/World.h"
 #include "server/zone/Zone.h"
 #include "stage/base/Log.h"
@@ -88,10 +89,16 @@ struct Server::Parts {
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),
           resources(accounts, downloads, configurationPath(options)) {
-        // A new login or a logout ends what entered with the older token, which a thief may have shown.
+        // A new login or a logout ends what entered with the older token, which a thief may have shown. The client
+        // then starts afresh, and lists none of the strangers offered to it before.
         loginAccounts.onTokenChange([this](UserId user) {
             zone.dismiss(user);
             resources.dismiss(user);
+            zone.act([user](Transaction& world) {
+                const Player* player = world.find(user);
+                if (player && !player->offeredStrangers.empty()) world.edit(user)->offeredStrangers.clear();
+                return kOk;
+            });
         });
     }
 

@@ -10,9 +10,6 @@ namespace server {
 namespace {
 
 constexpr size_t kMaxStrangers = 20;
-// The client asks for five strangers whenever it lacks some, so it never holds as many as this; the oldest offers,
-// which it no longer lists, give way.
-constexpr size_t kStrangersKept = 10;
 // Strangers of about the player's level come first, mixed by up to this many levels.
 constexpr uint32_t kLevelJitter = 10;
 
@@ -81,7 +78,8 @@ Result sendFriendAssists(Request& request) {
     return writeAssists(request.out, players);
 }
 
-// The client appends these to its list unchecked, so those it still holds are left out.
+// The client appends these to its list unchecked, so those it still holds are left out. It keeps its list until the
+// next login, however many answers went with the link, so every offer is kept until then too.
 Result sendStrangerAssists(Request& request) {
     Player& player = request.player;
     const size_t wanted = std::min<size_t>(request.in.u32(), kMaxStrangers);
@@ -99,8 +97,6 @@ Result sendStrangerAssists(Request& request) {
         chosen.push_back(other);
         player.offeredStrangers.push_back(other->id);
     }
-    auto& offered = player.offeredStrangers;
-    if (offered.size() > kStrangersKept) offered.erase(offered.begin(), offered.end() - kStrangersKept);
     return writeAssists(request.out, chosen);
 }
 

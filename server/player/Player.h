@@ -172,7 +172,7 @@ struct Player {
     std::set<UserId> friends;
     std::map<UserId, Time> applicants;
     bool wasApproached = false;
-    // The strangers last offered to the client as assists, whom it may still list, oldest first.
+    // The strangers offered to the client as assists since the login, whom it may still list, oldest first.
     std::vector<UserId> offeredStrangers;
     UserId inviter = 0;
     // The level of each player whom this one invited.

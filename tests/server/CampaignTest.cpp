@@ -1,3 +1,5 @@
+#include <set>
+
 #include "config/player/PlayerLevelRes.h"
 #include "config/story/SectionRes.h"
 #include "config/story/StoryRes.h"
@@ -273,6 +275,36 @@ TEST_F(Campaign, ABattleEndIsRefusedWhenWhatItCostsWasSpentSinceItBegan) {
 
     control("give veteran stamina " + std::to_string(cost));
     EXPECT_EQ(end(client, normal, {}).result, 0u);
+}
+
+TEST_F(Campaign, AStrangerOfferedEarnsWhatHisRowPromisedUntilANewLogin) {
+    const uint32_t promised = ResPool::getStoryResCfg()->getStrangerPoint();
+    // Each battle first loads, as a retry does.
+    auto earned = [](TestClient& client, uint32_t assist) {
+        const uint32_t before = client.status()[kFriendPoints];
+        return win(client, kStory, kSection, {}, assist).words().at(kFriendPoints) - before;
+    };
+    const std::string token = logIn("veteran");
+    TestClient& first = connect(m_server->ports().game);
+    ASSERT_EQ(first.ask(3000, Body().string(token)).result, 0u);
+    const std::vector<uint32_t> listed = assistIds(first.ask(5006, Body().u32(5)));
+    ASSERT_THAT(listed, SizeIs(5));
+    std::set<uint32_t> offered(listed.begin(), listed.end());
+    EXPECT_EQ(earned(first, listed[0]), promised);
+
+    // The client lacks one and asks for five more; the answer goes with the link, and it asks again after the retry.
+    for (uint32_t id : assistIds(first.ask(5006, Body().u32(5)))) offered.insert(id);
+    TestClient& retry = connect(m_server->ports().game);
+    ASSERT_EQ(retry.ask(3000, Body().string(token)).result, 0u);
+    const std::vector<uint32_t> listedLast = assistIds(retry.ask(5006, Body().u32(5)));
+    ASSERT_THAT(listedLast, SizeIs(5));
+    offered.insert(listedLast.begin(), listedLast.end());
+    EXPECT_EQ(earned(retry, listed[1]), promised);
+
+    // The client of a new login lists none of them, so each may be offered again.
+    TestClient& again = enter("veteran");
+    EXPECT_EQ(earned(again, listedLast[0]), 0u);
+    EXPECT_THAT(assistIds(again.ask(5006, Body().u32(20))), testing::IsSupersetOf(offered));
 }
 
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {

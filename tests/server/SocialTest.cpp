@@ -20,20 +20,6 @@ std::vector<uint32_t> subjectsOf(TestClient& client, uint32_t code) {
     return subjects;
 }
 
-std::vector<uint32_t> assistIds(const Reply& reply) {
-    WireReader in = reply.reader();
-    std::vector<uint32_t> ids(in.u32());
-    for (uint32_t& id : ids) {
-        id = in.u32();
-        in.u32();
-        in.string();
-        WireHero::read(in);
-        for (uint32_t left = in.u32(); left > 0; --left) WirePiece::read(in);
-    }
-    EXPECT_TRUE(in.ok() && in.remaining() == 0);
-    return ids;
-}
-
 }  // namespace
 
 TEST_F(Social, TwoClientsBefriendGiftAndPart) {

@@ -60,6 +60,20 @@ WirePiece WirePiece::read(WireReader& in) {
     return piece;
 }
 
+std::vector<uint32_t> assistIds(const Reply& reply) {
+    WireReader in = reply.reader();
+    std::vector<uint32_t> ids(in.u32());
+    for (uint32_t& id : ids) {
+        id = in.u32();
+        in.u32();
+        in.string();
+        WireHero::read(in);
+        for (uint32_t left = in.u32(); left > 0; --left) WirePiece::read(in);
+    }
+    EXPECT_TRUE(in.ok() && in.remaining() == 0);
+    return ids;
+}
+
 TestClient::TestClient(uint16_t port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     const int on = 1;

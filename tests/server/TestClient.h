@@ -42,6 +42,9 @@ struct WirePiece {
     std::array<uint32_t, 10> extras{};
 };
 
+// The players of a list of assists, as 5005 and 5006 answer.
+std::vector<uint32_t> assistIds(const Reply& reply);
+
 enum StatusField {
     kVip,
     kLevel,

@@ -106,18 +106,18 @@ void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
     FriendManage& online = *FriendManage::getManage();
     const uint32_t assistId = battle().getFriendId();
-    if (assistId != 0 && !online.getFriendById(assistId)) {
-        game().switchFriendRequest();
-    } else {
-        game().switchSectionLayer(battle().getStoryId());
+    const bool offersFriendship = assistId != 0 && !online.getFriendById(assistId);
+    // Its card is made from the assist, whom the battle's end lets go.
+    if (offersFriendship) game().switchFriendRequest();
+    if (assistId != 0) {
+        online.battleEnd();
+        campaign::setAssist(nullptr);
+        // Asked while this screen is still the sender: the section list gathers assists on replies to its own asking.
+        if (const uint32_t missing = campaign::countMissingStrangers()) {
+            game().getOnlineStrangerInfo(m_isWin ? OnlineStranger::getDefStrangerCount() : missing);
+        }
     }
-    if (assistId == 0) return;
-
-    online.battleEnd();
-    campaign::setAssist(nullptr);
-    if (const uint32_t missing = campaign::countMissingStrangers()) {
-        game().getOnlineStrangerInfo(m_isWin ? OnlineStranger::getDefStrangerCount() : missing);
-    }
+    if (!offersFriendship) game().switchSectionLayer(battle().getStoryId());
 }
 
 void BattleEnd::againTouchEvent() {

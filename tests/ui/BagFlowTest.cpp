@@ -1,19 +1,42 @@
 #include "ui/common/item/BagFlow.h"
 
+#include <optional>
+
+#include "framework/notify/LoginNotify.h"
 #include "tests/ui/KitFixture.h"
 
 using testing::Contains;
 
 namespace {
 
+// A screen that hears replies, and so sends what is sent while it is the topmost.
+class Screen : public RZDrawLayer, public LoginNotify {
+public:
+    int updateNotify(int, int, const void*) override { return 0; }
+};
+
 class Bags : public KitFixture {
 protected:
+    void SetUp() override {
+        KitFixture::SetUp();
+        m_flow.emplace(openOwner());
+    }
     static Texts topBox() { return textsIn(control().lastLayer()); }
+    static Screen* openOwner() {
+        Screen* screen = stage::create<Screen>();
+        control().addLayer(screen, true, false);
+        return screen;
+    }
     bool answer(uint32_t msgId, MsgNotify::Answer button) {
-        return m_flow.handleForm(kFormMsgBoxAnswer, button, msgId);
+        return m_flow->handleForm(kFormMsgBoxAnswer, button, msgId);
+    }
+    // As the controller offers a reply: with the record of the oldest request of its code.
+    bool reply(uint32_t result, const uint32_t* newSize) {
+        control().receiveEvent(kCmdExtendBag);
+        return m_flow->handleNotify(kCmdExtendBag, result, newSize);
     }
 
-    BagFlow m_flow;
+    std::optional<BagFlow> m_flow;
 };
 
 TEST_F(Bags, ReportsTheFirstBagWithoutRoom) {
@@ -34,7 +57,7 @@ TEST_F(Bags, ReportsTheFirstBagWithoutRoom) {
 TEST_F(Bags, ExtendsTheBagThatWasAskedForWhenTheDiamondsSuffice) {
     const uint32_t newSize = 55;
     player().setHeroBag(30);
-    EXPECT_FALSE(m_flow.handleNotify(kCmdExtendBag, 0, &newSize));
+    EXPECT_FALSE(reply(0, &newSize));
     EXPECT_FALSE(answer(kMsgBuyStrength, MsgNotify::kAnswerOk));
 
     EXPECT_TRUE(answer(kMsgItemBagFull, MsgNotify::kAnswerExpand));
@@ -49,14 +72,30 @@ TEST_F(Bags, ExtendsTheBagThatWasAskedForWhenTheDiamondsSuffice) {
     EXPECT_EQ(waitCount(), 0u);
     answer(kMsgBuyItemBagSlots, MsgNotify::kAnswerOk);
     EXPECT_EQ(waitCount(), 1u);
-    EXPECT_TRUE(m_flow.handleNotify(kCmdExtendBag, 0, &newSize));
+    EXPECT_TRUE(reply(0, &newSize));
     EXPECT_THAT(topBox(), Contains("扩充成功"));
     EXPECT_EQ(player().getEquBag(), newSize);
 
     answer(kMsgBuyHeroBagSlots, MsgNotify::kAnswerOk);
-    EXPECT_TRUE(m_flow.handleNotify(kCmdExtendBag, 1, &newSize));
+    EXPECT_TRUE(reply(1, &newSize));
     EXPECT_THAT(topBox(), Contains("扩充失败"));
     EXPECT_EQ(player().getHeroBag(), 30u);
+}
+
+TEST_F(Bags, TakesOnlyTheRepliesToItsOwnExtensions) {
+    const uint32_t newSize = 55;
+    player().setHeroBag(30);
+    player().setEquBag(30);
+    player().setDiamondSum(100);
+
+    // Its own extension goes with the link, and the fetched state settles it.
+    answer(kMsgBuyItemBagSlots, MsgNotify::kAnswerOk);
+    control().clearEvent();
+    // Then another screen extends the hero bag.
+    openOwner();
+    control().extendBag(BagFlow::kHeroBag);
+    EXPECT_FALSE(reply(0, &newSize));
+    EXPECT_EQ(player().getEquBag(), 30u);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
 
     // The screen owns the flow and is the sender of its requests.
     SummonFlow(Screen screen, const stage::Ref* owner)
-        : m_screen(screen), m_owner(owner), m_bags(screen == kAltar ? kTagAltarSummon : kTagHall) {}
+        : m_screen(screen), m_owner(owner), m_bags(owner, screen == kAltar ? kTagAltarSummon : kTagHall) {}
 
     // Sends the request, or shows the box that stands in its way.
     void order(const SummonOrder& order);

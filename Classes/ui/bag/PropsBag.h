@@ -46,5 +46,5 @@ private:
 
     stage::RefPtr<PropsBagButtonBar> m_bar;
     stage::Node* m_pane = nullptr;
-    BagFlow m_bags{kTagPropsBag, kMsgBagExtended};
+    BagFlow m_bags{this, kTagPropsBag, kMsgBagExtended};
 };

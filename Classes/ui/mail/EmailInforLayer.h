@@ -42,5 +42,5 @@ private:
     stage::RefPtr<SystemMail> m_mail;
     stage::Node* m_attachment = nullptr;
     stage::Button* m_receiveButton = nullptr;
-    BagFlow m_bags{kTagNone, BagFlow::kUnannounced};
+    BagFlow m_bags{this, kTagNone, BagFlow::kUnannounced};
 };

@@ -34,5 +34,5 @@ private:
     stage::Node* m_list = nullptr;
     // Bought, and held for the "购买成功" OK.
     shop::Purchase m_held;
-    BagFlow m_bags{kTagPropsShop};
+    BagFlow m_bags{this, kTagPropsShop};
 };

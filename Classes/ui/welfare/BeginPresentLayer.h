@@ -22,5 +22,5 @@ private:
     static void backTouchEvent();
 
     BeginPresentList* m_list = nullptr;
-    BagFlow m_bags{kTagBeginPresent};
+    BagFlow m_bags{this, kTagBeginPresent};
 };

@@ -1,7 +1,6 @@
 #include "ui/common/item/BagFlow.h"
 
 #include <array>
-#include <utility>
 
 #include "control/GameControl.h"
 #include "model/Model.h"
@@ -88,8 +87,10 @@ bool BagFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 }
 
 bool BagFlow::handleNotify(uint32_t code, uint32_t result, const void* data) {
-    if (code != kCmdExtendBag || !m_extending) return false;
-    const Bag bag = *std::exchange(m_extending, std::nullopt);
+    // Which bag grew is the record's: the reply gives only the new size.
+    const SentRequest* sent = code == kCmdExtendBag ? game().answering() : nullptr;
+    if (!sent || !sent->isFrom(m_owner)) return false;
+    const Bag bag = sent->number(0) == kHeroBag ? kHeroBag : kItemBag;
     if (result != 0 || !data) {
         game().loadMsgNotify(MsgNotify::kOk, "扩充失败");
         return true;
@@ -118,6 +119,5 @@ void BagFlow::takeWayOut(Bag bag, uint32_t answer) {
 
 void BagFlow::extend(Bag bag) {
     if (player().getDiamondSum() < kExtensionPrice) return offerRecharge();
-    m_extending = bag;
     game().extendBag(bag);
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "control/game/GameLayerTag.h"
+#include "stage/base/Ref.h"
 
 class BagFlow {
 public:
@@ -13,9 +13,10 @@ public:
     // As `extendedMsgId`: a successful extension gets no box.
     static constexpr uint32_t kUnannounced = ~0u;
 
-    // Where the recharge page returns to, and the id of the box that reports a successful extension.
-    explicit BagFlow(uint32_t returnTag = kTagHall, uint32_t extendedMsgId = kMsgNone)
-        : m_returnTag(returnTag), m_extendedMsgId(extendedMsgId) {}
+    // The screen that owns the flow and sends its extensions, where the recharge page returns to, and the id of the box
+    // that reports a successful extension.
+    explicit BagFlow(const stage::Ref* owner, uint32_t returnTag = kTagHall, uint32_t extendedMsgId = kMsgNone)
+        : m_owner(owner), m_returnTag(returnTag), m_extendedMsgId(extendedMsgId) {}
 
     // Equipment pieces and kinds of props share the item bag.
     static uint32_t getCarried(Bag bag);
@@ -38,7 +39,7 @@ private:
     static void takeWayOut(Bag bag, uint32_t answer);
     void extend(Bag bag);
 
+    const stage::Ref* m_owner;
     uint32_t m_returnTag;
     uint32_t m_extendedMsgId;
-    std::optional<Bag> m_extending;
 };

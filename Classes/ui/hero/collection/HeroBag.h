@@ -35,5 +35,5 @@ private:
     HeroInfoBackpack* m_heroBackpack = nullptr;
     HeroChipBackpack* m_chipBackpack = nullptr;
     stage::Node* m_backpackNode = nullptr;
-    BagFlow m_bagFlow{kTagHall, kMsgBagExtended};
+    BagFlow m_bagFlow{this, kTagHall, kMsgBagExtended};
 };

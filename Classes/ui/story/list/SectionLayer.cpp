@@ -171,7 +171,7 @@ void SectionLayer::onAssistsGathered(int result) {
 
 int SectionLayer::updateNotify(int code, int result, const void* data) {
     // A battle that never began leaves the lesson at the section it points to.
-    if (code == kNotifyResynced && kit::getResyncNotice(data).wasUnanswered(kCmdBattleBegin)) setGuide();
+    if (code == kNotifyResynced && kit::getResyncNotice(data).findSent(this, kCmdBattleBegin)) setGuide();
     switch (code) {
         case kCmdBattleBegin:
             if (!game().getkDebug()) return 0;

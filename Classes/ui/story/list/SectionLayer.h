@@ -46,5 +46,5 @@ private:
     StoryType m_type;
     ScriptList* m_list = nullptr;
     std::vector<uint32_t> m_bossHeroIds;
-    BagFlow m_bags;
+    BagFlow m_bags{this};
 };

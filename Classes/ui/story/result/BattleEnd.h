@@ -92,5 +92,5 @@ private:
     std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;
-    BagFlow m_bags;
+    BagFlow m_bags{this};
 };

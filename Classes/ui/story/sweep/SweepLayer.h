@@ -56,5 +56,5 @@ private:
     // Of the request under way.
     uint32_t m_sweepCount = 0;
     uint32_t m_sweepsShown = 0;
-    BagFlow m_bags;
+    BagFlow m_bags{this};
 };

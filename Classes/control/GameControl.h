@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -71,6 +72,19 @@ public:
     static int destroy();
     // Null outside the game scene.
     static GameControl* getControl() { return sm_control; }
+
+    // Names a screen as the sender of what is sent while it lasts: a walk's screen, or one sending from its own timers,
+    // which no walk names. It does nothing outside the game scene, and outlives a controller ended meanwhile.
+    class SendingAs {
+    public:
+        explicit SendingAs(RZDrawLayer* screen);
+        ~SendingAs();
+        SendingAs(const SendingAs&) = delete;
+        SendingAs& operator=(const SendingAs&) = delete;
+
+    private:
+        std::weak_ptr<const void> m_life;
+    };
 
     stage::Scene* buildScene() override;
     void updateLogic(float dt) override;
@@ -455,6 +469,13 @@ private:
         return sender(args...);
     }
     void awaitReply(SentRequest sent, bool visible);
+    // Sends what a fetch of the state asks for itself, which no screen sent.
+    template <class Send>
+    void sendForFetch(Send send) {
+        m_fetchSends = true;
+        send();
+        m_fetchSends = false;
+    }
     // Sends a text that takes the place of one of the player's, which the record keeps beside it.
     int replaceText(CommandCode code, const std::string& text, const std::string& replaced,
                     int (*sender)(const std::string&));
@@ -515,6 +536,7 @@ private:
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
     // The record of each awaited reply's request, in the order of the waits.
     std::vector<SentRequest> m_sent;
+    bool m_fetchSends = false;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.

@@ -397,6 +397,41 @@ TEST_F(Prompt, EachRequestComesBackWholeToTheScreenThatSentIt) {
     EXPECT_EQ(control().answering(), nullptr);
 }
 
+// Animations go on under the overlay while the state is fetched again, and what they send meanwhile outlives a loss of
+// that fetch.
+TEST_F(Prompt, WhatAScreenSendsDuringAFetchComesBackWithTheFetchThatSucceeds) {
+    Spy* screen = addSpy();
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    control().getFriendInfo(42);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(codesOf(screen->notices[0]), ElementsAre(kCmdGetFriendInfo));
+    ASSERT_EQ(screen->ownUnanswered.size(), 1u);
+    EXPECT_THAT(screen->ownUnanswered[0].numbers, ElementsAre(42u));
+}
+
+// A screen's own timer names it as the sender, whatever screen has come above it.
+TEST_F(Prompt, AScreenNamesItselfForWhatItsTimersSend) {
+    Spy* screen = addSpy();
+    Spy* above = addSpy();
+    {
+        const GameControl::SendingAs sending(screen);
+        control().getFriendInfo(42);
+    }
+    control().getFriendInfo(43);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    ASSERT_EQ(screen->ownUnanswered.size(), 1u);
+    EXPECT_THAT(screen->ownUnanswered[0].numbers, ElementsAre(42u));
+    ASSERT_EQ(above->ownUnanswered.size(), 1u);
+    EXPECT_THAT(above->ownUnanswered[0].numbers, ElementsAre(43u));
+}
+
 class DayTurn : public Channel {
 protected:
     void SetUp() override {

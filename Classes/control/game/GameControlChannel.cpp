@@ -24,26 +24,18 @@ namespace {
 
 constexpr int kConsumed = 1;
 
-// Names the screen that a walk offers something to, for the requests that it sends meanwhile. The handler may have
-// ended the controller, and the list with it.
-class Acting {
-public:
-    Acting(std::vector<RZDrawLayer*>& acting, RZDrawLayer* screen, std::weak_ptr<const void> life)
-        : m_acting(acting), m_life(std::move(life)) {
-        m_acting.push_back(screen);
-    }
-    ~Acting() {
-        if (!m_life.expired()) m_acting.pop_back();
-    }
-    Acting(const Acting&) = delete;
-    Acting& operator=(const Acting&) = delete;
-
-private:
-    std::vector<RZDrawLayer*>& m_acting;
-    std::weak_ptr<const void> m_life;
-};
-
 }  // namespace
+
+GameControl::SendingAs::SendingAs(RZDrawLayer* screen) {
+    if (!sm_control) return;
+    m_life = sm_control->watchLife();
+    sm_control->m_acting.push_back(screen);
+}
+
+// A handler may have ended the controller, and the list with it.
+GameControl::SendingAs::~SendingAs() {
+    if (!m_life.expired()) sm_control->m_acting.pop_back();
+}
 
 const RZDrawLayer* GameControl::actingScreen() const {
     return m_acting.empty() ? nullptr : m_acting.back();
@@ -67,7 +59,7 @@ std::optional<bool> GameControl::offerToScreens(uint32_t code, uint32_t result, 
         if (!screen || (offer == Offer::kEveryScreen && !hasLayer(layer))) continue;
         int answer = 0;
         {
-            const Acting acting(m_acting, layer, life);
+            const SendingAs acting(layer);
             answer = screen->updateNotify(static_cast<int>(code), static_cast<int>(result), data);
         }
         if (life.expired()) return std::nullopt;
@@ -157,7 +149,7 @@ int GameControl::updateForForm(uint32_t tag, uint32_t sub, uint32_t type, uint32
         if (!screen) continue;
         int answer = 0;
         {
-            const Acting acting(m_acting, layer, life);
+            const SendingAs acting(layer);
             answer = screen->updateForm(tag, sub, type, value, data);
         }
         if (answer == kConsumed) return kConsumed;

@@ -45,15 +45,17 @@ int GameControl::updateForControl(uint32_t tag, uint32_t /*sub*/, uint32_t type,
 
 void GameControl::reconnect() {
     const bool connected = MainControl::reConnectPartServer() == 0;
-    // What was awaited when the link went, beside what earlier retries left that no resync has announced yet. During a
-    // resync the waits are its own, which it asks for again.
-    if (m_dataLoaded && m_resync == Resync::kNone) std::ranges::move(m_sent, std::back_inserter(m_unanswered));
+    // What was awaited when the link went, beside what earlier retries left that no resync has announced yet. A fetch
+    // asks for its own again; what the screens' animations sent under its overlay is kept.
+    for (SentRequest& sent : m_sent) {
+        if (m_dataLoaded && (m_resync == Resync::kNone || sent.sender)) m_unanswered.push_back(std::move(sent));
+    }
     m_resyncCause = ResyncNotice::Cause::kRetry;
     clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;
     if (connected) {
-        enterPartServer();
+        sendForFetch([this] { enterPartServer(); });
     } else {
         showNetPrompt(kPromptNetException);
     }

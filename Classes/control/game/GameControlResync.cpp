@@ -128,17 +128,17 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         // The battle was won on the device, and its end may never have reached the server; a server that has it
         // refuses the second, and the state fetched after it holds the outcome either way.
         if (m_battleReport != BattleReport::kNone) {
-            postBattleEnd();
+            sendForFetch([this] { postBattleEnd(); });
             m_battleReport = BattleReport::kResent;
         }
-        getPlayerInfo();
+        sendForFetch([this] { getPlayerInfo(); });
     } else if (code == kCmdGetPlayerInfo) {
         // A step of the tutorial reported into a dead link is told again; the server keeps the furthest one.
         if (player().getGuideStep() < m_guideStepReported) MainControl::postGuideStep(m_guideStepReported);
-        getPlayerIdList();
+        sendForFetch([this] { getPlayerIdList(); });
     } else {
         m_resync = Resync::kLists;
-        requestStateLists();
+        sendForFetch([this] { requestStateLists(); });
     }
 }
 
@@ -182,5 +182,5 @@ void GameControl::watchDayTurn() {
     m_dayTurnsAt = 0;
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
-    getPlayerInfo();
+    sendForFetch([this] { getPlayerInfo(); });
 }

@@ -32,8 +32,9 @@ void GameControl::awaitReply(SentRequest sent, bool visible) {
     logEvent("waitEvent", sent.code);
     waits().addCmd(sent.code, visible);
     sent.sender = actingScreen();
-    // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above.
-    for (int i = getLayerCount() - 1; !sent.sender && i >= 0; --i) {
+    // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above; what
+    // a fetch asks for itself has no sender.
+    for (int i = getLayerCount() - 1; !m_fetchSends && !sent.sender && i >= 0; --i) {
         if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
     }
     m_sent.push_back(std::move(sent));

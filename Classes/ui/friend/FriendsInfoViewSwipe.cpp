@@ -66,6 +66,8 @@ void FriendsInfoView::fetchNeighbour(int step) {
     // From a player who has left the list, either way leads to its head.
     const int index = m_entry ? friends::indexIn(m_type, m_entry->getFriendId()) : -1;
     const FriendListInfo* neighbour = lists->getFriendByIndex(m_type, index < 0 ? 0 : (index + step + count) % count);
+    // From a timer, which no walk names this card in; a screen opened above it meanwhile must not take the reply.
+    const GameControl::SendingAs sending(this);
     GameControl::getControl()->getFriendInfo(neighbour->getFriendId());
 }
 

@@ -158,6 +158,8 @@ void RotaryTableLayer::endSpin() {
 // The server counts the spin as free when the free time has come by the claim, which may be after the spin began.
 void RotaryTableLayer::showButton() {
     m_freeSpin = m_countdown->getIsFree();
+    // From the bounce's end, which no walk names this screen in.
+    const GameControl::SendingAs sending(this);
     game().receiveRotaryItem();
 }
 

@@ -370,7 +370,6 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     int ports[2], stop[2];
     ASSERT_EQ(pipe(ports), 0);
     ASSERT_EQ(pipe(stop), 0);
-    const auto start = std::chrono::steady_clock::now();
     const pid_t full = fork();
     if (full == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
@@ -422,10 +421,9 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     for (std::sregex_iterator match(written.begin(), written.end(), fullDisk), last; match != last; ++match, ++lines) {
         refusals += (*match)[3].matched ? std::stoi((*match)[3]) : 1;
     }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
     EXPECT_GE(refusals, flood) << written;
-    // Each second, of each kind, a line and its summary.
-    EXPECT_LE(lines, 2 * 2 * (seconds.count() + 1)) << written;
+    // Each second, of each kind, a line and its summary, so a line stands for many.
+    EXPECT_LE(lines * kRefusalsPerLine, refusals) << written;
 
     // Nothing was lost, and nothing half kept.
     const CapturedLog log;

@@ -58,14 +58,10 @@ TEST_F(ZoneServer, ARefusedOrCutRequestChangesNothing) {
 TEST_F(ZoneServer, SumsUpRepeatedRefusalsInTheLog) {
     constexpr int kFlood = 10000;
     TestClient& client = enter("veteran");
-    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kFlood; ++i) client.send(i % 2 == 0 ? 4242 : 4243);
     for (int i = 0; i < kFlood; ++i) ASSERT_EQ(client.receive()->code, i % 2 == 0 ? 4242u : 4243u);
     // Its end writes what is still counted, and leaves the log to this thread.
     m_server.reset();
-    // The summaries come once a second, however long the flood took, and the end writes the last.
-    const int64_t summaries =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count() + 2;
 
     const std::string& log = m_log.text();
     for (const char* code : {"4242", "4243"}) {
@@ -78,8 +74,8 @@ TEST_F(ZoneServer, SumsUpRepeatedRefusalsInTheLog) {
             ++lines;
         }
         EXPECT_EQ(refusals, kFlood / 2) << code << " in\n" << log;
-        // Between two summaries a kind is written whole once, and then summed up once.
-        EXPECT_LE(lines, 2 * summaries) << code << " in\n" << log;
+        // Between two summaries a kind is written whole once, and then summed up once, so a line stands for many.
+        EXPECT_LE(lines * kRefusalsPerLine, refusals) << code << " in\n" << log;
     }
 }
 

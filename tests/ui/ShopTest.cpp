@@ -20,13 +20,6 @@ using Shop = KitFixture;
 
 namespace {
 
-const stage::Node* findPicture(stage::Node* root, const std::string& picture) {
-    for (const stage::Node* node : root->listInDrawOrder()) {
-        if (node->isVisibleInTree() && node->getShownPicture() == picture) return node;
-    }
-    return nullptr;
-}
-
 TabBar* findTabBar(stage::Node* root) {
     for (stage::Node* node : root->listInDrawOrder()) {
         if (auto* bar = dynamic_cast<TabBar*>(node)) return bar;

@@ -1,12 +1,17 @@
 #include "config/hero/HeroResCfg.h"
 #include "model/pool/FragmentPool.h"
 #include "tests/ui/KitFixture.h"
+#include "ui/common/DataWait.h"
+#include "ui/common/MsgNotify.h"
+#include "ui/common/PromptBox.h"
 #include "ui/hero/alchemy/HeroDecomposeLayer.h"
 #include "ui/hero/alchemy/HeroRefiBackpack.h"
 #include "ui/hero/alchemy/RefineChoice.h"
 #include "ui/hero/growth/evolution/HeroMaterialBackpack.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -38,6 +43,39 @@ TEST_F(Alchemy, DecomposingListsFreeBlueAndPurpleFightersByTheirYield) {
     HeroDecomposeLayer* list = kit::add(m_content, HeroDecomposeLayer::create());
     EXPECT_EQ(list->getItemCount(), 4);
     EXPECT_THAT(yieldsIn(list), ElementsAre("数量: 4", "数量: 2", "数量: 1", "数量: 1"));
+}
+
+// The box names what its OK decomposes for. A hero grown under it yields what the fetched state says; one put into the
+// lineup meanwhile is no longer offered, and nothing is left to confirm.
+TEST_F(Alchemy, ADecomposeBoxOffersWhatTheFetchedStateYields) {
+    Hero& hero = addHero(2, kQualityBlue);
+    control().switchToHeroRefiSwitchLayer();
+    director().advance(1);
+    ASSERT_TRUE(tapPicture(control().lastLayer(), "UIButtonLabel/anniuwenzi_fenjie.png"));
+    director().advance(1);
+    const auto openBox = [] {
+        tapPicture(control().lastLayer(), "UICommonFile/fenjiejiemian_fenjietubiao_N.png");
+        director().advance(1);
+        return stage::RefPtr<MsgNotify>(dynamic_cast<MsgNotify*>(control().lastLayer()));
+    };
+    stage::RefPtr<MsgNotify> box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_THAT(textsIn(box), Contains(HasSubstr("万能碎片:1")));
+
+    hero.setExceedLv(3);
+    retry();
+    ASSERT_NE(box->getParent(), nullptr);
+    EXPECT_THAT(textsIn(box), Contains(HasSubstr("万能碎片:4")));
+    ASSERT_TRUE(tapPicture(box, kOkLabel));
+    EXPECT_THAT(DataWait::getDataWait()->getCmdCodes(), ElementsAre(kCmdHeroDecomp));
+    announce(kCmdHeroDecomp, 1);
+
+    box = openBox();
+    ASSERT_NE(box, nullptr);
+    player().setSlaveHeroList({2});
+    retry();
+    EXPECT_EQ(box->getParent(), nullptr);
+    EXPECT_EQ(dynamic_cast<MsgNotify*>(control().lastLayer()), nullptr);
 }
 
 TEST_F(Alchemy, RefiningCountsAChosenHeroThatIsNoLongerListed) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "framework/scene/RZDrawLayer.h"
+#include "model/ModelNotifyId.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/scene/Scene.h"
 #include "tests/support/GameFixture.h"
+#include "ui/common/MsgNotify.h"
 #include "ui/common/layout/Builders.h"
 
 class KitFixture : public GameFixture {
@@ -30,6 +32,16 @@ protected:
         control().removeLastGroup();
     }
 
+    // A lost link, the retry, and every reply of the fetch that follows it.
+    static void retry() {
+        announce(kNotifyNetLost);
+        control().updateForControl(kFormControlNotify, 0, MsgNotify::kAnswerOk, 0, nullptr);
+        while (waitCount() != 0) {
+            for (const uint32_t code : DataWait::getDataWait()->getCmdCodes()) announce(code);
+        }
+        director().advance(1);
+    }
+
     static void touch(stage::TouchPhase phase, stage::Vec2 point) {
         director().getTouchDispatcher()->dispatch(phase, point);
     }
@@ -44,6 +56,20 @@ protected:
         touch(stage::TouchPhase::Moved, from + by);
         director().advance(0.2f);
         touch(end, from + by);
+    }
+
+    // The first picture of that name shown in the node, or null.
+    static const stage::Node* findPicture(stage::Node* root, const std::string& picture) {
+        for (const stage::Node* node : root->listInDrawOrder()) {
+            if (node->isVisibleInTree() && node->getShownPicture() == picture) return node;
+        }
+        return nullptr;
+    }
+    // Taps it, and says whether it was there.
+    static bool tapPicture(stage::Node* root, const std::string& picture) {
+        const stage::Node* node = findPicture(root, picture);
+        if (node) tap(node);
+        return node != nullptr;
     }
 
     static Texts textsIn(stage::Node* root) { return shownIn(root, &stage::Node::getShownText); }

@@ -19,16 +19,6 @@ constexpr uint32_t kGone = 77;
 
 class ResyncKit : public KitFixture {
 protected:
-    // A lost link, the retry, and every reply of the fetch that follows it.
-    static void retry() {
-        announce(kNotifyNetLost);
-        control().updateForControl(kFormControlNotify, 0, MsgNotify::kAnswerOk, 0, nullptr);
-        while (waitCount() != 0) {
-            for (const uint32_t code : DataWait::getDataWait()->getCmdCodes()) announce(code);
-        }
-        director().advance(1);
-    }
-
     static std::vector<MsgNotify*> boxes() {
         std::vector<MsgNotify*> found;
         for (int i = 0; i < control().getLayerCount(); ++i) {

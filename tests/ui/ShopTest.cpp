@@ -9,7 +9,9 @@
 #include "tests/ui/KitFixture.h"
 #include "ui/common/MsgNotify.h"
 #include "ui/common/PromptBox.h"
+#include "ui/common/item/StaminaOffer.h"
 #include "ui/common/widget/TabBar.h"
+#include "ui/hall/menus/PlayerInfoView.h"
 #include "ui/shop/GifBagInfoLayer.h"
 #include "ui/shop/Goods.h"
 #include "ui/shop/recharge/RechargeList.h"
@@ -17,13 +19,6 @@
 using Shop = KitFixture;
 
 namespace {
-
-const stage::Node* findPicture(stage::Node* root, const std::string& picture) {
-    for (const stage::Node* node : root->listInDrawOrder()) {
-        if (node->isVisibleInTree() && node->getShownPicture() == picture) return node;
-    }
-    return nullptr;
-}
 
 TabBar* findTabBar(stage::Node* root) {
     for (stage::Node* node : root->listInDrawOrder()) {
@@ -112,4 +107,32 @@ TEST_F(Shop, APackBoxThatOutlivesItsListBuysThePackThatItNames) {
     tap(ok);
     EXPECT_EQ(box->getParent(), nullptr) << "the box is answered";
     EXPECT_EQ(waitCount(), waits + 1) << "the pack is bought";
+}
+
+// A purchase that another screen sent is none of the stamina offer's: only the one that its own screen sent is charged
+// and granted there.
+TEST_F(Shop, TheStaminaOfferTakesOnlyThePurchaseThatItsScreenSent) {
+    player().setMaxStrength(120 * GMPlayer::kStrengthUnitsPerPoint);
+    player().setOriginalStrength(0);
+    PropsPool::getPropsPool()->setPlayerProperty(kPropsDiamond, 1000);
+    control().switchToPlayerInfoView();
+    director().advance(1);
+    const uint32_t price = StaminaOffer::getPrice();
+    ASSERT_GT(price, 0u);
+
+    RZDrawLayer* other = stage::create<RZDrawLayer>();
+    control().addLayer(other, false, false);
+    {
+        const GameControl::SendingAs sending(other);
+        control().buyProps(MallRes::kStrengthGoodsId, shop::findGoods(MallRes::kStrengthGoodsId)->getGoodsType(), 1);
+    }
+    announce(kCmdBuyProps);
+    EXPECT_EQ(player().getDiamondSum(), 1000u);
+    EXPECT_EQ(player().getCurStrength(), 0u);
+
+    control().updateForForm(kFormMsgBoxAnswer, 0, MsgNotify::kAnswerOk, kMsgBuyStrength);
+    ASSERT_EQ(waitCount(), 1u);
+    announce(kCmdBuyProps);
+    EXPECT_EQ(player().getDiamondSum(), 1000u - price);
+    EXPECT_EQ(player().getCurStrength(), 120u);
 }

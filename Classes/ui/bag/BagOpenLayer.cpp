@@ -4,6 +4,7 @@
 #include "stage/action/Tweens.h"
 #include "ui/bag/GiftBox.h"
 #include "ui/bag/PropsBag.h"
+#include "ui/common/LayerStack.h"
 
 using namespace shortcuts;
 using namespace stage;
@@ -48,10 +49,10 @@ void BagOpenLayer::showItem() {
 void BagOpenLayer::closeTouchEvent() const {
     if (!m_popupOnly) {
         // The bag is built anew for the new holdings; the player finds its list as it was left.
-        const PropsBag* below = PropsBag::findInStack();
+        const PropsBag* below = kit::findTopmost<PropsBag>();
         const auto place = below ? below->getListPlace() : std::nullopt;
         game().closeBagOpenLayer();
-        PropsBag* rebuilt = PropsBag::findInStack();
+        PropsBag* rebuilt = kit::findTopmost<PropsBag>();
         if (rebuilt && place) rebuilt->returnTo(*place);
         return;
     }

@@ -79,13 +79,6 @@ PropsBackpack* PropsBag::getPropsPane() {
     return dynamic_cast<PropsBackpack*>(m_pane);
 }
 
-PropsBag* PropsBag::findInStack() {
-    for (int i = game().getLayerCount() - 1; i >= 0; --i) {
-        if (auto* bag = dynamic_cast<PropsBag*>(game().getLayer(i))) return bag;
-    }
-    return nullptr;
-}
-
 std::optional<BackpackBase::ListPlace> PropsBag::getListPlace() const {
     if (!getPropsPane()) return std::nullopt;
     return getPropsPane()->getPlace();

@@ -23,8 +23,6 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
     int updateNotify(int code, int result, const void* data) override;
 
-    // The bag in the game's layer stack, if there is one.
-    static PropsBag* findInStack();
     // Where the props list stands; nothing on the other tabs.
     std::optional<BackpackBase::ListPlace> getListPlace() const;
     void returnTo(const BackpackBase::ListPlace& place);

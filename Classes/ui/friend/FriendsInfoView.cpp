@@ -4,6 +4,7 @@
 #include "framework/image/CutImage.h"
 #include "model/ModelNotifyId.h"
 #include "model/friend/FriendListManage.h"
+#include "ui/common/LayerStack.h"
 #include "ui/common/Resync.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/friend/FriendParts.h"
@@ -41,10 +42,8 @@ void FriendsInfoView::closeTouchEvent() {
     if (m_type == FriendInfo::kFriendTypeSearch) FriendListManage::getManage()->clearFriend(m_type);
     GameControl* game = GameControl::getControl();
     // A retry can close the card under its delete question, whose answer carries the card: nothing is left to ask.
-    for (int i = game->getLayerCount() - 1; i >= 0; --i) {
-        auto* question = dynamic_cast<MsgNotify*>(game->getLayer(i));
-        if (question && question->getData() == this) game->removeLayer(question, false);
-    }
+    const auto asksOfThisCard = [this](const MsgNotify& box) { return box.getData() == this; };
+    for (MsgNotify* question : kit::findOnStack<MsgNotify>(asksOfThisCard)) game->removeLayer(question, false);
     game->closeCoveredPopup(this);
 }
 

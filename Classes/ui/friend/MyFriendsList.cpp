@@ -8,6 +8,7 @@
 #include "stage/base/Log.h"
 #include "stage/text/Label.h"
 #include "stage/widget/Button.h"
+#include "ui/common/LayerStack.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
@@ -122,8 +123,6 @@ void MyFriendsList::setOnKeySendSTR() {
 void MyFriendsList::setChangeSign(const std::string& sign) {
     m_signLabel->setString(kSignPrefix + sign);
     // The editor that told of it, wherever it lies: a box may have opened above it meanwhile.
-    GameControl* game = GameControl::getControl();
-    for (int i = game->getLayerCount() - 1; i >= 0; --i) {
-        if (game->getLayer(i)->getTag() == kTagChangeSign) return game->closePopup(game->getLayer(i));
-    }
+    const auto isEditor = [](const RZDrawLayer& layer) { return layer.getTag() == kTagChangeSign; };
+    if (RZDrawLayer* editor = kit::findTopmost<RZDrawLayer>(isEditor)) GameControl::getControl()->closePopup(editor);
 }

@@ -112,10 +112,15 @@ void RotaryTableLayer::startSpin() {
         kit::setPicture(lamp, kLitLamp);
         lamp->setVisible(true);
     }
-    m_targetAngle = kRunUp + kSlotAngle * static_cast<float>(state().getItemIndex()) + kStopInSlot;
+    m_targetAngle = stoppingAngle();
     m_spinning = true;
     scheduleUpdate();
     SoundManage::getManage()->playEffect(SoundRes::kSoundWheel);
+}
+
+// The run-up, then the slot that the state names.
+float RotaryTableLayer::stoppingAngle() {
+    return kRunUp + kSlotAngle * static_cast<float>(state().getItemIndex()) + kStopInSlot;
 }
 
 void RotaryTableLayer::stopSpin() {
@@ -209,7 +214,7 @@ void RotaryTableLayer::showResynced(const ResyncNotice& notice) {
     // Still turning, as it is from its first frame until it stops.
     if (m_speed <= 0) return;
     const float angle = m_pointer->getRotation();
-    m_targetAngle = kRunUp + kSlotAngle * static_cast<float>(state().getItemIndex()) + kStopInSlot;
+    m_targetAngle = stoppingAngle();
     while (m_targetAngle < angle) m_targetAngle += kFullTurn;
 }
 

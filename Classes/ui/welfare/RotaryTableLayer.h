@@ -51,6 +51,7 @@ private:
     void removeWithCover();
 
     void startSpin();
+    static float stoppingAngle();
     void stopSpin();
     void lightBright(int lamp);
     void endSpin();

@@ -1,6 +1,7 @@
 #include "ui/common/item/OfferBox.h"
 
 #include "control/GameControl.h"
+#include "ui/common/LayerStack.h"
 
 namespace offer_box {
 
@@ -9,10 +10,8 @@ void ask(Asker asker) {
 }
 
 void askOpenBoxesAgain() {
-    GameControl& game = *GameControl::getControl();
-    for (int i = game.getLayerCount() - 1; i >= 0; --i) {
-        auto* box = dynamic_cast<MsgNotify*>(game.getLayer(i));
-        if (box && !box->askAgain()) game.removeLayer(box, false);
+    for (MsgNotify* box : kit::findOnStack<MsgNotify>()) {
+        if (!box->askAgain()) GameControl::getControl()->removeLayer(box, false);
     }
 }
 

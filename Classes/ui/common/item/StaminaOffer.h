@@ -7,7 +7,8 @@
 
 namespace stage {
 class Node;
-}
+class Ref;
+}  // namespace stage
 
 // The offer to buy stamina with diamonds. A screen that shows it hands it its box answers and replies.
 class StaminaOffer {
@@ -25,7 +26,8 @@ public:
     static void buy();
 
     // True when it was the offer's business, which the screen must then consume: a screen below would buy, or apply
-    // the purchase, a second time. The hint goes into `content`, if any.
+    // the purchase, a second time. A reply is the offer's only for the purchase that `screen` sent. The hint goes into
+    // `content`, if any.
     static bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
-    static bool handleNotify(uint32_t code, uint32_t result, stage::Node* content);
+    static bool handleNotify(const stage::Ref* screen, uint32_t code, uint32_t result, stage::Node* content);
 };

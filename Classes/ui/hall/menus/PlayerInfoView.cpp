@@ -114,7 +114,7 @@ int PlayerInfoView::updateNotify(int code, int result, const void*) {
         initLayer();
         return 0;
     }
-    if (!StaminaOffer::handleNotify(code, result, nullptr)) return 0;
+    if (!StaminaOffer::handleNotify(this, code, result, nullptr)) return 0;
     initLayer();
     return 1;
 }

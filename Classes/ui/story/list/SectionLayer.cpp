@@ -198,7 +198,7 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
         }
         default:
             return m_bags.handleNotify(code, result, data) ||
-                   StaminaOffer::handleNotify(code, result, getContentNode());
+                   StaminaOffer::handleNotify(this, code, result, getContentNode());
     }
 }
 

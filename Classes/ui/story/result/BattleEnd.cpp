@@ -176,7 +176,7 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             [[fallthrough]];
         default:
             return m_bags.handleNotify(code, result, data) ||
-                   StaminaOffer::handleNotify(code, result, getContentNode());
+                   StaminaOffer::handleNotify(this, code, result, getContentNode());
     }
 }
 

@@ -226,7 +226,8 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
         return 0;
     }
     if (code != kCmdSweepEnd) {
-        return m_bags.handleNotify(code, result, data) || StaminaOffer::handleNotify(code, result, getContentNode());
+        return m_bags.handleNotify(code, result, data) ||
+               StaminaOffer::handleNotify(this, code, result, getContentNode());
     }
     // Nothing of a refused sweep is the player's.
     if (result != 0) {

@@ -469,6 +469,8 @@ private:
         return sender(args...);
     }
     void awaitReply(SentRequest sent, bool visible);
+    // Ends every wait, and hands back the records of their requests, oldest first.
+    std::vector<SentRequest> takeWaits();
     // Sends what a fetch of the state asks for itself, which no screen sent.
     template <class Send>
     void sendForFetch(Send send) {
@@ -534,8 +536,6 @@ private:
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
-    // The record of each awaited reply's request, in the order of the waits.
-    std::vector<SentRequest> m_sent;
     bool m_fetchSends = false;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;

@@ -3,16 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "framework/notify/SentRequest.h"
 #include "framework/scene/RZDrawLayer.h"
 
 class AniFramePlayer;
 
 class DataWait : public RZDrawLayer {
 public:
+    // A wait keeps the record of the request that it awaits the reply to.
     struct WaitEvent {
-        uint32_t code;
+        SentRequest sent;
         bool visible;
     };
 
@@ -22,10 +25,11 @@ public:
 
     bool init() override;
 
-    int addCmd(uint32_t code, bool visible);
-    // Removes the oldest wait for the code; 1 when there is none.
-    int removeCmd(uint32_t code);
-    void removeAllCmd() { m_waitEvents.clear(); }
+    int addCmd(SentRequest sent, bool visible);
+    // Removes the oldest wait for the code and hands back its record; none when there is no such wait.
+    std::optional<SentRequest> removeCmd(uint32_t code);
+    // Removes every wait and hands back their records, oldest first.
+    std::vector<SentRequest> removeAllCmd();
     uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
     // The codes awaited, oldest first.
     std::vector<uint32_t> getCmdCodes() const;

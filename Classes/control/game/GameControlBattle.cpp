@@ -46,11 +46,10 @@ stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
 
 // Who plays, and where: an end is sent to no other player.
 std::string currentLogin() {
-    const DeviceInfo& device = *DeviceInfo::getDeviceInfo();
     const PartInfo* zone = PartInfo::getSelectPart();
-    return stage::format("%s|%u|%d|%s", device.getLoginServerAddress().c_str(), zone ? zone->getPartID() : 0,
-                         device.getIsTourist(),
-                         (device.getIsTourist() ? device.getMacAddress() : device.getAccount()).c_str());
+    const MainControl::LoginUser user = MainControl::storedUser();
+    return stage::format("%s|%u|%d|%s", DeviceInfo::getDeviceInfo()->getLoginServerAddress().c_str(),
+                         zone ? zone->getPartID() : 0, user.userType, user.account.c_str());
 }
 
 }  // namespace

@@ -465,7 +465,12 @@ private:
     // Registers a visible wait, with the record of what is sent, and sends.
     template <class Sender, class... Args>
     int request(CommandCode code, Sender sender, const Args&... args) {
-        awaitReply(SentRequest::of(code, args...), true);
+        return request(SentRequest::of(code, args...), sender, args...);
+    }
+    // The same, for a record that keeps more than the arguments.
+    template <class Sender, class... Args>
+    int request(SentRequest sent, Sender sender, const Args&... args) {
+        awaitReply(std::move(sent), true);
         return sender(args...);
     }
     void awaitReply(SentRequest sent, bool visible);
@@ -478,9 +483,6 @@ private:
         send();
         m_fetchSends = false;
     }
-    // Sends a text that takes the place of one of the player's, which the record keeps beside it.
-    int replaceText(CommandCode code, const std::string& text, const std::string& replaced,
-                    int (*sender)(const std::string&));
     // The screen that the current walk offers a reply or a form to, if any: GameControlChannel.cpp
     const RZDrawLayer* actingScreen() const;
     void rollDrops(uint32_t sectionId, BattleStatus& battle);

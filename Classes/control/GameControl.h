@@ -106,7 +106,8 @@ public:
     void switchToBattleScene();
     void resumeControl();
     int postBattleEnd();
-    // Sends again a won battle's end that was left unanswered for the login, once the player who won it has entered.
+    // Sends again a won battle's end that was left unanswered, once the player who won it has entered: after a new
+    // login, or after a retry.
     void sendOwedBattleEnd();
     int switchToGuide();
     int createGuideBattleStatus();
@@ -447,8 +448,6 @@ private:
     // How a walk of the screens offers a notification: a reply until a screen consumes it, a notice of the controller's
     // own to every screen still on the stack.
     enum class Offer { kUntilConsumed, kEveryScreen };
-    // Whether a won battle's end awaits its answer, and whether a retry has sent it again.
-    enum class BattleReport { kNone, kAwaited, kResent };
 
     GameControl();
     ~GameControl() override;
@@ -525,8 +524,8 @@ private:
 
     static GameControl* sm_control;
     int sendBattleEnd(const Model::OwedBattleEnd& end);
-    // Any answer settles the end that the player who plays now left owed.
-    void settleBattleEnd();
+    // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
+    bool settleBattleEnd();
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -534,7 +533,6 @@ private:
     bool m_configLoaded = false;
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
-    BattleReport m_battleReport = BattleReport::kNone;
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;

@@ -89,21 +89,21 @@ int GameControl::postBattleEnd() {
                                 .stars = battle.getPassStar(),
                                 .dropIds = std::move(drops.ids),
                                 .dropAmounts = std::move(drops.amounts)};
-    m_battleReport = BattleReport::kAwaited;
     return sendBattleEnd(owed);
 }
 
 // A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
 void GameControl::sendOwedBattleEnd() {
-    const std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
+    std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
     const auto found = owed.find(currentLogin());
     if (found == owed.end()) return;
-    m_battleReport = BattleReport::kResent;
+    found->second.resent = true;
     sendBattleEnd(found->second);
 }
 
-void GameControl::settleBattleEnd() {
-    Model::getModel()->getOwedBattleEnds().erase(currentLogin());
+bool GameControl::settleBattleEnd() {
+    const auto settled = Model::getModel()->getOwedBattleEnds().extract(currentLogin());
+    return settled && settled.mapped().resent;
 }
 
 int GameControl::sendBattleEnd(const Model::OwedBattleEnd& end) {

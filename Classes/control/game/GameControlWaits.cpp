@@ -41,19 +41,22 @@ void GameControl::awaitReply(SentRequest sent, bool visible) {
 // A reply answers the oldest request of its code, as the server answers in order.
 int GameControl::receiveEvent(uint32_t code) {
     logEvent(__func__, code);
-    m_answering = waits().removeCmd(code);
+    const SentRequest* sent = waits().findCmd(code);
+    m_answering = sent ? std::optional(*sent) : std::nullopt;
+    waits().removeCmd(code);
     flushOverlay();
     return 0;
 }
 
 int GameControl::clearEvent() {
-    takeWaits();
+    waits().removeAllCmd();
+    flushOverlay();
     return 0;
 }
 
 std::vector<SentRequest> GameControl::takeWaits() {
-    std::vector<SentRequest> sent = waits().removeAllCmd();
-    flushOverlay();
+    std::vector<SentRequest> sent = waits().getCmdRecords();
+    clearEvent();
     return sent;
 }
 

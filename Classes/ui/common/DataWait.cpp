@@ -58,7 +58,18 @@ std::vector<uint32_t> DataWait::getCmdCodes() const {
 }
 
 bool DataWait::awaits(uint32_t code) const {
-    return std::ranges::find(m_waitEvents, code, codeOf) != m_waitEvents.end();
+    return findCmd(code) != nullptr;
+}
+
+const SentRequest* DataWait::findCmd(uint32_t code) const {
+    const auto oldest = std::ranges::find(m_waitEvents, code, codeOf);
+    return oldest == m_waitEvents.end() ? nullptr : &oldest->sent;
+}
+
+std::vector<SentRequest> DataWait::getCmdRecords() const {
+    std::vector<SentRequest> records;
+    for (const WaitEvent& event : m_waitEvents) records.push_back(event.sent);
+    return records;
 }
 
 int DataWait::addCmd(SentRequest sent, bool visible) {
@@ -67,18 +78,11 @@ int DataWait::addCmd(SentRequest sent, bool visible) {
     return 0;
 }
 
-std::optional<SentRequest> DataWait::removeCmd(uint32_t code) {
+int DataWait::removeCmd(uint32_t code) {
     const auto oldest = std::ranges::find(m_waitEvents, code, codeOf);
-    if (oldest == m_waitEvents.end()) return std::nullopt;
-    SentRequest sent = std::move(oldest->sent);
+    if (oldest == m_waitEvents.end()) return 1;
     m_waitEvents.erase(oldest);
-    return sent;
-}
-
-std::vector<SentRequest> DataWait::removeAllCmd() {
-    std::vector<SentRequest> sent;
-    for (WaitEvent& event : std::exchange(m_waitEvents, {})) sent.push_back(std::move(event.sent));
-    return sent;
+    return 0;
 }
 
 bool DataWait::getVisible() const {

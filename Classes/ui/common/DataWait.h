@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "framework/notify/SentRequest.h"
@@ -26,13 +25,16 @@ public:
     bool init() override;
 
     int addCmd(SentRequest sent, bool visible);
-    // Removes the oldest wait for the code and hands back its record; none when there is no such wait.
-    std::optional<SentRequest> removeCmd(uint32_t code);
-    // Removes every wait and hands back their records, oldest first.
-    std::vector<SentRequest> removeAllCmd();
+    // Removes the oldest wait for the code; 1 when there is none.
+    int removeCmd(uint32_t code);
+    void removeAllCmd() { m_waitEvents.clear(); }
     uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
     // The codes awaited, oldest first.
     std::vector<uint32_t> getCmdCodes() const;
+    // The record of the oldest wait for the code; null when there is none.
+    const SentRequest* findCmd(uint32_t code) const;
+    // The records of every wait, oldest first.
+    std::vector<SentRequest> getCmdRecords() const;
     // Whether an answer to the code is awaited; none is after a lost link.
     bool awaits(uint32_t code) const;
     // How many waits there have ever been.

@@ -106,7 +106,8 @@ public:
     void switchToBattleScene();
     void resumeControl();
     int postBattleEnd();
-    // Sends again a won battle's end that was left unanswered for the login, once the player who won it has entered.
+    // Sends again a won battle's end that was left unanswered, once the player who won it has entered: after a new
+    // login, or after a retry.
     void sendOwedBattleEnd();
     int switchToGuide();
     int createGuideBattleStatus();
@@ -447,8 +448,6 @@ private:
     // How a walk of the screens offers a notification: a reply until a screen consumes it, a notice of the controller's
     // own to every screen still on the stack.
     enum class Offer { kUntilConsumed, kEveryScreen };
-    // Whether a won battle's end awaits its answer, and whether a retry has sent it again.
-    enum class BattleReport { kNone, kAwaited, kResent };
 
     GameControl();
     ~GameControl() override;
@@ -465,10 +464,17 @@ private:
     // Registers a visible wait, with the record of what is sent, and sends.
     template <class Sender, class... Args>
     int request(CommandCode code, Sender sender, const Args&... args) {
-        awaitReply(SentRequest::of(code, args...), true);
+        return request(SentRequest::of(code, args...), sender, args...);
+    }
+    // The same, for a record that keeps more than the arguments.
+    template <class Sender, class... Args>
+    int request(SentRequest sent, Sender sender, const Args&... args) {
+        awaitReply(std::move(sent), true);
         return sender(args...);
     }
     void awaitReply(SentRequest sent, bool visible);
+    // Ends every wait, and hands back the records of their requests, oldest first.
+    std::vector<SentRequest> takeWaits();
     // Sends what a fetch of the state asks for itself, which no screen sent.
     template <class Send>
     void sendForFetch(Send send) {
@@ -476,9 +482,6 @@ private:
         send();
         m_fetchSends = false;
     }
-    // Sends a text that takes the place of one of the player's, which the record keeps beside it.
-    int replaceText(CommandCode code, const std::string& text, const std::string& replaced,
-                    int (*sender)(const std::string&));
     // The screen that the current walk offers a reply or a form to, if any: GameControlChannel.cpp
     const RZDrawLayer* actingScreen() const;
     void rollDrops(uint32_t sectionId, BattleStatus& battle);
@@ -521,8 +524,8 @@ private:
 
     static GameControl* sm_control;
     int sendBattleEnd(const Model::OwedBattleEnd& end);
-    // Any answer settles the end that the player who plays now left owed.
-    void settleBattleEnd();
+    // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
+    bool settleBattleEnd();
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -530,12 +533,9 @@ private:
     bool m_configLoaded = false;
     bool m_leaving = false;
     Resync m_resync = Resync::kNone;
-    BattleReport m_battleReport = BattleReport::kNone;
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
-    // The record of each awaited reply's request, in the order of the waits.
-    std::vector<SentRequest> m_sent;
     bool m_fetchSends = false;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;

@@ -25,6 +25,9 @@ public:
         uint32_t stars = 0;
         std::vector<uint32_t> dropIds;
         std::vector<uint32_t> dropAmounts;
+        // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a
+        // refusal then is no news to the player.
+        bool resent = false;
     };
 
     static void init();

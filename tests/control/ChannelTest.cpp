@@ -432,6 +432,30 @@ TEST_F(Prompt, AScreenNamesItselfForWhatItsTimersSend) {
     EXPECT_THAT(above->ownUnanswered[0].numbers, ElementsAre(43u));
 }
 
+// A retry sends again the won battle's end that is still owed, whatever battle the device has begun since. The server
+// refuses an end that it has had, so only the first sending's refusal is news.
+TEST_F(Prompt, ARetrySendsAgainTheEndStillOwedWhateverBattleHasBegunSince) {
+    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
+    const auto win = [&battle](uint32_t battleId) {
+        battle.setBattleId(battleId);
+        battle.setIsWin(true);
+        control().postBattleEnd();
+    };
+    win(6);
+    announce(kCmdBattleEnd, kErrBadBattleResult);
+    EXPECT_EQ(textOf(control().lastLayer()), "战斗结果异常");
+    press<MsgNotify>(0);
+
+    win(7);
+    battle.battleInit();
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
+    announce(kCmdBattleEnd, kErrBadBattleResult);
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+}
+
 class DayTurn : public Channel {
 protected:
     void SetUp() override {

@@ -46,11 +46,10 @@ stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
 
 // Who plays, and where: an end is sent to no other player.
 std::string currentLogin() {
-    const DeviceInfo& device = *DeviceInfo::getDeviceInfo();
     const PartInfo* zone = PartInfo::getSelectPart();
-    return stage::format("%s|%u|%d|%s", device.getLoginServerAddress().c_str(), zone ? zone->getPartID() : 0,
-                         device.getIsTourist(),
-                         (device.getIsTourist() ? device.getMacAddress() : device.getAccount()).c_str());
+    const MainControl::LoginUser user = MainControl::storedUser();
+    return stage::format("%s|%u|%d|%s", DeviceInfo::getDeviceInfo()->getLoginServerAddress().c_str(),
+                         zone ? zone->getPartID() : 0, user.userType, user.account.c_str());
 }
 
 }  // namespace
@@ -90,21 +89,21 @@ int GameControl::postBattleEnd() {
                                 .stars = battle.getPassStar(),
                                 .dropIds = std::move(drops.ids),
                                 .dropAmounts = std::move(drops.amounts)};
-    m_battleReport = BattleReport::kAwaited;
     return sendBattleEnd(owed);
 }
 
 // A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
 void GameControl::sendOwedBattleEnd() {
-    const std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
+    std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
     const auto found = owed.find(currentLogin());
     if (found == owed.end()) return;
-    m_battleReport = BattleReport::kResent;
+    found->second.resent = true;
     sendBattleEnd(found->second);
 }
 
-void GameControl::settleBattleEnd() {
-    Model::getModel()->getOwedBattleEnds().erase(currentLogin());
+bool GameControl::settleBattleEnd() {
+    const auto settled = Model::getModel()->getOwedBattleEnds().extract(currentLogin());
+    return settled && settled.mapped().resent;
 }
 
 int GameControl::sendBattleEnd(const Model::OwedBattleEnd& end) {

@@ -2,7 +2,6 @@
 #include "control/GameControl.h"
 
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "control/MainControl.h"
@@ -81,9 +80,8 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
     const bool resyncing = isResyncReply(code);
     takeStateList(code, result);
     // Any answer settles the end: a refusal of the one sent again means that the first was carried out, or refused.
-    if (code == kCmdBattleEnd) settleBattleEnd();
-    const bool quiet = resyncing || (code == kCmdBattleEnd &&
-                                     std::exchange(m_battleReport, BattleReport::kNone) == BattleReport::kResent);
+    const bool answersResentEnd = code == kCmdBattleEnd && settleBattleEnd();
+    const bool quiet = resyncing || answersResentEnd;
 
     bool consumed = false;
     if (!resyncing) {

@@ -47,11 +47,10 @@ void GameControl::reconnect() {
     const bool connected = MainControl::reConnectPartServer() == 0;
     // What was awaited when the link went, beside what earlier retries left that no resync has announced yet. A fetch
     // asks for its own again; what the screens' animations sent under its overlay is kept.
-    for (SentRequest& sent : m_sent) {
+    for (SentRequest& sent : takeWaits()) {
         if (m_dataLoaded && (m_resync == Resync::kNone || sent.sender)) m_unanswered.push_back(std::move(sent));
     }
     m_resyncCause = ResyncNotice::Cause::kRetry;
-    clearEvent();
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;
     if (connected) {

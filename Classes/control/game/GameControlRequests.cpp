@@ -40,20 +40,14 @@ int GameControl::getRechargeInfor() {
 }
 
 int GameControl::postSignName(const std::string& sign) {
-    return replaceText(kCmdSignName, sign, player().getSignName(), MainControl::postSignName);
+    return request(SentRequest{.code = kCmdSignName, .text = sign, .replaced = player().getSignName()},
+                   MainControl::postSignName, sign);
 }
 
 // A name that is the player's already is refused as taken: the fetched name alone cannot tell that from a rename.
 int GameControl::postChangeName(const std::string& name) {
-    return replaceText(kCmdChangeName, name, player().getName(), MainControl::postChangeName);
-}
-
-int GameControl::replaceText(CommandCode code, const std::string& text, const std::string& replaced,
-                             int (*sender)(const std::string&)) {
-    SentRequest sent = SentRequest::of(code, text);
-    sent.replaced = replaced;
-    awaitReply(std::move(sent), true);
-    return sender(text);
+    return request(SentRequest{.code = kCmdChangeName, .text = name, .replaced = player().getName()},
+                   MainControl::postChangeName, name);
 }
 
 int GameControl::postEquSynth(uint32_t resId, EquQuality quality) {

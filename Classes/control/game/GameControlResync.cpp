@@ -125,13 +125,11 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         m_resync = Resync::kNone;
         reportLoadFailure();
     } else if (code == kCmdEnterPartServer) {
-        // The battle was won on the device, and its end may never have reached the server; a server that has it
-        // refuses the second, and the state fetched after it holds the outcome either way.
-        if (m_battleReport != BattleReport::kNone) {
-            sendForFetch([this] { postBattleEnd(); });
-            m_battleReport = BattleReport::kResent;
-        }
-        sendForFetch([this] { getPlayerInfo(); });
+        // An end still owed may never have reached the server. Before the record, which then holds what came of it.
+        sendForFetch([this] {
+            sendOwedBattleEnd();
+            getPlayerInfo();
+        });
     } else if (code == kCmdGetPlayerInfo) {
         // A step of the tutorial reported into a dead link is told again; the server keeps the furthest one.
         if (player().getGuideStep() < m_guideStepReported) MainControl::postGuideStep(m_guideStepReported);

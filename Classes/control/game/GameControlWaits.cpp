@@ -1,8 +1,6 @@
 // The replies that are awaited, and the overlay that keeps the player from acting meanwhile.
 #include "control/GameControl.h"
 
-#include <algorithm>
-
 #include "framework/notify/LoginNotify.h"
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
@@ -30,37 +28,36 @@ int GameControl::waitEvent(uint32_t code, bool visible) {
 
 void GameControl::awaitReply(SentRequest sent, bool visible) {
     logEvent("waitEvent", sent.code);
-    waits().addCmd(sent.code, visible);
     sent.sender = actingScreen();
     // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above; what
     // a fetch asks for itself has no sender.
     for (int i = getLayerCount() - 1; !m_fetchSends && !sent.sender && i >= 0; --i) {
         if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
     }
-    m_sent.push_back(std::move(sent));
+    waits().addCmd(std::move(sent), visible);
     flushOverlay();
 }
 
 // A reply answers the oldest request of its code, as the server answers in order.
 int GameControl::receiveEvent(uint32_t code) {
     logEvent(__func__, code);
-    m_answering.reset();
-    if (waits().removeCmd(code) == 0) {
-        const auto oldest = std::ranges::find(m_sent, code, &SentRequest::code);
-        if (oldest != m_sent.end()) {
-            m_answering = std::move(*oldest);
-            m_sent.erase(oldest);
-        }
-    }
+    const SentRequest* sent = waits().findCmd(code);
+    m_answering = sent ? std::optional(*sent) : std::nullopt;
+    waits().removeCmd(code);
     flushOverlay();
     return 0;
 }
 
 int GameControl::clearEvent() {
     waits().removeAllCmd();
-    m_sent.clear();
     flushOverlay();
     return 0;
+}
+
+std::vector<SentRequest> GameControl::takeWaits() {
+    std::vector<SentRequest> sent = waits().getCmdRecords();
+    clearEvent();
+    return sent;
 }
 
 int GameControl::flushWaitEvent() {

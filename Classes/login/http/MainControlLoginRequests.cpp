@@ -10,12 +10,6 @@ namespace {
 constexpr int kUserWithAccount = 0;
 constexpr int kUserOfPlatform = 2;
 
-struct Credentials {
-    int userType = kUserWithAccount;
-    std::string account;
-    std::string password;
-};
-
 DeviceInfo& device() {
     return *DeviceInfo::getDeviceInfo();
 }
@@ -26,12 +20,10 @@ void rememberAccount(const std::string& account, const std::string& password) {
     device().setPassword(password);
 }
 
-Credentials credentialsFor(int mode, const std::string& account, const std::string& password) {
+MainControl::LoginUser userFor(int mode, const std::string& account, const std::string& password) {
     switch (mode) {
         case MainControl::kLoginByAccount: return {kUserWithAccount, account, password};
-        case MainControl::kLoginAsStored:
-            if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
-            return {kUserWithAccount, device().getAccount(), device().getPassword()};
+        case MainControl::kLoginAsStored: return MainControl::storedUser();
         case MainControl::kLoginByPlatform: return {kUserOfPlatform, account, ""};
         default: return {};
     }
@@ -47,10 +39,15 @@ int send(MainControl::HttpType type, const char* path, JsonObject& document) {
 
 }  // namespace
 
+MainControl::LoginUser MainControl::storedUser() {
+    if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
+    return {kUserWithAccount, device().getAccount(), device().getPassword()};
+}
+
 int MainControl::loginAccount(const std::string& account, const std::string& password, int mode) {
     destroyLoginInfo();
     if (mode == kLoginByAccount) rememberAccount(account, password);
-    const Credentials user = credentialsFor(mode, account, password);
+    const LoginUser user = userFor(mode, account, password);
 
     JsonObject document;
     document.put("uType", user.userType).put("acc", user.account).put("pwd", user.password);

@@ -1,6 +1,7 @@
 #include "ui/common/DataWait.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "control/game/GameLayerTag.h"
 #include "framework/RZEngine.h"
@@ -10,6 +11,14 @@
 #include "ui/common/PromptBox.h"
 
 using namespace stage;
+
+namespace {
+
+uint32_t codeOf(const DataWait::WaitEvent& event) {
+    return event.sent.code;
+}
+
+}  // namespace
 
 RefPtr<DataWait> DataWait::m_dataWait;
 
@@ -44,22 +53,33 @@ bool DataWait::init() {
 
 std::vector<uint32_t> DataWait::getCmdCodes() const {
     std::vector<uint32_t> codes;
-    for (const WaitEvent& event : m_waitEvents) codes.push_back(event.code);
+    for (const WaitEvent& event : m_waitEvents) codes.push_back(codeOf(event));
     return codes;
 }
 
 bool DataWait::awaits(uint32_t code) const {
-    return std::ranges::find(m_waitEvents, code, &WaitEvent::code) != m_waitEvents.end();
+    return findCmd(code) != nullptr;
 }
 
-int DataWait::addCmd(uint32_t code, bool visible) {
-    m_waitEvents.push_back({code, visible});
+const SentRequest* DataWait::findCmd(uint32_t code) const {
+    const auto oldest = std::ranges::find(m_waitEvents, code, codeOf);
+    return oldest == m_waitEvents.end() ? nullptr : &oldest->sent;
+}
+
+std::vector<SentRequest> DataWait::getCmdRecords() const {
+    std::vector<SentRequest> records;
+    for (const WaitEvent& event : m_waitEvents) records.push_back(event.sent);
+    return records;
+}
+
+int DataWait::addCmd(SentRequest sent, bool visible) {
+    m_waitEvents.push_back({std::move(sent), visible});
     ++m_cmdSum;
     return 0;
 }
 
 int DataWait::removeCmd(uint32_t code) {
-    const auto oldest = std::ranges::find(m_waitEvents, code, &WaitEvent::code);
+    const auto oldest = std::ranges::find(m_waitEvents, code, codeOf);
     if (oldest == m_waitEvents.end()) return 1;
     m_waitEvents.erase(oldest);
     return 0;

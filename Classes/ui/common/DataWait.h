@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/notify/SentRequest.h"
 #include "framework/scene/RZDrawLayer.h"
 
 class AniFramePlayer;
 
 class DataWait : public RZDrawLayer {
 public:
+    // A wait keeps the record of the request that it awaits the reply to.
     struct WaitEvent {
-        uint32_t code;
+        SentRequest sent;
         bool visible;
     };
 
@@ -22,13 +24,17 @@ public:
 
     bool init() override;
 
-    int addCmd(uint32_t code, bool visible);
+    int addCmd(SentRequest sent, bool visible);
     // Removes the oldest wait for the code; 1 when there is none.
     int removeCmd(uint32_t code);
     void removeAllCmd() { m_waitEvents.clear(); }
     uint32_t getCmdSize() const { return static_cast<uint32_t>(m_waitEvents.size()); }
     // The codes awaited, oldest first.
     std::vector<uint32_t> getCmdCodes() const;
+    // The record of the oldest wait for the code; null when there is none.
+    const SentRequest* findCmd(uint32_t code) const;
+    // The records of every wait, oldest first.
+    std::vector<SentRequest> getCmdRecords() const;
     // Whether an answer to the code is awaited; none is after a lost link.
     bool awaits(uint32_t code) const;
     // How many waits there have ever been.

@@ -458,7 +458,6 @@ private:
     int beforeNotify(uint32_t code, uint32_t result, const void* data);
     int afterNotify(uint32_t code, uint32_t result, const void* data);
     void lookUpStrangers();
-    stage::RefVector<RZDrawLayer> snapshotLayers() const;
     // Top first, then the player bars. Returns whether a screen consumed it, or nullopt once the controller is gone.
     std::optional<bool> offerToScreens(uint32_t code, uint32_t result, const void* data, Offer offer);
     // Registers a visible wait, with the record of what is sent, and sends.

@@ -40,13 +40,6 @@ const RZDrawLayer* GameControl::actingScreen() const {
     return m_acting.empty() ? nullptr : m_acting.back();
 }
 
-// Top first, covered groups included. It keeps the layers alive, since a handler may close any of them.
-stage::RefVector<RZDrawLayer> GameControl::snapshotLayers() const {
-    stage::RefVector<RZDrawLayer> layers;
-    for (int i = getLayerCount() - 1; i >= 0; --i) layers.push_back(getLayer(i));
-    return layers;
-}
-
 // A layer that an earlier handler closed or replaced is skipped by a notice, and still offered a reply. A layer that a
 // sub-screen has taken off the scene is still on the stack, and hears of both.
 std::optional<bool> GameControl::offerToScreens(uint32_t code, uint32_t result, const void* data, Offer offer) {

@@ -5,6 +5,7 @@
 #include "framework/notify/ModelListener.h"
 #include "framework/scene/RZSceneLooper.h"
 #include "stage/base/RefPtr.h"
+#include "stage/base/RefVector.h"
 
 #include <memory>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     virtual int getLayerCount() const;
     virtual RZDrawLayer* getLayer(int index) const;
     virtual RZDrawLayer* lastLayer() const;
+    // Every layer, top first and covered groups included. The list keeps them alive, so a walk may close any of them.
+    stage::RefVector<RZDrawLayer> snapshotLayers() const;
     // Whether the layer is in any group, shown or covered.
     bool hasLayer(const RZDrawLayer* layer) const { return groupOf(layer) != nullptr; }
 

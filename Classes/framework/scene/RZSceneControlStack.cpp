@@ -114,6 +114,12 @@ void RZSceneControl::removeAllLayers() {
     std::exchange(m_groups, {}).clear();
 }
 
+stage::RefVector<RZDrawLayer> RZSceneControl::snapshotLayers() const {
+    stage::RefVector<RZDrawLayer> layers;
+    for (int i = getLayerCount() - 1; i >= 0; --i) layers.push_back(getLayer(i));
+    return layers;
+}
+
 int RZSceneControl::getLayerCount() const {
     int count = 0;
     for (const auto& group : m_groups) count += group->getLayerCount();

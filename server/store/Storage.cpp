@@ -48,11 +48,14 @@ constexpr const char* kColumnQueries[] = {
 // The file and those that SQLite keeps beside it.
 struct FileBeside {
     const char* suffix;
-    // A journal that SQLite would write through a link put in its place, to wherever that leads. Under the exclusive
-    // lock the WAL's index stays in memory, so the -shm file is never opened.
-    bool isWrittenThroughALink;
+    // What it holds is kept, so one there that cannot be written stops the start.
+    bool mustBeWritable;
+    // SQLite would write it through a link put in its place, to wherever that leads. Under the exclusive lock the
+    // WAL's index stays in memory, so the -shm file is never opened.
+    bool refusesALink;
 };
-constexpr FileBeside kFilesBeside[] = {{"", false}, {"-journal", true}, {"-wal", true}, {"-shm", false}};
+constexpr FileBeside kFilesBeside[] = {
+    {"", true, false}, {"-journal", false, true}, {"-wal", true, true}, {"-shm", false, false}};
 
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
 
@@ -185,7 +188,7 @@ std::optional<std::string> Storage::openFault() {
         return unusable("the folder " + folder + " cannot be written", "make it writable");
     }
     for (const FileBeside& beside : kFilesBeside) {
-        if (beside.isWrittenThroughALink && isLink(m_path + beside.suffix)) {
+        if (beside.refusesALink && isLink(m_path + beside.suffix)) {
             return unusable(std::string("its ") + beside.suffix + " file is a symbolic link",
                             "put the file itself in its place");
         }
@@ -199,9 +202,12 @@ std::optional<std::string> Storage::openFault() {
         if (isLink(creationPath())) return unusable("its -new file is a symbolic link", "remove it");
         return openAt(creationPath());
     }
-    for (const char* suffix : {"", "-wal"}) {
-        if (access((m_path + suffix).c_str(), F_OK) == 0 && !canWrite(m_path + suffix)) {
-            return unusable(*suffix ? "its -wal file cannot be written" : "it cannot be written", "make it writable");
+    for (const FileBeside& beside : kFilesBeside) {
+        const std::string path = m_path + beside.suffix;
+        if (beside.mustBeWritable && access(path.c_str(), F_OK) == 0 && !canWrite(path)) {
+            return unusable(*beside.suffix ? std::string("its ") + beside.suffix + " file cannot be written"
+                                           : "it cannot be written",
+                            "make it writable");
         }
     }
     return openAt(m_path);

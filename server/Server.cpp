@@ -231,6 +231,10 @@ const Ports& Server::ports() const {
 std::string Server::control(const std::string& line) {
     std::string answer;
     m_parts->loop.call([&] { answer = m_parts->console.execute(line); });
+    // A push behind a write under way leaves once the end of that write is handled, which waits on the loop ahead of
+    // this unless the reader has stopped taking replies: so the answer comes once what the command sent, or its
+    // hang-up, has been handed to the sockets.
+    m_parts->loop.call([] {});
     return answer;
 }
 

@@ -494,9 +494,15 @@ size_t connectionCap() {
 // The answerer and the lanes outlive the context, whose pending handlers hold connections that use them; the workers'
 // abandoned jobs are dropped before the context, since they hold its sockets.
 struct HttpHost::State {
-    State(Answerer answerer, Clock::duration stallTimeout) : answerer(std::move(answerer)) {
-        lanes.stallTimeout = stallTimeout;
-    }
+    State(Answerer answerer, Clock::duration stallTimeout)
+        : answerer(std::move(answerer)),
+          lanes{.answerer = this->answerer,
+                .workers = workers,
+                .slowWorkers = slowWorkers,
+                .maxOpen = connectionCap(),
+                .changed = [this] { changed(); },
+                .stallTimeout = stallTimeout,
+                .maxSending = connectionCap()} {}
 
     // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
     void admit() {
@@ -539,7 +545,7 @@ struct HttpHost::State {
     }
 
     Answerer answerer;
-    Lanes lanes{answerer, workers, slowWorkers, {}, 0, connectionCap(), [this] { changed(); }, {}, 0, connectionCap()};
+    Lanes lanes;
     asio::io_context context;
     asio::thread_pool workers{kWorkerCount};
     asio::thread_pool slowWorkers{kSlowWorkerCount};

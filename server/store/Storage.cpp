@@ -45,7 +45,17 @@ constexpr const char* kColumnQueries[] = {
     "SELECT id, state FROM player",
 };
 
-constexpr const char* kFileSuffixes[] = {"", "-journal", "-wal", "-shm"};
+// The file and those that SQLite keeps beside it.
+struct FileBeside {
+    const char* suffix;
+    // What it holds is kept, so one there that cannot be written stops the start.
+    bool mustBeWritable;
+    // SQLite would write it through a link put in its place, to wherever that leads. Under the exclusive lock the
+    // WAL's index stays in memory, so the -shm file is never opened.
+    bool refusesALink;
+};
+constexpr FileBeside kFilesBeside[] = {
+    {"", true, false}, {"-journal", false, true}, {"-wal", true, true}, {"-shm", false, false}};
 
 constexpr mode_t kOthersAccess = S_IRWXG | S_IRWXO;
 
@@ -61,9 +71,9 @@ void narrow(int file) {
 // it creates the database's own mode; any that an earlier server left are narrowed as well, but never the target of a
 // link put in their place.
 void keepToOwner(const std::string& path) {
-    for (const char* suffix : kFileSuffixes) {
-        const int flags = *suffix == '\0' ? O_CREAT : O_NOFOLLOW;
-        const int file = ::open((path + suffix).c_str(), O_RDONLY | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
+    for (const FileBeside& beside : kFilesBeside) {
+        const int flags = *beside.suffix == '\0' ? O_CREAT : O_NOFOLLOW;
+        const int file = ::open((path + beside.suffix).c_str(), O_RDONLY | O_CLOEXEC | flags, S_IRUSR | S_IWUSR);
         if (file < 0) continue;
         narrow(file);
         close(file);
@@ -94,7 +104,7 @@ void syncFolder(const std::string& path) {
 }
 
 void removeWithJournals(const std::string& path) {
-    for (const char* suffix : kFileSuffixes) unlink((path + suffix).c_str());
+    for (const FileBeside& beside : kFilesBeside) unlink((path + beside.suffix).c_str());
 }
 
 std::string errorIn(sqlite3* handle) {
@@ -177,10 +187,9 @@ std::optional<std::string> Storage::openFault() {
     if (!canWrite(folder)) {
         return unusable("the folder " + folder + " cannot be written", "make it writable");
     }
-    // SQLite would write through it, to wherever it leads.
-    for (const char* suffix : {"-journal", "-wal"}) {
-        if (isLink(m_path + suffix)) {
-            return unusable(std::string("its ") + suffix + " file is a symbolic link",
+    for (const FileBeside& beside : kFilesBeside) {
+        if (beside.refusesALink && isLink(m_path + beside.suffix)) {
+            return unusable(std::string("its ") + beside.suffix + " file is a symbolic link",
                             "put the file itself in its place");
         }
     }
@@ -193,9 +202,12 @@ std::optional<std::string> Storage::openFault() {
         if (isLink(creationPath())) return unusable("its -new file is a symbolic link", "remove it");
         return openAt(creationPath());
     }
-    for (const char* suffix : {"", "-wal"}) {
-        if (access((m_path + suffix).c_str(), F_OK) == 0 && !canWrite(m_path + suffix)) {
-            return unusable(*suffix ? "its -wal file cannot be written" : "it cannot be written", "make it writable");
+    for (const FileBeside& beside : kFilesBeside) {
+        const std::string path = m_path + beside.suffix;
+        if (beside.mustBeWritable && access(path.c_str(), F_OK) == 0 && !canWrite(path)) {
+            return unusable(*beside.suffix ? std::string("its ") + beside.suffix + " file cannot be written"
+                                           : "it cannot be written",
+                            "make it writable");
         }
     }
     return openAt(m_path);

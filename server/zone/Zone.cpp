@@ -30,15 +30,16 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     Transaction transaction(m_world);
     Session& session = m_sessions[connection];
     const UserId before = session.user;
-    const UserId leftBefore = session.leftBy;
     EntryRequest request{in, out, transaction, session, m_accounts};
 
     Result result = dispatch(frame.code, request);
     if (!in.ok() || (result == kOk && !transaction.commit())) result = kFailed;
-    session.leftBy = session.user != 0 ? 0 : before != 0 ? before : leftBefore;
     if (session.user != 0) {
+        session.leftBy = 0;
         connection->admit();
     } else if (before != 0) {
+        // He has left, or shown a bad token: the connection waits for an entry again, and still counts as his.
+        session.leftBy = before;
         connection->awaitEntry();
     }
     // A newer entry takes the place of the player's older connection, whether he has left that one or not.

@@ -54,6 +54,15 @@ public:
         return {text, false};
     }
 
+    // Takes nothing more, and waits until the server has ended the connection. That end waits behind the answer that
+    // the reader has not taken, but a byte sent after the request, which the server reads and drops, is answered by
+    // a reset once the server's end is closed.
+    void awaitCut() {
+        constexpr int kProbeInterval = 100;
+        pollfd end{m_socket, 0, 0};
+        while (poll(&end, 1, kProbeInterval) == 0) send(" ");
+    }
+
     // Whether something of an answer, or the end of the connection, has come.
     bool hasAnswer() const {
         pollfd source{m_socket, POLLIN, 0};
@@ -312,7 +321,7 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
         int receiveBuffer;
         size_t chunk;
         std::chrono::milliseconds interval;
-        // Then it reads as fast as it can, or, with no chunk, not at all for that long.
+        // Then it reads as fast as it can, or, with no chunk, not at all until it is cut.
         std::chrono::milliseconds slowly;
     };
     const std::pair<const char*, Reader> readers[] = {
@@ -322,15 +331,20 @@ TEST_F(SlowReaders, GetTheWholeFileForAsLongAsTheyTakeSomeAndAreCutOnceTheyTakeN
         // As a reader that keeps to a rate does: all that has come, at once, and then a wait.
         {"bursts further apart than the time-out", {0, 4 << 20, 2s, 6s}},
         // Behind the slowest pace within a few seconds, once the little that its window held is taken.
-        {"a stop", {4096, 0, 100ms, 10s}},
+        {"a stop", {4096, 0, 100ms, 0ms}},
     };
     std::vector<std::future<std::pair<bool, size_t>>> received;
     for (const auto& [what, pace] : readers) {
         received.push_back(std::async(std::launch::async, [&, pace = pace] {
             RawClient reader(m_server->ports().package, pace.receiveBuffer);
             reader.send(request("/packs/resUpdate/big.bin"));
-            auto [slowly, isCut] = pace.chunk ? reader.readSlowly(pace.chunk, pace.interval, pace.slowly)
-                                              : reader.readSlowly(1 << 16, pace.slowly, pace.slowly + pace.interval);
+            if (!pace.chunk) {
+                // The little that its window held, and then nothing.
+                const std::string held = reader.readSlowly(1 << 16, pace.interval, pace.interval).first;
+                reader.awaitCut();
+                return std::pair(true, held.size());
+            }
+            auto [slowly, isCut] = reader.readSlowly(pace.chunk, pace.interval, pace.slowly);
             // Then the rest, as fast as it comes, to the end.
             const auto rest = isCut ? std::pair<std::string, bool>() : reader.readSlowly(1 << 20, 1ms, 10min);
             return std::pair(isCut, bodyOf(slowly + rest.first).size());

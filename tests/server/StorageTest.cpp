@@ -361,8 +361,8 @@ TEST(Ids, AreNeverGivenAgainThoughTheirRowsAreGone) {
 // Writes fail as on a full disk: any file that grows past a few blocks is refused.
 TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     constexpr rlim_t kRoomLeft = 1024;
-    // Refused writes as fast as one client asks, for longer than a summary of the log takes to come.
-    constexpr auto kFlood = std::chrono::milliseconds(2500);
+    // Refused writes as fast as one client asks, many more than a summary of the log stands for.
+    constexpr int kFlood = 1000;
     const TempFolders folders;
     const std::string data = seededFolder(folders);
     const std::string logPath = folders.path("log");
@@ -373,7 +373,10 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     const pid_t full = fork();
     if (full == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{kRoomLeft, kRoomLeft};
+        rlimit limit{};
+        if (getrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(EXIT_FAILURE);
+        const rlim_t noLimit = limit.rlim_cur;
+        limit.rlim_cur = kRoomLeft;
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(EXIT_FAILURE);
         const CapturedLog log;
         auto server = Server::start(optionsFor(data));
@@ -383,6 +386,9 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         close(stop[1]);
         if (write(ports[1], &port, sizeof port) != sizeof port || read(stop[0], &end, 1) < 0) _exit(EXIT_FAILURE);
         server.reset();
+        // The log is the test's, however long the flood made it.
+        limit.rlim_cur = noLimit;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(EXIT_FAILURE);
         stage::Files::write(logPath, log.text());
         _exit(EXIT_SUCCESS);
     }
@@ -403,11 +409,7 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
         if (!isServing) break;
         EXPECT_EQ(loginReply(port, operation, code), R"({"reV":1})") << code;
     }
-    int flood = 0;
-    for (const auto end = std::chrono::steady_clock::now() + kFlood;
-         isServing && std::chrono::steady_clock::now() < end; ++flood) {
-        loginReply(port, "login", R"({"uType":2,"acc":"newcomer"})");
-    }
+    for (int i = 0; isServing && i < kFlood; ++i) loginReply(port, "login", R"({"uType":2,"acc":"newcomer"})");
 
     close(stop[1]);
     int status = 0;
@@ -421,7 +423,7 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     for (std::sregex_iterator match(written.begin(), written.end(), fullDisk), last; match != last; ++match, ++lines) {
         refusals += (*match)[3].matched ? std::stoi((*match)[3]) : 1;
     }
-    EXPECT_GE(refusals, flood) << written;
+    EXPECT_GE(refusals, kFlood) << written;
     // Each second, of each kind, a line and its summary, so a line stands for many.
     EXPECT_LE(lines * kRefusalsPerLine, refusals) << written;
 

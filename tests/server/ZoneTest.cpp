@@ -31,13 +31,18 @@ TEST_F(ZoneServer, AMalformedFrameClosesOnlyItsConnection) {
     EXPECT_EQ(bystander.ask(3008).result, 0u);
 }
 
-// The game connects before it loads its configuration, and enters only after that.
+// The game connects before it loads its configuration, and enters only after that: a slow load of 30 s takes a quarter
+// of the time that a server gives by default, and so does the wait here of a shorter time to enter.
 TEST_F(ZoneServer, LetsInAClientThatEntersLongAfterItConnected) {
     constexpr auto kSlowLoad = std::chrono::seconds(30);
+    static_assert(server::ConnectionLimits{}.entryTimeout >= 4 * kSlowLoad);
+    m_options.connections.entryTimeout = std::chrono::seconds(8);
+    restart();
+    ASSERT_TRUE(m_server) << m_log.text();
     const std::string token = logIn("veteran");
     TestClient& game = connect(m_server->ports().game);
     TestClient& resource = connect(m_server->ports().resource);
-    std::this_thread::sleep_for(kSlowLoad);
+    std::this_thread::sleep_for(m_options.connections.entryTimeout / 4);
     EXPECT_EQ(game.ask(3000, Body().string(token)).result, 0u);
     EXPECT_EQ(resource.ask(20000, Body().string(token).u32(0)).result, 0u);
 }

@@ -1,9 +1,7 @@
 #include "tools/drive/Player.h"
 
-#include <chrono>
 #include <cstdio>
 #include <sstream>
-#include <thread>
 
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
@@ -301,8 +299,8 @@ void Player::tellServer(const std::string& command) {
     if (verb == "ignore") m_session.setWaitsForReplies(false);
     const bool hangsUp = verb == "drop" || verb == "crash";
     if (verb == "release" || hangsUp) m_session.setWaitsForReplies(true);
-    // Nothing tells when a push or a hang-up has reached the network thread.
-    if (verb == "push" || hangsUp) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server
+    // listens; settling then takes it in.
     m_session.settle();
 }
 

@@ -1,10 +1,24 @@
+#include "model/friend/FriendListManage.h"
 #include "stage/base/Files.h"
 #include "stage/render/Image.h"
 #include "stage/text/Label.h"
 #include "tests/ui/KitFixture.h"
+#include "ui/common/LayerStack.h"
 #include "ui/friend/AddFriendsList.h"
+#include "ui/friend/FriendsInfoView.h"
 
-using Friends = KitFixture;
+class Friends : public KitFixture {
+protected:
+    // A friend who logged in that many minutes ago, listed on the friends screen.
+    static void befriend(uint32_t friendId, const std::string& name, uint32_t loginMinute) {
+        const auto entry = stage::makeRef<FriendListInfo>();
+        entry->setFriendId(friendId);
+        entry->setName(name);
+        entry->setLoginMinute(loginMinute);
+        entry->setHeroResId(kCaptainKind);
+        FriendListManage::getManage()->insertFriend(FriendInfo::kFriendTypeFriend, entry.get());
+    }
+};
 
 namespace {
 
@@ -45,4 +59,25 @@ TEST_F(Friends, TheApplicationCountKeepsClearOfItsFramesRim) {
             ASSERT_LT(int{std::max({pixel.r, pixel.g, pixel.b})}, 96) << x << "," << y;
         }
     }
+}
+
+// A friend who accepts the player's application while a card is on its way rebuilds the list under it: the card that
+// comes is still the one of the head that was tapped, wherever its friend now stands.
+TEST_F(Friends, ATappedFriendsCardOpensAfterAnAcceptedApplicationRebuiltTheList) {
+    befriend(11, "甲", 5);
+    befriend(12, "乙", 10);
+    control().switchToFriendsLayer(0);
+    director().advance(1);
+    const stage::Label* name = findLabel(kit::layersTopFirst().front(), "乙");
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(tapPicture(name->getParent(), "UIEquipRes/tongyongkuang1.png"));
+    ASSERT_EQ(waitCount(), 1u) << "the card is asked for";
+
+    befriend(13, "丙", 1);
+    announce(kCmdNotifyAcceptFriend);
+    announce(kCmdGetFriendInfo);
+    director().advance(1);
+    FriendsInfoView* card = kit::findTopmost<FriendsInfoView>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(findLabel(card, "乙"), nullptr);
 }

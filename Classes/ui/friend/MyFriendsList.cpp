@@ -96,13 +96,9 @@ void MyFriendsList::signTouchEvent() {
     GameControl::getControl()->loadChangeSignLayer();
 }
 
+// The host opens the card of the friend that the answered request names.
 void MyFriendsList::headTouchEvent(uint32_t friendId) {
-    m_headId = friendId;
     if (findFriend(friendId)) GameControl::getControl()->getFriendInfo(friendId);
-}
-
-int MyFriendsList::getHeadIndex() const {
-    return friends::indexIn(kList, m_headId);
 }
 
 void MyFriendsList::sendTouchEvent(uint32_t friendId) {

@@ -16,8 +16,6 @@ public:
     bool init() override;
     void initListView(int page) override;
 
-    // Where the friend whose head was tapped last stands now; -1 when he has left.
-    int getHeadIndex() const;
     // Gives stamina to as many of this page's friends as can still get some.
     void setOnKeySendSTR();
     void setChangeSign(const std::string& sign);
@@ -31,7 +29,6 @@ private:
     void sendTouchEvent(uint32_t friendId);
 
     stage::Label* m_signLabel = nullptr;
-    uint32_t m_headId = 0;
     // The friends of the current page who are active, and those of them who have had no gift today.
     std::vector<uint32_t> m_activeIds;
     std::vector<uint32_t> m_unsentIds;

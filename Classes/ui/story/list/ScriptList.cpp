@@ -11,6 +11,7 @@
 #include "stage/widget/ListView.h"
 #include "ui/common/hero/HeroLookup.h"
 #include "ui/common/layout/Builders.h"
+#include "ui/common/list/ListParts.h"
 #include "ui/common/panel/RZPannelFrame.h"
 #include "ui/hall/FunctionGate.h"
 
@@ -161,6 +162,14 @@ void ScriptList::setSectionDescriptiion(const std::string& text) {
     cell->setContentSize({width, label->getContentSize().height * 1.1f});
     cell->setTouchEnabled(true);
     m_listView->pushBackCustomItem(cell);
+}
+
+float ScriptList::getScrolled() const {
+    return kit::getScrolled(m_listView);
+}
+
+void ScriptList::scrollTo(float scrolled) {
+    kit::scrollTo(m_listView, scrolled);
 }
 
 void ScriptList::sweepButtonTouchEvent(uint32_t sectionId) {

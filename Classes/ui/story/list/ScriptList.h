@@ -40,6 +40,9 @@ public:
     void setSectionCell(const Section& section, uint32_t passStar);
     void setActivitySectionCell(const Section& section, bool open);
     void setSectionDescriptiion(const std::string& text);
+    // How far from its top the list is scrolled, for a list built anew in its place.
+    float getScrolled() const;
+    void scrollTo(float scrolled);
 
     // What the tutorial does in place of a tap on the first cell.
     void setGuideChapterEvent() { report(kFirstStoryId, kTapStory); }

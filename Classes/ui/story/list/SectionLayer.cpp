@@ -53,7 +53,9 @@ void SectionLayer::addTabBar() {
     bar->pushAsLayer();
 }
 
+// A list built again stands where the player had scrolled the old one.
 void SectionLayer::createStoryList() {
+    const float scrolled = m_list ? m_list->getScrolled() : 0;
     getContentNode()->removeChild(m_list);
     m_list = kit::add(getContentNode(), ScriptList::create(this), {0, 139});
     const StoryRes* story = ResPool::getStoryResPool()->getRes(m_storyId);
@@ -66,6 +68,7 @@ void SectionLayer::createStoryList() {
         if (const SectionRes* section = ResPool::getSectionResPool()->getRes(*id)) addSection(*section);
     }
     if (m_type != kStoryActivity) m_list->setSectionDescriptiion(story->getDescription());
+    if (scrolled > 0) m_list->scrollTo(scrolled);
 }
 
 void SectionLayer::addSection(const SectionRes& section) {
@@ -170,8 +173,13 @@ void SectionLayer::onAssistsGathered(int result) {
 }
 
 int SectionLayer::updateNotify(int code, int result, const void* data) {
-    // A battle that never began leaves the lesson at the section it points to.
-    if (code == kNotifyResynced && kit::getResyncNotice(data).findSent(this, kCmdBattleBegin)) setGuide();
+    if (code == kNotifyResynced) {
+        // The runs, stars and open states as fetched: after the day's turn a used-up section may be played again.
+        createStoryList();
+        // A battle that never began leaves the lesson at the section it points to.
+        if (kit::getResyncNotice(data).findSent(this, kCmdBattleBegin)) setGuide();
+        return 0;
+    }
     switch (code) {
         case kCmdBattleBegin:
             if (!game().getkDebug()) return 0;

@@ -136,10 +136,9 @@ int FriendsLayer::onCardArrived(int result) {
     if (result == kErrFailed) FriendListManage::getManage()->clearFriend(kFriendTypeSearch);
     if (result != 0) return result == kErrFailed;
 
-    // The friend that the request named: a push may have built the pane anew since his head was tapped.
-    if (shown<MyFriendsList>()) {
+    if (const MyFriendsList* list = shown<MyFriendsList>()) {
         const SentRequest* asked = game().answering();
-        const int index = asked && asked->isFrom(this) ? friends::indexIn(kFriendTypeFriend, asked->number(0)) : -1;
+        const int index = asked && asked->isFrom(this) ? list->getHeadIndex() : -1;
         if (index >= 0) game().switchToFriendsInfoView(index, kFriendTypeFriend, true);
     } else if (shown<AddFriendsList>() && !m_noSearchResult) {
         game().switchToFriendsInfoView(0, kFriendTypeSearch, true);

@@ -96,9 +96,15 @@ void MyFriendsList::signTouchEvent() {
     GameControl::getControl()->loadChangeSignLayer();
 }
 
-// The host opens the card of the friend that the answered request names.
 void MyFriendsList::headTouchEvent(uint32_t friendId) {
     if (findFriend(friendId)) GameControl::getControl()->getFriendInfo(friendId);
+}
+
+// From the answered request, not from the pane: a push may have built the pane anew since the head was tapped.
+int MyFriendsList::getHeadIndex() const {
+    const SentRequest* asked = GameControl::getControl()->answering();
+    if (!asked || asked->code != kCmdGetFriendInfo) return -1;
+    return friends::indexIn(kList, asked->number(0));
 }
 
 void MyFriendsList::sendTouchEvent(uint32_t friendId) {

@@ -16,6 +16,9 @@ public:
     bool init() override;
     void initListView(int page) override;
 
+    // Where the friend whose card the answered request asked for stands now; -1 when he has left.
+    int getHeadIndex() const;
+
     // Gives stamina to as many of this page's friends as can still get some.
     void setOnKeySendSTR();
     void setChangeSign(const std::string& sign);

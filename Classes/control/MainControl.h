@@ -109,14 +109,6 @@ public:
     static int registerAccount(const std::string& account, const std::string& password);
     static int logoutAccount();
     static int bindAccount(const std::string& account, const std::string& password);
-    // Whom a login with the stored details logs in as: his kind of user, as the login server numbers it, his account
-    // and his password. A tourist is known by the device's identifier alone.
-    struct LoginUser {
-        int userType = 0;
-        std::string account;
-        std::string password;
-    };
-    static LoginUser storedUser();
     static int loginCallback(int status, RZHttpParam* param, std::vector<char>* body);
 
     // The resource server: login/resource/MainControlResServer.cpp

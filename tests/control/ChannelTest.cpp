@@ -674,6 +674,25 @@ TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnl
     EXPECT_FALSE(enterAnew("winner"));
 }
 
+// A platform login leaves the tourist flag as an earlier login set it; the player is the account his login was let in
+// as, whatever the flag said when he won.
+TEST_F(Loading, AWonBattlesEndIsOwedToTheAccountLetInWhateverTheTouristFlagSays) {
+    DeviceInfo& device = *DeviceInfo::getDeviceInfo();
+    device.setIsTourist(1);
+    device.setAccount("platform-player");
+    finishLoad();
+    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
+    battle.setBattleId(7);
+    battle.setIsWin(true);
+    control().postBattleEnd();
+
+    GameControl::destroy();
+    device.setIsTourist(0);
+    startScene();
+    announce(kCmdEnterPartServer);
+    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
+}
+
 TEST_F(Loading, AConfigurationWithoutRulesIsReportedInsteadOfRun) {
     GameControl::destroy();
     std::filesystem::remove(engine::RZEngine::getWriteablePath("res.db"));

@@ -44,12 +44,13 @@ stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
     return heroes;
 }
 
-// Who plays, and where: an end is sent to no other player.
+// Who plays, and where: an end is sent to no other player. The account is the name the login server gave the last
+// login that it let in; the tourist flag is not asked, since a platform login leaves it as an earlier login set it.
 std::string currentLogin() {
+    const DeviceInfo& device = *DeviceInfo::getDeviceInfo();
     const PartInfo* zone = PartInfo::getSelectPart();
-    const MainControl::LoginUser user = MainControl::storedUser();
-    return stage::format("%s|%u|%d|%s", DeviceInfo::getDeviceInfo()->getLoginServerAddress().c_str(),
-                         zone ? zone->getPartID() : 0, user.userType, user.account.c_str());
+    return stage::format("%s|%u|%s", device.getLoginServerAddress().c_str(), zone ? zone->getPartID() : 0,
+                         device.getAccount().c_str());
 }
 
 }  // namespace

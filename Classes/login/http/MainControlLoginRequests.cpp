@@ -20,10 +20,23 @@ void rememberAccount(const std::string& account, const std::string& password) {
     device().setPassword(password);
 }
 
-MainControl::LoginUser userFor(int mode, const std::string& account, const std::string& password) {
+// Whom a login logs in as: his kind of user, as the login server numbers it, his account and his password. A tourist
+// is known by the device's identifier alone.
+struct LoginUser {
+    int userType = kUserWithAccount;
+    std::string account;
+    std::string password;
+};
+
+LoginUser storedUser() {
+    if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
+    return {kUserWithAccount, device().getAccount(), device().getPassword()};
+}
+
+LoginUser userFor(int mode, const std::string& account, const std::string& password) {
     switch (mode) {
         case MainControl::kLoginByAccount: return {kUserWithAccount, account, password};
-        case MainControl::kLoginAsStored: return MainControl::storedUser();
+        case MainControl::kLoginAsStored: return storedUser();
         case MainControl::kLoginByPlatform: return {kUserOfPlatform, account, ""};
         default: return {};
     }
@@ -38,11 +51,6 @@ int send(MainControl::HttpType type, const char* path, JsonObject& document) {
 }
 
 }  // namespace
-
-MainControl::LoginUser MainControl::storedUser() {
-    if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
-    return {kUserWithAccount, device().getAccount(), device().getPassword()};
-}
 
 int MainControl::loginAccount(const std::string& account, const std::string& password, int mode) {
     destroyLoginInfo();

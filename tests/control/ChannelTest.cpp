@@ -432,22 +432,24 @@ TEST_F(Prompt, AScreenNamesItselfForWhatItsTimersSend) {
     EXPECT_THAT(above->ownUnanswered[0].numbers, ElementsAre(43u));
 }
 
+// Ends the device's battle as won, and sends its end.
+void winBattle(uint32_t battleId) {
+    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
+    battle.setBattleId(battleId);
+    battle.setIsWin(true);
+    GameControl::getControl()->postBattleEnd();
+}
+
 // A retry sends again the won battle's end that is still owed, whatever battle the device has begun since. The server
 // refuses an end that it has had, so only the first sending's refusal is news.
 TEST_F(Prompt, ARetrySendsAgainTheEndStillOwedWhateverBattleHasBegunSince) {
-    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
-    const auto win = [&battle](uint32_t battleId) {
-        battle.setBattleId(battleId);
-        battle.setIsWin(true);
-        control().postBattleEnd();
-    };
-    win(6);
+    winBattle(6);
     announce(kCmdBattleEnd, kErrBadBattleResult);
     EXPECT_EQ(textOf(control().lastLayer()), "战斗结果异常");
     press<MsgNotify>(0);
 
-    win(7);
-    battle.battleInit();
+    winBattle(7);
+    StatusManage::getStatusManage()->getBattleStatus()->battleInit();
     announce(kNotifyNetLost);
     press<ControlNotify>(0);
     announce(kCmdEnterPartServer);
@@ -649,10 +651,7 @@ TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnl
     device.setIsTourist(0);
     device.setAccount("winner");
     finishLoad();
-    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
-    battle.setBattleId(7);
-    battle.setIsWin(true);
-    control().postBattleEnd();
+    winBattle(7);
     const auto enterAnew = [](const char* account) {
         GameControl::destroy();
         DeviceInfo::getDeviceInfo()->setAccount(account);
@@ -662,10 +661,7 @@ TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnl
     };
 
     EXPECT_FALSE(enterAnew("other"));
-    BattleStatus& otherBattle = *StatusManage::getStatusManage()->getBattleStatus();
-    otherBattle.setBattleId(3);
-    otherBattle.setIsWin(true);
-    control().postBattleEnd();
+    winBattle(3);
     announce(kCmdBattleEnd);
     EXPECT_TRUE(enterAnew("winner"));
     // Refused, as the server refuses an end that it has had: the record fetched next tells the rest.
@@ -681,10 +677,7 @@ TEST_F(Loading, AWonBattlesEndIsOwedToTheAccountLetInWhateverTheTouristFlagSays)
     device.setIsTourist(1);
     device.setAccount("platform-player");
     finishLoad();
-    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
-    battle.setBattleId(7);
-    battle.setIsWin(true);
-    control().postBattleEnd();
+    winBattle(7);
 
     GameControl::destroy();
     device.setIsTourist(0);

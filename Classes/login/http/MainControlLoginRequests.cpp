@@ -10,6 +10,12 @@ namespace {
 constexpr int kUserWithAccount = 0;
 constexpr int kUserOfPlatform = 2;
 
+struct Credentials {
+    int userType = kUserWithAccount;
+    std::string account;
+    std::string password;
+};
+
 DeviceInfo& device() {
     return *DeviceInfo::getDeviceInfo();
 }
@@ -20,23 +26,12 @@ void rememberAccount(const std::string& account, const std::string& password) {
     device().setPassword(password);
 }
 
-// Whom a login logs in as: his kind of user, as the login server numbers it, his account and his password. A tourist
-// is known by the device's identifier alone.
-struct LoginUser {
-    int userType = kUserWithAccount;
-    std::string account;
-    std::string password;
-};
-
-LoginUser storedUser() {
-    if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
-    return {kUserWithAccount, device().getAccount(), device().getPassword()};
-}
-
-LoginUser userFor(int mode, const std::string& account, const std::string& password) {
+Credentials credentialsFor(int mode, const std::string& account, const std::string& password) {
     switch (mode) {
         case MainControl::kLoginByAccount: return {kUserWithAccount, account, password};
-        case MainControl::kLoginAsStored: return storedUser();
+        case MainControl::kLoginAsStored:
+            if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
+            return {kUserWithAccount, device().getAccount(), device().getPassword()};
         case MainControl::kLoginByPlatform: return {kUserOfPlatform, account, ""};
         default: return {};
     }
@@ -55,7 +50,7 @@ int send(MainControl::HttpType type, const char* path, JsonObject& document) {
 int MainControl::loginAccount(const std::string& account, const std::string& password, int mode) {
     destroyLoginInfo();
     if (mode == kLoginByAccount) rememberAccount(account, password);
-    const LoginUser user = userFor(mode, account, password);
+    const Credentials user = credentialsFor(mode, account, password);
 
     JsonObject document;
     document.put("uType", user.userType).put("acc", user.account).put("pwd", user.password);

@@ -34,9 +34,7 @@ stage::Scene* ResControl::buildScene() {
 }
 
 void ResControl::updateForCommand(uint32_t cmd, uint32_t result, const void* data) {
-    stage::RefVector<RZDrawLayer> layers;
-    for (int index = getLayerCount() - 1; index >= 0; --index) layers.push_back(getLayer(index));
-    for (RZDrawLayer* layer : layers) {
+    for (RZDrawLayer* layer : snapshotLayers()) {
         auto* listener = dynamic_cast<LoginNotify*>(layer);
         if (listener && listener->updateNotify(static_cast<int>(cmd), static_cast<int>(result), data) == 1) return;
     }

@@ -74,7 +74,8 @@ public:
     static GameControl* getControl() { return sm_control; }
 
     // Names a screen as the sender of what is sent while it lasts: a walk's screen, or one sending from its own timers,
-    // which no walk names. It does nothing outside the game scene, and outlives a controller ended meanwhile.
+    // which no walk names; null names no sender. It does nothing outside the game scene, and outlives a controller
+    // ended meanwhile.
     class SendingAs {
     public:
         explicit SendingAs(RZDrawLayer* screen);
@@ -477,9 +478,8 @@ private:
     // Sends what a fetch of the state asks for itself, which no screen sent.
     template <class Send>
     void sendForFetch(Send send) {
-        m_fetchSends = true;
+        const SendingAs none(nullptr);
         send();
-        m_fetchSends = false;
     }
     // The screen that the current walk offers a reply or a form to, if any: GameControlChannel.cpp
     const RZDrawLayer* actingScreen() const;
@@ -535,7 +535,6 @@ private:
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
-    bool m_fetchSends = false;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.

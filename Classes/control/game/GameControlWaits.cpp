@@ -29,9 +29,9 @@ int GameControl::waitEvent(uint32_t code, bool visible) {
 void GameControl::awaitReply(SentRequest sent, bool visible) {
     logEvent("waitEvent", sent.code);
     sent.sender = actingScreen();
-    // Otherwise the touch that sent it reached the topmost screen, which layers such as a tab bar's may lie above; what
-    // a fetch asks for itself has no sender.
-    for (int i = getLayerCount() - 1; !m_fetchSends && !sent.sender && i >= 0; --i) {
+    // Without a walk or a screen named as sender, the touch that sent it reached the topmost screen, which layers such
+    // as a tab bar's may lie above.
+    for (int i = getLayerCount() - 1; m_acting.empty() && !sent.sender && i >= 0; --i) {
         if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
     }
     waits().addCmd(std::move(sent), visible);

@@ -153,6 +153,10 @@ public:
     int clearEvent();
     // The request that the reply now offered to the screens answers; null outside a reply, or for one not awaited.
     const SentRequest* answering() const { return m_answering ? &*m_answering : nullptr; }
+    // The same when the screen sent that request; null for another's.
+    const SentRequest* answeringFrom(const stage::Ref* screen) const {
+        return m_answering && m_answering->isFrom(screen) ? &*m_answering : nullptr;
+    }
     // 1 when nothing is awaited. Otherwise 0, and the overlay stays up until every reply has come.
     int flushWaitEvent();
     // Whether the waiting overlay or a connection prompt covers the screen. Both lie over the stack, not in it, and

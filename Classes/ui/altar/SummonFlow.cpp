@@ -88,8 +88,8 @@ bool SummonFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 }
 
 std::optional<SummonOrder> SummonFlow::handleSummoned(uint32_t result, const void* data, uint32_t mustDropFive) {
-    const SentRequest* sent = game().answering();
-    if (!sent || !sent->isFrom(m_owner) || result != kErrNone) return std::nullopt;
+    const SentRequest* sent = game().answeringFrom(m_owner);
+    if (!sent || result != kErrNone) return std::nullopt;
     const SummonOrder order = orderOf(*sent);
     pay(order);
     const auto* results = static_cast<const SummonResultMap*>(data);

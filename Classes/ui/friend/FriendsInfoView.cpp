@@ -85,9 +85,9 @@ int FriendsInfoView::onCardArrived(int result) {
         return 1;
     }
     // The neighbour that the card asked for, if he is still listed.
-    const SentRequest* asked = GameControl::getControl()->answering();
+    const SentRequest* asked = GameControl::getControl()->answeringFrom(this);
     FriendListInfo* neighbour =
-        asked && asked->isFrom(this) ? FriendListManage::getManage()->getFriendById(m_type, asked->number(0)) : nullptr;
+        asked ? FriendListManage::getManage()->getFriendById(m_type, asked->number(0)) : nullptr;
     if (result == 0 && neighbour) setFriendsInfoView(neighbour);
     comeToRest();
     return result == 0;

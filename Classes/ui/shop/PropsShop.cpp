@@ -105,8 +105,8 @@ int PropsShop::updateNotify(int code, int result, const void* data) {
     // What was bought is the record's: the reply does not say. Its price has not changed since, as only this reply's
     // own afterwards can.
     if (result != 0) return 1;
-    const SentRequest* sent = game().answering();
-    const MallRes* goods = sent && sent->isFrom(this) ? shop::findGoods(sent->number(0)) : nullptr;
+    const SentRequest* sent = game().answeringFrom(this);
+    const MallRes* goods = sent ? shop::findGoods(sent->number(0)) : nullptr;
     Mall* entry = goods ? MallPool::getMallPool()->getMallInfo(goods->getResId()) : nullptr;
     if (!entry) return 0;
     shop::Purchase answered{.goods = goods, .count = sent->number(2), .unitPrice = goods->getCurPrice()};

@@ -88,8 +88,8 @@ bool BagFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 
 bool BagFlow::handleNotify(uint32_t code, uint32_t result, const void* data) {
     // Which bag grew is the record's: the reply gives only the new size.
-    const SentRequest* sent = code == kCmdExtendBag ? game().answering() : nullptr;
-    if (!sent || !sent->isFrom(m_owner)) return false;
+    const SentRequest* sent = code == kCmdExtendBag ? game().answeringFrom(m_owner) : nullptr;
+    if (!sent) return false;
     const Bag bag = sent->number(0) == kHeroBag ? kHeroBag : kItemBag;
     if (result != 0 || !data) {
         game().loadMsgNotify(MsgNotify::kOk, "扩充失败");

@@ -78,8 +78,8 @@ bool StaminaOffer::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
 
 bool StaminaOffer::handleNotify(const stage::Ref* screen, uint32_t code, uint32_t result, stage::Node* content) {
     // Only the purchase that the screen sent is charged and granted here; any other 2026 is its sender's.
-    const SentRequest* sent = code == kCmdBuyProps ? game().answering() : nullptr;
-    if (!sent || !sent->isFrom(screen) || sent->number(0) != kGoodsId || result != 0 || !goods()) return false;
+    const SentRequest* sent = code == kCmdBuyProps ? game().answeringFrom(screen) : nullptr;
+    if (!sent || sent->number(0) != kGoodsId || result != 0 || !goods()) return false;
     PropsPool::getPropsPool()->subPlayerProperty(kPropsDiamond, getPrice());
     grantItem();
     if (Mall* bought = MallPool::getMallPool()->getMallInfo(kGoodsId)) bought->addCount(1);

@@ -192,8 +192,7 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
             return 1;
         case kCmdGetOnlineStranger: {
             // The result screen also asks for strangers, and that reply may reach this screen.
-            const SentRequest* sent = game().answering();
-            if (sent && sent->isFrom(this)) onAssistsGathered(result);
+            if (game().answeringFrom(this)) onAssistsGathered(result);
             return 1;
         }
         case kCmdSweepEnd:

@@ -137,8 +137,8 @@ int FriendsLayer::onCardArrived(int result) {
     if (result != 0) return result == kErrFailed;
 
     if (const MyFriendsList* list = shown<MyFriendsList>()) {
-        const SentRequest* asked = game().answering();
-        const int index = asked && asked->isFrom(this) ? list->getHeadIndex() : -1;
+        const SentRequest* asked = game().answeringFrom(this);
+        const int index = asked ? list->getHeadIndex(*asked) : -1;
         if (index >= 0) game().switchToFriendsInfoView(index, kFriendTypeFriend, true);
     } else if (shown<AddFriendsList>() && !m_noSearchResult) {
         game().switchToFriendsInfoView(0, kFriendTypeSearch, true);

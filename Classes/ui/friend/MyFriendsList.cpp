@@ -101,10 +101,8 @@ void MyFriendsList::headTouchEvent(uint32_t friendId) {
 }
 
 // From the answered request, not from the pane: a push may have built the pane anew since the head was tapped.
-int MyFriendsList::getHeadIndex() const {
-    const SentRequest* asked = GameControl::getControl()->answering();
-    if (!asked || asked->code != kCmdGetFriendInfo) return -1;
-    return friends::indexIn(kList, asked->number(0));
+int MyFriendsList::getHeadIndex(const SentRequest& asked) const {
+    return friends::indexIn(kList, asked.number(0));
 }
 
 void MyFriendsList::sendTouchEvent(uint32_t friendId) {

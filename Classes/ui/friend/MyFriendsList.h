@@ -6,6 +6,7 @@
 #include "ui/common/list/BackpackBase.h"
 
 class FriendListInfo;
+struct SentRequest;
 
 // The first pane of the friends screen: the player's signature, and his friends in pages with their gift buttons.
 // Its rows know their friends by id, because a push may change the list beneath them at any time.
@@ -16,8 +17,8 @@ public:
     bool init() override;
     void initListView(int page) override;
 
-    // Where the friend whose card the answered request asked for stands now; -1 when he has left.
-    int getHeadIndex() const;
+    // Where the friend whose card the request asked for stands now; -1 when he has left.
+    int getHeadIndex(const SentRequest& asked) const;
 
     // Gives stamina to as many of this page's friends as can still get some.
     void setOnKeySendSTR();

@@ -76,9 +76,8 @@ uint32_t countOffered(uint32_t storyId, uint32_t sectionId) {
 offer_box::Asker askPrice(uint32_t storyId, uint32_t sectionId, bool once) {
     auto count = std::make_shared<uint32_t>(0);
     return [=]() -> std::optional<offer_box::Question> {
-        *count = once ? 1 : countOffered(storyId, sectionId);
-        if (*count == 0 || (once && isExpert(storyId) && getExpertTriesLeft(sectionId) == 0)) return std::nullopt;
-        if (paidRunsOf(*count) == 0) return std::nullopt;
+        *count = std::min(once ? 1 : kMostAtOnce, countOffered(storyId, sectionId));
+        if (*count == 0 || paidRunsOf(*count) == 0) return std::nullopt;
         return offer_box::Question{MsgNotify::kOkCancel,
                                    format("花费%u钻石扫荡%u次，是否继续？", costOf(*count), paidRunsOf(*count)),
                                    once ? kMsgSweepOnceCost : kMsgSweepManyCost, count.get()};

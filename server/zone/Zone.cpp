@@ -3,6 +3,7 @@
 #include "server/commands/Families.h"
 #include "server/rules/Progress.h"
 #include "server/social/Residents.h"
+#include "stage/base/Log.h"
 
 namespace server {
 namespace {
@@ -52,7 +53,7 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     if (result == kOk) {
         deliver(transaction.pushes());
     } else {
-        m_refusals.note(session.user, frame.code, result);
+        m_refusals.note(stage::format("player %u: command %u refused with %u", session.user, frame.code, result));
     }
 }
 

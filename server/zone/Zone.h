@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "server/net/Connection.h"
-#include "server/zone/RefusalLog.h"
+#include "server/store/RepeatedLines.h"
 #include "server/zone/Request.h"
 
 namespace server {
@@ -33,7 +33,8 @@ private:
     const Accounts& m_accounts;
     std::map<uint32_t, Result (*)(Request&)> m_handlers;
     std::map<ConnectionPtr, Session> m_sessions;
-    RefusalLog m_refusals;
+    // Refused commands, each kind written once, with its repeats summed up once a second.
+    RepeatedLines m_refusals{"commands refused"};
 };
 
 }  // namespace server

@@ -187,9 +187,8 @@ struct Lanes {
     // A reader that takes none of its answer for this long has stopped.
     Clock::duration stallTimeout;
     // Connections whose answer the kernel could not take at once, such as slow downloads: they have places of their
-    // own, so that readers however slow never hold back the others.
+    // own, as many as the others, so that readers however slow never hold back the others.
     size_t sending = 0;
-    size_t maxSending = 0;
 
     bool isFull() const { return open - sending >= maxOpen; }
 };
@@ -364,7 +363,7 @@ private:
                                   [this, self = shared_from_this()](asio::error_code error, size_t written) {
                                       if (error) return close();
                                       m_sent += written;
-                                      if (m_sent < total() && !m_isSending && m_lanes.sending < m_lanes.maxSending) {
+                                      if (m_sent < total() && !m_isSending && m_lanes.sending < m_lanes.maxOpen) {
                                           m_isSending = true;
                                           ++m_lanes.sending;
                                           m_lanes.changed();
@@ -501,8 +500,7 @@ struct HttpHost::State {
                 .slowWorkers = slowWorkers,
                 .maxOpen = connectionCap(),
                 .changed = [this] { changed(); },
-                .stallTimeout = stallTimeout,
-                .maxSending = connectionCap()} {}
+                .stallTimeout = stallTimeout} {}
 
     // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
     void admit() {

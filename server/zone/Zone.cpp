@@ -94,6 +94,11 @@ void Zone::tick() {
 
 void Zone::dismiss(UserId user) {
     closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
+    act([user](Transaction& world) {
+        const Player* player = world.find(user);
+        if (player && !player->offeredStrangers.empty()) world.edit(user)->offeredStrangers.clear();
+        return kOk;
+    });
 }
 
 void Zone::deliver(const std::vector<Push>& pushes) {

@@ -22,7 +22,8 @@ public:
     // Greets the clients that have loaded, and gives the residents their turn.
     void tick();
     void summarizeRefusals() { m_refusals.summarize(); }
-    // Closes the player's connections, once the token that they showed is no longer his.
+    // Closes the player's connections, once the token that they showed is no longer his, and forgets the strangers
+    // offered to them: the client starts afresh, and lists none of those.
     void dismiss(UserId user);
 
 private:

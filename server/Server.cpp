@@ -89,16 +89,10 @@ struct Server::Parts {
           world(*storage, options.seed.value_or(randombytes_random())),
           zone(world, accounts, options.isControlled),
           resources(accounts, downloads, configurationPath(options)) {
-        // A new login or a logout ends what entered with the older token, which a thief may have shown. The client
-        // then starts afresh, and lists none of the strangers offered to it before.
+        // A new login or a logout ends what entered with the older token, which a thief may have shown.
         loginAccounts.onTokenChange([this](UserId user) {
             zone.dismiss(user);
             resources.dismiss(user);
-            zone.act([user](Transaction& world) {
-                const Player* player = world.find(user);
-                if (player && !player->offeredStrangers.empty()) world.edit(user)->offeredStrangers.clear();
-                return kOk;
-            });
         });
     }
 

@@ -187,9 +187,8 @@ struct Lanes {
     // A reader that takes none of its answer for this long has stopped.
     Clock::duration stallTimeout;
     // Connections whose answer the kernel could not take at once, such as slow downloads: they have places of their
-    // own, so that readers however slow never hold back the others.
+    // own, as many as the others, so that readers however slow never hold back the others.
     size_t sending = 0;
-    size_t maxSending = 0;
 
     bool isFull() const { return open - sending >= maxOpen; }
 };
@@ -338,7 +337,7 @@ private:
         if (!m_socket.is_open()) return;
         m_unsent = std::move(text);
         m_sent = m_isProbed ? kAnswerStart.size() : 0;
-        m_delivered = delivered();
+        m_delivered = delivered(unacknowledged());
         m_progressAt = m_sendingSince = Clock::now();
         watchReader(kProgressCheck);
         sendMore();
@@ -364,7 +363,7 @@ private:
                                   [this, self = shared_from_this()](asio::error_code error, size_t written) {
                                       if (error) return close();
                                       m_sent += written;
-                                      if (m_sent < total() && !m_isSending && m_lanes.sending < m_lanes.maxSending) {
+                                      if (m_sent < total() && !m_isSending && m_lanes.sending < m_lanes.maxOpen) {
                                           m_isSending = true;
                                           ++m_lanes.sending;
                                           m_lanes.changed();
@@ -379,7 +378,7 @@ private:
         m_unsent = {};
         asio::error_code ignored;
         m_socket.shutdown(tcp::socket::shutdown_send, ignored);
-        if (isDelivered()) return letGo();
+        if (isDelivered(unacknowledged())) return letGo();
         watchReader(kFirstDeliveryCheck);
     }
 
@@ -400,11 +399,13 @@ private:
         m_timer.async_wait([this, self = shared_from_this(), interval](asio::error_code error) {
             // A look that was due just as the answer was let go does not count.
             if (error || !m_socket.is_open() || m_isLetGo) return;
-            if (const size_t taken = delivered(); taken > m_delivered) {
+            // One look at the kernel's queue, so that what was taken and whether it is all are of the same moment.
+            const auto held = unacknowledged();
+            if (const size_t taken = delivered(held); taken > m_delivered) {
                 m_delivered = taken;
                 m_progressAt = Clock::now();
             }
-            if (m_isAnswered && isDelivered()) return letGo();
+            if (m_isAnswered && isDelivered(held)) return letGo();
             if (Clock::now() - m_progressAt >= m_lanes.stallTimeout && isBehind()) return close();
             watchReader(m_isAnswered ? std::min<Clock::duration>(2 * interval, kProgressCheck) : kProgressCheck);
         });
@@ -418,10 +419,7 @@ private:
     }
 
     // Of the bytes handed to the kernel, those that the reader's side has taken.
-    size_t delivered() {
-        const auto held = unacknowledged();
-        return held ? m_sent - std::min(m_sent, *held) : m_delivered;
-    }
+    size_t delivered(std::optional<size_t> held) const { return held ? m_sent - std::min(m_sent, *held) : m_delivered; }
 
     // Behind the slowest pace that a reader may keep.
     bool isBehind() const {
@@ -429,7 +427,7 @@ private:
         return static_cast<double>(m_delivered) < kSlowestPace * sending.count();
     }
 
-    bool isDelivered() { return unacknowledged().value_or(0) == 0; }
+    static bool isDelivered(std::optional<size_t> held) { return held.value_or(0) == 0; }
 
     // Replaces the earlier limit.
     void limitTo(Clock::duration limit) {
@@ -501,8 +499,7 @@ struct HttpHost::State {
                 .slowWorkers = slowWorkers,
                 .maxOpen = connectionCap(),
                 .changed = [this] { changed(); },
-                .stallTimeout = stallTimeout,
-                .maxSending = connectionCap()} {}
+                .stallTimeout = stallTimeout} {}
 
     // Takes the next connection once there is room for it; those beyond the cap wait in the backlog.
     void admit() {

@@ -3,6 +3,7 @@
 #include "server/commands/Families.h"
 #include "server/rules/Progress.h"
 #include "server/social/Residents.h"
+#include "stage/base/Log.h"
 
 namespace server {
 namespace {
@@ -52,7 +53,7 @@ void Zone::onFrame(const ConnectionPtr& connection, const Frame& frame) {
     if (result == kOk) {
         deliver(transaction.pushes());
     } else {
-        m_refusals.note(session.user, frame.code, result);
+        m_refusals.note(stage::format("player %u: command %u refused with %u", session.user, frame.code, result));
     }
 }
 
@@ -93,6 +94,11 @@ void Zone::tick() {
 
 void Zone::dismiss(UserId user) {
     closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
+    act([user](Transaction& world) {
+        const Player* player = world.find(user);
+        if (player && !player->offeredStrangers.empty()) world.edit(user)->offeredStrangers.clear();
+        return kOk;
+    });
 }
 
 void Zone::deliver(const std::vector<Push>& pushes) {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "server/net/Connection.h"
-#include "server/zone/RefusalLog.h"
+#include "server/store/RepeatedLines.h"
 #include "server/zone/Request.h"
 
 namespace server {
@@ -22,7 +22,8 @@ public:
     // Greets the clients that have loaded, and gives the residents their turn.
     void tick();
     void summarizeRefusals() { m_refusals.summarize(); }
-    // Closes the player's connections, once the token that they showed is no longer his.
+    // Closes the player's connections, once the token that they showed is no longer his, and forgets the strangers
+    // offered to them: the client starts afresh, and lists none of those.
     void dismiss(UserId user);
 
 private:
@@ -33,7 +34,8 @@ private:
     const Accounts& m_accounts;
     std::map<uint32_t, Result (*)(Request&)> m_handlers;
     std::map<ConnectionPtr, Session> m_sessions;
-    RefusalLog m_refusals;
+    // Refused commands, each kind written once, with its repeats summed up once a second.
+    RepeatedLines m_refusals{"commands refused"};
 };
 
 }  // namespace server

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "server/Server.h"
@@ -418,14 +417,10 @@ TEST(FullDisk, AnswersALoginThatCannotBeStoredWithTheFailureResult) {
     close(ports[0]);
     // Each kind of refusal is written once, and its repeats are summed up once a second.
     const std::string written = bytesOf(logPath);
-    const std::regex fullDisk("database: (disk I/O error|database or disk is full)(, and ([0-9]+) more like it)?\n");
-    int lines = 0, refusals = 0;
-    for (std::sregex_iterator match(written.begin(), written.end(), fullDisk), last; match != last; ++match, ++lines) {
-        refusals += (*match)[3].matched ? std::stoi((*match)[3]) : 1;
-    }
-    EXPECT_GE(refusals, kFlood) << written;
+    const Summed refusals = summed(written, "database: (disk I/O error|database or disk is full)");
+    EXPECT_GE(refusals.repeats, kFlood) << written;
     // Each second, of each kind, a line and its summary, so a line stands for many.
-    EXPECT_LE(lines * kRefusalsPerLine, refusals) << written;
+    EXPECT_LE(refusals.lines * kRefusalsPerLine, refusals.repeats) << written;
 
     // Nothing was lost, and nothing half kept.
     const CapturedLog log;

@@ -1,4 +1,3 @@
-#include <regex>
 #include <thread>
 
 #include "server/rules/Random.h"
@@ -71,16 +70,10 @@ TEST_F(ZoneServer, SumsUpRepeatedRefusalsInTheLog) {
     const std::string& log = m_log.text();
     for (const char* code : {"4242", "4243"}) {
         const std::string line = stage::format("player %u: command %s refused with 1", kVeteran, code);
-        const std::regex kind(line + "(, and ([0-9]+) more like it)?\n");
-        int refusals = 0;
-        int lines = 0;
-        for (std::sregex_iterator match(log.begin(), log.end(), kind), end; match != end; ++match) {
-            refusals += (*match)[2].matched ? std::stoi((*match)[2]) : 1;
-            ++lines;
-        }
-        EXPECT_EQ(refusals, kFlood / 2) << code << " in\n" << log;
+        const Summed refusals = summed(log, line);
+        EXPECT_EQ(refusals.repeats, kFlood / 2) << code << " in\n" << log;
         // Between two summaries a kind is written whole once, and then summed up once, so a line stands for many.
-        EXPECT_LE(lines * kRefusalsPerLine, refusals) << code << " in\n" << log;
+        EXPECT_LE(refusals.lines * kRefusalsPerLine, refusals.repeats) << code << " in\n" << log;
     }
 }
 

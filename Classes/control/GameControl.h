@@ -147,7 +147,8 @@ public:
     int processErrorNotify(uint32_t code, uint32_t result, const void* data);
 
     // Awaited replies: GameControlWaits.cpp. Each wait keeps the record of its request, whose sender is the screen
-    // that was offered a reply or a form when it was sent, or else the topmost screen, which has the touches.
+    // that was offered a reply or a form when it was sent, or else the topmost layer that hears replies, which has the
+    // touches.
     int waitEvent(uint32_t code, bool visible);
     int receiveEvent(uint32_t code);
     int clearEvent();
@@ -479,9 +480,10 @@ private:
     void awaitReply(SentRequest sent, bool visible);
     // Ends every wait, and hands back the records of their requests, oldest first.
     std::vector<SentRequest> takeWaits();
-    // Sends what a fetch of the state asks for itself, which no screen sent.
+    // Sends what the controller asks for of its own accord, outside a touch or a screen's walk: a fetch's requests,
+    // a lookup that a reply calls for, the end of a battle just left. No screen sent them, so none is their sender.
     template <class Send>
-    void sendForFetch(Send send) {
+    void sendOfItsOwn(Send send) {
         const SendingAs none(nullptr);
         send();
     }

@@ -432,6 +432,34 @@ TEST_F(Prompt, AScreenNamesItselfForWhatItsTimersSend) {
     EXPECT_THAT(above->ownUnanswered[0].numbers, ElementsAre(43u));
 }
 
+// What the controller asks for of its own accord, such as the senders of gifts who are no friends, is no screen's, and
+// no screen on top finds it among its own after a loss or hears its reply as its own.
+TEST_F(Prompt, WhatTheControllerAsksOfItsOwnAccordIsNoScreens) {
+    Spy* screen = addSpy();
+    StrengthMailManage::getManage()->addMail(makeRef<StrengthMail>());
+    announce(kCmdGetStrengthMail);
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    answerResync();
+    announce(kCmdGetStrangerList);  // the fetched gifts are looked up again
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(codesOf(screen->notices[0]), ElementsAre(kCmdGetStrangerList));
+    EXPECT_THAT(screen->ownUnanswered, IsEmpty());
+
+    struct Hears : Spy {
+        int updateNotify(int code, int result, const void* data) override {
+            if (code == kCmdGetStrangerList) own = GameControl::getControl()->answeringFrom(this) != nullptr;
+            return Spy::updateNotify(code, result, data);
+        }
+        bool own = true;
+    };
+    auto* top = create<Hears>();
+    control().addLayer(top, false, false);
+    announce(kCmdGetStrengthMail);
+    announce(kCmdGetStrangerList);
+    EXPECT_FALSE(top->own);
+}
+
 // Ends the device's battle as won, and sends its end.
 void winBattle(uint32_t battleId) {
     BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();

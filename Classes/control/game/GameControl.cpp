@@ -65,7 +65,7 @@ void GameControl::startLoading() {
     if (Model::getModel()->getConnectId() == Model::kNoConnection) {
         showNetPrompt(kPromptNetException);
     } else {
-        enterPartServer();
+        sendOfItsOwn([this] { enterPartServer(); });
     }
     listenModelUpdate();
 }

@@ -72,7 +72,7 @@ void GameControl::resumeControl() {
     SoundManage::getManage()->playBackGround(SoundRes::kMusicHall);
     if (battle.getBattleType() == BattleStatus::kBattleStory) {
         loadBattleEnd();
-        postBattleEnd();
+        sendOfItsOwn([this] { postBattleEnd(); });
     } else if (battle.getBattleType() == BattleStatus::kBattleGuide) {
         finishCurStep();
         switchToHallLayer();

@@ -126,7 +126,7 @@ void GameControl::lookUpStrangers() {
             strangers.push_back(sender);
         }
     }
-    if (!strangers.empty()) getStrangerList(strangers);
+    if (!strangers.empty()) sendOfItsOwn([&] { getStrangerList(strangers); });
 }
 
 int GameControl::getStrangerList(const IdList& userIds) {

@@ -54,7 +54,7 @@ void GameControl::reconnect() {
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;
     if (connected) {
-        sendForFetch([this] { enterPartServer(); });
+        sendOfItsOwn([this] { enterPartServer(); });
     } else {
         showNetPrompt(kPromptNetException);
     }

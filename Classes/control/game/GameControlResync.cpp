@@ -126,17 +126,17 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
         reportLoadFailure();
     } else if (code == kCmdEnterPartServer) {
         // An end still owed may never have reached the server. Before the record, which then holds what came of it.
-        sendForFetch([this] {
+        sendOfItsOwn([this] {
             sendOwedBattleEnd();
             getPlayerInfo();
         });
     } else if (code == kCmdGetPlayerInfo) {
         // A step of the tutorial reported into a dead link is told again; the server keeps the furthest one.
         if (player().getGuideStep() < m_guideStepReported) MainControl::postGuideStep(m_guideStepReported);
-        sendForFetch([this] { getPlayerIdList(); });
+        sendOfItsOwn([this] { getPlayerIdList(); });
     } else {
         m_resync = Resync::kLists;
-        sendForFetch([this] { requestStateLists(); });
+        sendOfItsOwn([this] { requestStateLists(); });
     }
 }
 
@@ -180,5 +180,5 @@ void GameControl::watchDayTurn() {
     m_dayTurnsAt = 0;
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
-    sendForFetch([this] { getPlayerInfo(); });
+    sendOfItsOwn([this] { getPlayerInfo(); });
 }

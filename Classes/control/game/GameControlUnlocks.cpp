@@ -18,10 +18,12 @@ std::string GameControl::getUnlockDes(uint32_t functionId) const {
 
 uint32_t GameControl::flushUnlockStatus(UnlockFunctionRes::UnlockTargetType type, uint32_t value) {
     const auto opened = UnlockStatusManage::getUnlockStatusManage()->flushUnlockStatus(type, value);
-    for (const auto function : opened) {
-        if (function == UnlockFunctionRes::kFunctionFriends) getFriendList();
-        if (function == UnlockFunctionRes::kFunctionAssist) getOnlineFriendId();
-    }
+    sendOfItsOwn([&] {
+        for (const auto function : opened) {
+            if (function == UnlockFunctionRes::kFunctionFriends) getFriendList();
+            if (function == UnlockFunctionRes::kFunctionAssist) getOnlineFriendId();
+        }
+    });
     return opened.empty() ? UnlockFunctionRes::kFunctionNone : opened.front();
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "config/ResPool.h"
 #include "config/drop/PresentRes.h"
@@ -15,6 +16,7 @@
 #include "ui/shop/GifBagInfoLayer.h"
 #include "ui/shop/Goods.h"
 #include "ui/shop/recharge/RechargeList.h"
+#include "ui/story/Campaign.h"
 
 using Shop = KitFixture;
 
@@ -135,4 +137,59 @@ TEST_F(Shop, TheStaminaOfferTakesOnlyThePurchaseThatItsScreenSent) {
     announce(kCmdBuyProps);
     EXPECT_EQ(player().getDiamondSum(), 1000u - price);
     EXPECT_EQ(player().getCurStrength(), 120u);
+}
+
+// Whether the player is full, and whether that matters, as each screen that offers stamina judges it: the player popup
+// takes the maximum in units, the shop in whole points rounded down, and a player short of what a battle or a sweep
+// needs is offered stamina full or not, since bought stamina may pass the maximum.
+TEST_F(Shop, EachStaminaOfferJudgesAFullPlayerItsOwnWay) {
+    constexpr uint32_t kSection = 29001001;  // the first of the story
+    constexpr uint32_t kUnits = GMPlayer::kStrengthUnitsPerPoint;
+    const auto goods = stage::makeRef<Mall>();
+    goods->setResId(MallRes::kStrengthGoodsId);
+    MallPool::getMallPool()->addMall(goods);
+    PropsPool::getPropsPool()->setPlayerProperty(kPropsDiamond, 1000);
+    PropsPool::getPropsPool()->setPlayerProperty(kPropsEquBag, 50);
+    const auto tapBuy = [] {
+        director().advance(1);
+        tapPicture(control().lastLayer(), "UIButtonLabel/anniuwenzi_goumai.png");
+    };
+    const std::function<void()> popup = [&] {
+        control().switchToPlayerInfoView();
+        tapBuy();
+    };
+    const std::function<void()> shop = [&] {
+        LayerStatus::getInstance()->setMallListStat(LayerStatus::kMallTabProps);
+        control().switchToPropsShop();
+        tapBuy();
+    };
+    const std::function<void()> sweep = [] { campaign::checkReadyFor(kSection, 1000); };
+    struct Case {
+        const char* where;
+        const std::function<void()>& open;
+        uint32_t maximum;
+        uint32_t strength;
+        bool full;
+    };
+    const Case cases[] = {
+        {"popup, the maximum between points", popup, 120 * kUnits + 150, 120 * kUnits, false},
+        {"popup, at the maximum", popup, 120 * kUnits, 120 * kUnits, true},
+        {"shop, the maximum between points", shop, 120 * kUnits + 150, 120 * kUnits, true},
+        {"shop, a point short", shop, 120 * kUnits, 119 * kUnits, false},
+        {"sweep, at the maximum", sweep, 120 * kUnits, 120 * kUnits, false},
+    };
+    for (const Case& c : cases) {
+        player().setMaxStrength(c.maximum);
+        player().setOriginalStrength(c.strength);
+        c.open();
+        auto* box = dynamic_cast<MsgNotify*>(control().lastLayer());
+        ASSERT_NE(box, nullptr) << c.where;
+        const Texts texts = textsIn(box);
+        const bool full = std::ranges::count(texts, "当前体力已达最大值,无法购买") == 1;
+        EXPECT_EQ(full, c.full) << c.where;
+        EXPECT_EQ(std::ranges::any_of(texts, [](const std::string& t) { return t.starts_with("您的体力不足"); }),
+                  !c.full)
+            << c.where;
+        control().removeAllLayers();
+    }
 }

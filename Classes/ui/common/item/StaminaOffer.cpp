@@ -30,8 +30,7 @@ void grantItem() {
     PropsPool::getPropsPool()->addPlayerProperty(item->getConsumeType(), drop->getConsumeAmount() * unit);
 }
 
-std::optional<offer_box::Question> askNow() {
-    if (auto full = StaminaOffer::askIfFull()) return full;
+std::optional<offer_box::Question> askToBuy() {
     if (StaminaOffer::getPurchasesLeft() == 0) {
         return offer_box::Question{MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
     }
@@ -40,6 +39,11 @@ std::optional<offer_box::Question> askNow() {
         stage::format("您的体力不足,花费%u钻石可快速补充120体力\n今日剩余购买次数:%u\n提升VIP等级可获得更多的购买次数",
                       StaminaOffer::getPrice(), StaminaOffer::getPurchasesLeft()),
         kMsgBuyStrength};
+}
+
+std::optional<offer_box::Question> askUnlessFull() {
+    if (auto full = StaminaOffer::askIfFull(StaminaOffer::isFull())) return full;
+    return askToBuy();
 }
 
 }  // namespace
@@ -56,13 +60,21 @@ uint32_t StaminaOffer::getPurchasesLeft() {
     return limit - std::min<uint32_t>(limit, bought ? bought->getCount() : 0);
 }
 
-std::optional<offer_box::Question> StaminaOffer::askIfFull() {
-    if (player().getCurStrength() * GMPlayer::kStrengthUnitsPerPoint < player().getMaxStrength()) return std::nullopt;
+bool StaminaOffer::isFull() {
+    return player().getCurStrength() * GMPlayer::kStrengthUnitsPerPoint >= player().getMaxStrength();
+}
+
+std::optional<offer_box::Question> StaminaOffer::askIfFull(bool full) {
+    if (!full) return std::nullopt;
     return offer_box::Question{MsgNotify::kOk, "当前体力已达最大值,无法购买"};
 }
 
 void StaminaOffer::show() {
-    offer_box::ask(askNow);
+    offer_box::ask(askToBuy);
+}
+
+void StaminaOffer::showUnlessFull() {
+    offer_box::ask(askUnlessFull);
 }
 
 void StaminaOffer::buy() {

@@ -17,11 +17,17 @@ public:
 
     static uint32_t getPrice();
     static uint32_t getPurchasesLeft();
-    // The first thing that a stamina box asks, before it names a price: whether the player has room for more. Asked
-    // again after a retry like the rest, so a box never offers stamina to a player who is full.
-    static std::optional<offer_box::Question> askIfFull();
-    // For a player who is short: the offer, or word that he has bought all he may today. A retry asks it again.
+    // Whether the player has no room for more, as the player popup judges it: his whole points against the maximum,
+    // which is kept in units.
+    static bool isFull();
+    // The box for a player who is full, which the popup and the shop ask before they name a price, and again after a
+    // retry like the rest, so that their boxes never offer stamina to a player who is full. Each judges "full" its way.
+    static std::optional<offer_box::Question> askIfFull(bool full);
+    // For a player short of what a battle or a sweep needs: the offer, or word that he has bought all he may today,
+    // whether he is full or not, since bought stamina may pass the maximum. A retry asks it again.
     static void show();
+    // The same from the player popup, which first tells a player who is full that he can buy none.
+    static void showUnlessFull();
     // Sends the purchase, or offers to recharge.
     static void buy();
 

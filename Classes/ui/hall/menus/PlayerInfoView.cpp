@@ -90,7 +90,7 @@ void PlayerInfoView::update(float) {
 }
 
 void PlayerInfoView::buyTouchEvent() {
-    StaminaOffer::show();
+    StaminaOffer::showUnlessFull();
 }
 
 int PlayerInfoView::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {

@@ -11,6 +11,7 @@
 #include "stage/scene/Sprite.h"
 #include "stage/text/Label.h"
 #include "stage/widget/Button.h"
+#include "ui/common/Resync.h"
 #include "ui/common/item/ItemLooks.h"
 #include "ui/common/layout/Builders.h"
 #include "ui/common/layout/Strips.h"
@@ -61,10 +62,12 @@ void EmailInforLayer::addLetterFrame() {
     if (!m_mail->hasUnclaimedAttachment()) showAttachmentGone();
 }
 
-// The list fetched again holds new records; a letter it no longer lists is closed with the mail screen's reload.
+// The list fetched again holds new records. A letter it no longer lists closes by itself, over a mail screen that reads
+// the list again, and leaves a box that a reply opened before the fetch.
 void EmailInforLayer::showRefreshedMail() {
-    m_mail = SystemMailManage::getManage()->getMailById(m_mail->getMailIld());
-    if (!m_mail) return game().switchToEmailLayer();
+    SystemMail* fetched = SystemMailManage::getManage()->getMailById(m_mail->getMailIld());
+    if (kit::closeIfGone(this, fetched)) return;
+    m_mail = fetched;
     getContentNode()->removeAllChildren();
     addLetterFrame();
 }

@@ -41,6 +41,11 @@ WelfareInformation& state() {
     return *WelfareInformation::getInstance();
 }
 
+bool isClaimed(size_t tier) {
+    const std::vector<uint32_t>& flags = state().getCumuFlags();
+    return tier < flags.size() && flags[tier] == WelfareInformation::kCumuClaimed;
+}
+
 // Today is not missed yet.
 uint32_t getMissedDays() {
     const uint32_t accountedFor = state().getSignCount() + (state().getIsSign() ? 0 : 1);
@@ -112,7 +117,6 @@ void SignInLayer::addCalendar(Node* board) {
 void SignInLayer::addTiers(Node* board) {
     m_rewardPanel = kit::addPicture(board, "UITaskRes/qiandaokuang.png", Place::share(0.5, 0).moved(-5, 255));
     const Rect panel = m_rewardPanel->getBoundingBox();
-    const std::vector<uint32_t>& flags = state().getCumuFlags();
     for (size_t tier = 0; tier < kTierCount; ++tier) {
         Button* tab = Button::create("UITaskRes/fenlan_N.png", "UITaskRes/fenlan_S.png", "UITaskRes/fenlan_S.png");
         const float x = panel.getMinX() + panel.size.width * (static_cast<float>(tier) + 0.5f) / kTierCount;
@@ -120,8 +124,7 @@ void SignInLayer::addTiers(Node* board) {
         kit::addLabel(tab, kTiers[tier].text, 20, Place().moved(0, -4));
         tab->onTap([this, tier] { showTier(tier); });
         m_tierButtons[tier] = tab;
-        if (tier < flags.size() && flags[tier] == WelfareInformation::kCumuClaimed)
-            m_receiveStatus[tier] = kTierClaimed;
+        if (isClaimed(tier)) m_receiveStatus[tier] = kTierClaimed;
     }
     m_receiveDays = state().getReceiveDay();
     checkReceiveStatus();
@@ -276,8 +279,9 @@ int SignInLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t valu
         case kMsgSignedIn:
             if (getTickedDays() < state().getSignCount()) showSignedDay();
             break;
+        // A new month fetched since the reply holds its own tiers, unclaimed.
         case kMsgSignRewardClaimed:
-            m_receiveStatus[m_curTier] = kTierClaimed;
+            if (isClaimed(m_curTier)) m_receiveStatus[m_curTier] = kTierClaimed;
             createReceiveItem();
             break;
         default: break;

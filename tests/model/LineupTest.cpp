@@ -104,6 +104,16 @@ TEST_F(Formations, TheLastLayoutIsOfferedAgainWithItsGaps) {
     EXPECT_EQ(offered().first, (IdList{1, 3}));
 }
 
+TEST_F(Formations, ARefusedArrangementGivesWayToTheSavedOne) {
+    standIn({{1, 2, 3}, {4, 5}});
+    confirm({{3, 1, 2}, {5, 4}});
+    ASSERT_TRUE(lineup().syncSaveHeroList());
+    lineup().restoreSaved();
+    EXPECT_EQ(own(), Formation({1, 2, 3}, {4, 5}));
+    EXPECT_EQ(offered(), Formation({1, 2, 3}, {4, 5})) << "the slots last confirmed are not offered again";
+    EXPECT_FALSE(lineup().syncSaveHeroList());
+}
+
 TEST_F(Formations, AnAssistHeroIsOfferedForOneBattle) {
     standIn({{1, 2}, {3}});
     lineup().setFriendHeroId(99);

@@ -405,6 +405,12 @@ TEST_F(Replies, StoriesAndFormationsKeepTheirState) {
     lineups.getOwnHeroList(team, bench);
     EXPECT_EQ(team, (Ids{3, 9, 7}));
     EXPECT_THAT(bench, UnorderedElementsAre(4, 5));
+    Ids rearranged{7, 3, 9};
+    lineups.setFightStatus(33006000, rearranged, bench);
+    M::postLineup(33006000, rearranged, bench);
+    answer(4010, "62");
+    lineups.getOwnHeroList(team, bench);
+    EXPECT_EQ(team, (Ids{3, 9, 7})) << "a refused arrangement does not stand";
 
     M::postLineupUpgrade(33002000);
     answer(4019, "0 3 6 500");

@@ -26,6 +26,7 @@
 #include "stage/base/Log.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Target.h"
+#include "ui/story/formation/FormatCarBG.h"
 
 namespace drive {
 
@@ -48,6 +49,17 @@ const Hero& captain() {
 
 int friendRows(FriendInfo::FriendType type) {
     return FriendListManage::getManage()->getFriendCount(type);
+}
+
+// The hero on the Nth slot of the lineup confirmation on show, the fighters' slots first; 0 for an empty one.
+int64_t heroOnFormationSlot(uint32_t place) {
+    std::vector<const FormatCarBG*> slots;
+    for (const stage::Node* node : nodesOfRunningScene()) {
+        if (const auto* slot = dynamic_cast<const FormatCarBG*>(node); slot && isOnShow(*slot)) slots.push_back(slot);
+    }
+    if (place == 0 || place > slots.size()) throw Failure(format("there is no formation slot %u on show", place));
+    const FormatCarNode* card = slots[place - 1]->getContain();
+    return card ? card->getTag() : 0;
 }
 
 // The argument is the number after the name's colon.
@@ -76,6 +88,7 @@ const std::map<std::string, Probe> kProbes = {
     {"stamina-mails", [](auto) { return StrengthMailManage::getManage()->getMailCount(); }},
     {"system-mails", [](auto) { return SystemMailManage::getManage()->getMailCount(); }},
     {"guide-step", [](auto) { return GuideManage::getManage()->getCurStep(); }},
+    {"formation-slot", heroOnFormationSlot},
     {"stars", [](uint32_t section) { return StatusManage::getStatusManage()->getNormalSectionStar(section); }},
     {"props",
      [](uint32_t typeOrResId) {

@@ -131,7 +131,10 @@ int MainControl::postLineup(uint32_t lineupId, const IdList& team, const IdList&
 int MainControl::handlePostLineup(Reader* reader) {
     const uint32_t lineupId = NetDataPool::popUInt(kCmdLineup);
     const IdList slots = NetDataPool::popList(kCmdLineup);
-    return handle(kCmdLineup, reader, [&] { saveFormation(lineupId, slots); });
+    const uint32_t result = decode(reader, [&] { saveFormation(lineupId, slots); });
+    // The screens take an arrangement over before it is sent; a refused one must not stand.
+    if (result != 0) status()->getLineupStatus()->restoreSaved();
+    return announce(kCmdLineup, result);
 }
 
 int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t sectionId, uint32_t friendId) {

@@ -80,6 +80,11 @@ void LineupStatus::createOwnHeroList() {
     m_fightLineupId = lineupFor(m_ownTeam, m_savedLineupId);
 }
 
+void LineupStatus::restoreSaved() {
+    m_lastSlots.clear();
+    createOwnHeroList();
+}
+
 void LineupStatus::orderOwnHeroList(const IdList& team, const IdList& bench) {
     m_ownTeam = inSavedOrder(team, m_savedTeam, kTeamSlots);
     m_ownBench = inSavedOrder(bench, m_savedBench, kBenchSlots);

@@ -29,6 +29,8 @@ public:
 
     // Rebuilds the standing formation from the player's team and bench.
     void createOwnHeroList();
+    // The standing formation goes back to the one the server holds, as a new login finds it.
+    void restoreSaved();
     // Heroes keep their saved slots; the others fill the gaps.
     void orderOwnHeroList(const IdList& team, const IdList& bench);
     void getOwnHeroList(IdList& team, IdList& bench) const;

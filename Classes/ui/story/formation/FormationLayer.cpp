@@ -50,6 +50,18 @@ bool FormationLayer::init() {
     return true;
 }
 
+// The formation as the screen opens with it, in place of one that the server refused.
+void FormationLayer::showStanding() {
+    campaign::lineup().setFriendHeroId(m_friendHeroId);
+    m_fightCards.clear();
+    m_waitCards.clear();
+    m_choices.clear();
+    m_index = 0;
+    getFormationData();
+    getAllLineup();
+    switchFormation(0);
+}
+
 void FormationLayer::getFormationData() {
     uint32_t lineupId = 0;
     std::vector<uint32_t> fighters;
@@ -172,6 +184,7 @@ void FormationLayer::goTouchEvent() {
         return game().loadMsgNotify(MsgNotify::kOk, "剧本已关闭");
     }
 
+    m_lineupRefused = false;
     uint32_t lineupId = m_choices[m_index].formation->getResId();
     std::vector<uint32_t> team;
     std::vector<uint32_t> bench;
@@ -190,7 +203,17 @@ void FormationLayer::goTouchEvent() {
 }
 
 int FormationLayer::updateNotify(int code, int result, const void*) {
+    // The battle begun behind a refused lineup is not fought: the server holds another arrangement. The controller's
+    // table says why it was refused.
+    if (code == kCmdLineup && result != 0 && game().answeringFrom(this)) {
+        m_lineupRefused = true;
+        showStanding();
+    }
     if (code != kCmdBattleBegin) return 0;
-    result == 0 ? game().switchToBattleScene() : game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
+    if (result != 0) {
+        game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
+    } else if (!m_lineupRefused) {
+        game().switchToBattleScene();
+    }
     return 1;
 }

@@ -29,6 +29,7 @@ private:
     void addArrows();
     void getAllLineup();
     void getFormationData();
+    void showStanding();
     void setFightFormation(const Choice& choice);
     void setWaitFormatiion();
     void switchFormation(int step);
@@ -59,4 +60,6 @@ private:
     int m_topZOrder = 1;
     // No card is being dragged, or flying.
     bool m_free = true;
+    // The lineup sent with the latest start was refused.
+    bool m_lineupRefused = false;
 };

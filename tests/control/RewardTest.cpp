@@ -8,6 +8,7 @@
 #include "config/story/SectionRes.h"
 #include "config/story/TroopRes.h"
 #include "control/game/DropReport.h"
+#include "control/protocol/CommandCode.h"
 #include "control/protocol/Holdings.h"
 #include "model/battle/SweepStatus.h"
 #include "tests/support/GameFixture.h"
@@ -124,6 +125,26 @@ TEST_F(Rewards, HoldingsTellWhatCameButNotWhatRefillsItself) {
     const std::string fragments = "*" + std::to_string(2 * fragmentsHeld);
     EXPECT_THAT(shown, UnorderedElementsAre(Pair(kGainedHero, _), Pair(kGainedFragment, EndsWith(fragments)),
                                             Pair(kGainedProps, coins + "*1000")));
+}
+
+TEST_F(Rewards, HoldingsPutGainsDownToARequestOnlyWhenNothingElseInFlightMayHaveBroughtThem) {
+    const struct {
+        std::vector<uint32_t> beside;
+        bool mayHaveAdded;
+    } cases[] = {
+        {{}, false},
+        {{kCmdLineup, kCmdGuideStep, kCmdReadSystemMail, kCmdGetOnlineStranger}, false},
+        {{kCmdSweepEnd}, true},
+        {{kCmdBattleEnd}, true},
+        {{kCmdGuideStep, kCmdUsedSystemMail}, true},
+        {{kCmdExchangeCode}, true},
+    };
+    for (const auto& [beside, mayHaveAdded] : cases) {
+        ResyncNotice notice;
+        for (const uint32_t code : beside) notice.unanswered.push_back({.code = code});
+        notice.unanswered.push_back({.code = kCmdExchangeCode});
+        EXPECT_EQ(Holdings::othersMayHaveAdded(notice, notice.unanswered.back()), mayHaveAdded) << beside.size();
+    }
 }
 
 TEST_F(Rewards, EachRunOfASweepRollsEachMonsterAfresh) {

@@ -1,9 +1,12 @@
 #include "control/protocol/Holdings.h"
 
+#include <algorithm>
+
 #include "config/ResPool.h"
 #include "config/drop/ConsumeRes.h"
 #include "config/drop/GifBagRes.h"
 #include "config/drop/PresentRes.h"
+#include "control/protocol/CommandCode.h"
 #include "control/protocol/Rewards.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
@@ -31,6 +34,19 @@ std::map<uint32_t, uint32_t> countProps() {
     for (const uint32_t resId : ResPool::getGifBagResPool()->getKey()) count(resId);
     for (const uint32_t resId : ResPool::getPresentResPool()->getKey()) count(resId);
     return counts;
+}
+
+// What may be under way beside a request that waits for what it brings, and only arranges or looks. Any other request
+// is taken to bring something.
+bool leavesHoldings(uint32_t code) {
+    switch (code) {
+        case kCmdLineup:
+        case kCmdReadSystemMail:
+        case kCmdGuideStep:
+        case kCmdGetOnlineStranger:
+        case kCmdGetStrangerList: return true;
+        default: return false;
+    }
 }
 
 template <typename Key>
@@ -81,4 +97,9 @@ GainedItemMap Holdings::gainedSince() const {
         if (const uint32_t gained = gainedOver(m_props, resId, count)) rewards::showProps(shown, resId, gained);
     }
     return shown;
+}
+
+bool Holdings::othersMayHaveAdded(const ResyncNotice& notice, const SentRequest& own) {
+    return std::ranges::any_of(notice.unanswered,
+                               [&](const SentRequest& sent) { return &sent != &own && !leavesHoldings(sent.code); });
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "control/protocol/ReplyData.h"
+#include "framework/notify/ResyncNotice.h"
 
 class Holdings {
 public:
@@ -15,6 +16,9 @@ public:
 
     // What the player holds now beyond these, as the gained-items popup shows it; empty when nothing came.
     GainedItemMap gainedSince() const;
+    // Whether a request other than `own` that went unanswered with it may have added to what is held, so that what
+    // came since cannot be put down to `own`.
+    static bool othersMayHaveAdded(const ResyncNotice& notice, const SentRequest& own);
 
 private:
     // A hero fragment's kind and quality.

@@ -40,10 +40,16 @@ void ExchangeLayer::cancleTouchEvent() {
 }
 
 int ExchangeLayer::updateNotify(int code, int result, const void* data) {
-    if (code == kNotifyResynced && m_before && kit::getResyncNotice(data).findSent(this, kCmdExchangeCode)) {
-        // The answer that listed the gifts went with the link, but the fetched state holds them. A code that the
-        // server never took brought nothing, and stays in the field to be sent again.
-        const GainedItemMap gained = std::exchange(m_before, std::nullopt)->gainedSince();
+    if (code == kNotifyResynced) {
+        const ResyncNotice& notice = kit::getResyncNotice(data);
+        const SentRequest* sent = notice.findSent(this, kCmdExchangeCode);
+        if (!m_before || !sent) return 0;
+        // The answer that listed the gifts went with the link, but the fetched state holds them, unless another
+        // request in flight may have brought what came. A code that the server never took brought nothing, and stays
+        // in the field to be sent again; so does one whose gifts cannot be told apart.
+        const Holdings before = *std::exchange(m_before, std::nullopt);
+        if (Holdings::othersMayHaveAdded(notice, *sent)) return 0;
+        const GainedItemMap gained = before.gainedSince();
         if (!gained.empty()) showGained(gained);
         return 0;
     }

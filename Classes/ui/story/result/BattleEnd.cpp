@@ -50,10 +50,31 @@ BatendStruct collectResult() {
     return result;
 }
 
-// Every end that the server carries out adds to one of these at least.
-std::array<uint32_t, 5> readStanding() {
-    const GMPlayer& now = player();
-    return {now.getPlayerLv(), now.getLvCurExp(), now.getVIPExp(), now.getCoinSum(), now.getFriPoint()};
+BattleEnd::SectionRecord readSection() {
+    const BattleStatus& fought = battle();
+    const uint32_t sectionId = fought.getSectionId();
+    switch (game().getStoryType(fought.getStoryId())) {
+        case kStoryNormal: return {.stars = progress().getNormalSectionStar(sectionId)};
+        case kStoryExpert: {
+            const ExpertSectionStatus* section = progress().getExpertSectionStatus(sectionId);
+            return section ? BattleEnd::SectionRecord{section->getPassStar(), section->getRemainTimes()}
+                           : BattleEnd::SectionRecord{};
+        }
+        case kStoryActivity: {
+            const ActivitySectionStatus* section = progress().getActivitySectionStatus(sectionId);
+            return {.triesLeft = section ? section->getRemainTimes() : 0};
+        }
+        default: return {};
+    }
+}
+
+// A win carried out raises the section's stars or takes one of the day's tries from it, and nothing else that is in
+// flight during a battle does either. Coins, experience and the like tell nothing: the server gives them for other
+// things too. A normal section won before with as many stars, or tries given back by the day's turn, tell nothing
+// either, and then the win counts as not carried out.
+bool recordsWinSince(const BattleEnd::SectionRecord& before) {
+    const BattleEnd::SectionRecord now = readSection();
+    return now.stars > before.stars || now.triesLeft < before.triesLeft;
 }
 
 }  // namespace
@@ -62,7 +83,7 @@ bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
-    m_standing = readStanding();
+    m_section = readSection();
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
@@ -165,11 +186,11 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             return 0;
         case kNotifyResynced:
             // Its reply went with the link, and the end sent again was refused: the server closes a battle before it
-            // checks its end, so the first may have been refused too. Only the fetched record tells: an end carried
-            // out has added to it, and then the drops rolled here are the player's, the gains are the section's and
-            // the player's figures are those fetched. Otherwise the banner stays alone, as after a refusal.
+            // checks its end, so the first may have been refused too. Only the section's fetched record tells: when
+            // it holds the win, the drops rolled here are the player's, the gains are the section's and the player's
+            // figures are those fetched. Otherwise the banner stays alone, as after a refusal.
             if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd) &&
-                readStanding() != m_standing) {
+                recordsWinSince(m_section)) {
                 m_fetched = true;
                 initData();
             }

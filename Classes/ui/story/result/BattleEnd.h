@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -46,6 +45,12 @@ public:
     int updateNotify(int code, int result, const void* data) override;
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
+    // What the state keeps of the section fought that an end carried out changes, as it stood before the end went.
+    struct SectionRecord {
+        uint32_t stars = 0;
+        uint32_t triesLeft = 0;  // of an expert or activity section, today
+    };
+
 private:
     void addBanner();
     void initData();
@@ -87,8 +92,7 @@ private:
     bool m_shown = false;
     // Built from the state fetched after a retry, which has opened what the battle opened already.
     bool m_fetched = false;
-    // The figures that a carried-out end changes, as they stood before it was answered.
-    std::array<uint32_t, 5> m_standing{};
+    SectionRecord m_section;
     std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;

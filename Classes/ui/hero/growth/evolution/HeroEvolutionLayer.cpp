@@ -5,6 +5,7 @@
 #include "config/hero/HeroEvolveCfg.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/GameControl.h"
+#include "framework/notify/SentRequest.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "model/progress/GuideManage.h"
@@ -79,6 +80,18 @@ void HeroEvolutionLayer::evolutionTouchEvent() {
 
 void HeroEvolutionLayer::evolved() {
     evolutionAni();
+    if (catchUpLesson()) setGuide();
+}
+
+// Only an evolution moves a hero on in quality or exceed level.
+bool HeroEvolutionLayer::showsCarriedOut(const SentRequest& sent) const {
+    const Hero* hero = kit::lookUpHero(m_heroId).hero;
+    if (!m_evolveButton || sent.number(0) != m_heroId || !hero) return false;
+    return hero->getQuality() != m_present.quality || hero->getExceedLv() != m_present.exceedLv;
+}
+
+void HeroEvolutionLayer::evolvedUnanswered() {
+    showEvolvedForm();
     if (catchUpLesson()) setGuide();
 }
 

@@ -15,6 +15,7 @@ class HeroEvolveCfg;
 class HeroRes;
 class RZLabelPannel;
 class RZPannelFrame;
+struct SentRequest;
 
 namespace stage {
 class Button;
@@ -43,6 +44,10 @@ public:
     void keepChoice(const std::vector<uint32_t>& chosen);
     // For when the model holds the evolved hero and the materials are gone: the lesson goes on too.
     void evolved();
+    // Whether the fetched state shows this evolution carried out: the hero stands past the form that the pane shows.
+    bool showsCarriedOut(const SentRequest& sent) const;
+    // As `evolved`, for an answer that went with the link: the pane comes to rest at once.
+    void evolvedUnanswered();
     // The lesson goes past its evolution button, when it stands there; also after a resync whose fetched state shows
     // the evolution done, though its answer went with the link. Tells whether it did.
     static bool catchUpLesson();
@@ -79,8 +84,10 @@ private:
     void evoluEff();
     void reSetBeforeCar();
     void endAnimation();
+    void showEvolvedForm();
 
     uint32_t m_heroId;
+    Form m_present{};
     uint32_t m_neededCount = 0;
     Selection m_materials;
 

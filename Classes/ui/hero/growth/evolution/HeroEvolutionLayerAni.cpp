@@ -84,8 +84,13 @@ void HeroEvolutionLayer::reSetBeforeCar() {
 }
 
 void HeroEvolutionLayer::endAnimation() {
-    reSetBeforeCar();
     removeChild(std::exchange(m_animation, nullptr));
+    showEvolvedForm();
+}
+
+// The new form stands alone, and the empty side asks for the next hero.
+void HeroEvolutionLayer::showEvolvedForm() {
+    reSetBeforeCar();
     kit::runLoop(kit::addPicture(m_beforeBase, "UIHeroRes/wenzi_dianjixuanze.png"), kit::fadeOutAndIn(0.5f));
 }
 

@@ -83,16 +83,16 @@ void HeroEvolutionLayer::evolved() {
     if (catchUpLesson()) setGuide();
 }
 
-// Only an evolution moves a hero on in quality or exceed level.
-bool HeroEvolutionLayer::showsCarriedOut(const SentRequest& sent) const {
+// Only an evolution moves a hero on from the form that the pane shows as his present.
+bool HeroEvolutionLayer::keepEvolution(const SentRequest* sent) {
     const Hero* hero = kit::lookUpHero(m_heroId).hero;
-    if (!m_evolveButton || sent.number(0) != m_heroId || !hero) return false;
-    return hero->getQuality() != m_present.quality || hero->getExceedLv() != m_present.exceedLv;
-}
-
-void HeroEvolutionLayer::evolvedUnanswered() {
+    const bool isOwn = m_evolved || (sent && sent->number(0) == m_heroId);
+    if (!m_evolveButton || !hero || !isOwn) return false;
+    if (hero->getQuality() == m_present.quality && hero->getExceedLv() == m_present.exceedLv) return false;
+    if (m_evolved) return true;
     showEvolvedForm();
     if (catchUpLesson()) setGuide();
+    return true;
 }
 
 bool HeroEvolutionLayer::catchUpLesson() {

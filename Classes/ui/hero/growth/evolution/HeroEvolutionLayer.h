@@ -44,10 +44,9 @@ public:
     void keepChoice(const std::vector<uint32_t>& chosen);
     // For when the model holds the evolved hero and the materials are gone: the lesson goes on too.
     void evolved();
-    // Whether the fetched state shows this evolution carried out: the hero stands past the form that the pane shows.
-    bool showsCarriedOut(const SentRequest& sent) const;
-    // As `evolved`, for an answer that went with the link: the pane comes to rest at once.
-    void evolvedUnanswered();
+    // After a resync: whether the pane stays as the answer to its evolution leaves it, because the fetched state shows
+    // that evolution done. One whose answer went with the link (`sent`, or null) comes to rest at once.
+    bool keepEvolution(const SentRequest* sent);
     // The lesson goes past its evolution button, when it stands there; also after a resync whose fetched state shows
     // the evolution done, though its answer went with the link. Tells whether it did.
     static bool catchUpLesson();
@@ -88,6 +87,7 @@ private:
 
     uint32_t m_heroId;
     Form m_present{};
+    bool m_evolved = false;
     uint32_t m_neededCount = 0;
     Selection m_materials;
 

@@ -1,6 +1,7 @@
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/hero/HeroEvolveCfg.h"
 #include "config/hero/HeroResCfg.h"
@@ -11,6 +12,7 @@
 #include "model/progress/GuideManage.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/hero/HeroLookup.h"
+#include "ui/common/panel/RZLabelPannel.h"
 #include "ui/hero/growth/GrowthParts.h"
 
 namespace {
@@ -89,9 +91,12 @@ bool HeroEvolutionLayer::keepEvolution(const SentRequest* sent) {
     const bool isOwn = m_evolved || (sent && sent->number(0) == m_heroId);
     if (!m_evolveButton || !hero || !isOwn) return false;
     if (hero->getQuality() == m_present.quality && hero->getExceedLv() == m_present.exceedLv) return false;
-    if (m_evolved) return true;
-    showEvolvedForm();
-    if (catchUpLesson()) setGuide();
+    if (!m_evolved) {
+        showEvolvedForm();
+        if (catchUpLesson()) setGuide();
+    }
+    // The one total on the pane, as fetched.
+    m_currentSoul->setLabelNum(std::to_string(Model::getModel()->getPlayer()->getSoul()), 10);
     return true;
 }
 

@@ -51,11 +51,14 @@ void UESwitchLayer::toEvolutionLayer() {
 }
 
 // The state that a retry fetched holds what a lost reply did, so the pane starts again from it; of the chosen heroes,
-// those that still exist stay chosen. A lesson goes on past its button only when that state shows its deed done.
+// those that still exist stay chosen. An evolution that it shows done leaves the pane as its answer does. A lesson
+// goes on past its button only when that state shows its deed done.
 void UESwitchLayer::showPaneAfresh(const ResyncNotice& notice) {
+    const SentRequest* evolution = notice.findSent(this, kCmdHeroEvolve);
+    if (m_evolutionPane && m_evolutionPane->keepEvolution(evolution)) return;
     const bool lessonDone = GameControl::getControl()->showsCurStepDone();
     if (notice.findSent(this, kCmdHeroUpgrade) && lessonDone) HeroUpGradeLayer::catchUpLesson();
-    if (notice.findSent(this, kCmdHeroEvolve) && lessonDone) HeroEvolutionLayer::catchUpLesson();
+    if (evolution && lessonDone) HeroEvolutionLayer::catchUpLesson();
     if (m_upgradePane) {
         GameControl::IdList materials = m_upgradePane->getMaterials();
         kit::dropGone(materials, &GMPlayer::ownsHero);

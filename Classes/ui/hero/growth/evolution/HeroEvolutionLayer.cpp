@@ -1,15 +1,18 @@
 #include "ui/hero/growth/evolution/HeroEvolutionLayer.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/hero/HeroEvolveCfg.h"
 #include "config/hero/HeroResCfg.h"
 #include "control/GameControl.h"
+#include "framework/notify/SentRequest.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "model/progress/GuideManage.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/hero/HeroLookup.h"
+#include "ui/common/panel/RZLabelPannel.h"
 #include "ui/hero/growth/GrowthParts.h"
 
 namespace {
@@ -80,6 +83,21 @@ void HeroEvolutionLayer::evolutionTouchEvent() {
 void HeroEvolutionLayer::evolved() {
     evolutionAni();
     if (catchUpLesson()) setGuide();
+}
+
+// Only an evolution moves a hero on from the form that the pane shows as his present.
+bool HeroEvolutionLayer::keepEvolution(const SentRequest* sent) {
+    const Hero* hero = kit::lookUpHero(m_heroId).hero;
+    const bool isOwn = m_evolved || (sent && sent->number(0) == m_heroId);
+    if (!m_evolveButton || !hero || !isOwn) return false;
+    if (hero->getQuality() == m_present.quality && hero->getExceedLv() == m_present.exceedLv) return false;
+    if (!m_evolved) {
+        showEvolvedForm();
+        if (catchUpLesson()) setGuide();
+    }
+    // The one total on the pane, as fetched.
+    m_currentSoul->setLabelNum(std::to_string(Model::getModel()->getPlayer()->getSoul()), 10);
+    return true;
 }
 
 bool HeroEvolutionLayer::catchUpLesson() {

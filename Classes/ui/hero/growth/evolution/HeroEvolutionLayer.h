@@ -15,6 +15,7 @@ class HeroEvolveCfg;
 class HeroRes;
 class RZLabelPannel;
 class RZPannelFrame;
+struct SentRequest;
 
 namespace stage {
 class Button;
@@ -43,6 +44,9 @@ public:
     void keepChoice(const std::vector<uint32_t>& chosen);
     // For when the model holds the evolved hero and the materials are gone: the lesson goes on too.
     void evolved();
+    // After a resync: whether the pane stays as the answer to its evolution leaves it, because the fetched state shows
+    // that evolution done. One whose answer went with the link (`sent`, or null) comes to rest at once.
+    bool keepEvolution(const SentRequest* sent);
     // The lesson goes past its evolution button, when it stands there; also after a resync whose fetched state shows
     // the evolution done, though its answer went with the link. Tells whether it did.
     static bool catchUpLesson();
@@ -79,8 +83,11 @@ private:
     void evoluEff();
     void reSetBeforeCar();
     void endAnimation();
+    void showEvolvedForm();
 
     uint32_t m_heroId;
+    Form m_present{};
+    bool m_evolved = false;
     uint32_t m_neededCount = 0;
     Selection m_materials;
 

@@ -38,6 +38,7 @@ void playEffect(Node* parent, SimpleEff::Kind kind, const Vec2& position, Simple
 
 void HeroEvolutionLayer::evolutionAni() {
     if (!m_afterBase || !m_beforeCard || m_animation) return;
+    m_evolved = true;
     SoundManage::getManage()->playEffect(SoundRes::kSoundHeroGrowth);
     m_animation = kit::addGroup(this);
     playEffect(m_animation, SimpleEff::kEvolution, m_beforeBase->getPosition() + Vec2(80, 0),
@@ -84,8 +85,14 @@ void HeroEvolutionLayer::reSetBeforeCar() {
 }
 
 void HeroEvolutionLayer::endAnimation() {
-    reSetBeforeCar();
     removeChild(std::exchange(m_animation, nullptr));
+    showEvolvedForm();
+}
+
+// The new form stands alone, and the empty side asks for the next hero.
+void HeroEvolutionLayer::showEvolvedForm() {
+    m_evolved = true;
+    reSetBeforeCar();
     kit::runLoop(kit::addPicture(m_beforeBase, "UIHeroRes/wenzi_dianjixuanze.png"), kit::fadeOutAndIn(0.5f));
 }
 

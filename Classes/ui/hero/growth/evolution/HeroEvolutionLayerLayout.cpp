@@ -60,9 +60,9 @@ void HeroEvolutionLayer::addPresentForm(const Hero& hero, const HeroRes& kind) {
     kit::addPicture(this, "UIHeroRes/kapaiyinying.png", Place(m_beforeBase->getPosition() + kShadowOffset).z(-1));
     m_beforeCard = addCard(m_beforeBase, true, hero.getQuality());
 
-    const Form form{hero.getQuality(), hero.getExceedLv(), hero.getLv(), hero.getLevelCap()};
-    m_beforeValues = addValueColumn(kBeforeX - 15, kind, form);
-    if (form.level < form.levelCap) m_beforeValues.back()->setLabelStringColor(color::kRed);
+    m_present = {hero.getQuality(), hero.getExceedLv(), hero.getLv(), hero.getLevelCap()};
+    m_beforeValues = addValueColumn(kBeforeX - 15, kind, m_present);
+    if (m_present.level < m_present.levelCap) m_beforeValues.back()->setLabelStringColor(color::kRed);
 }
 
 void HeroEvolutionLayer::addNextForm(const HeroRes& kind, const HeroEvolveCfg& next) {

@@ -32,6 +32,7 @@ class EquRes;
 class EquResCfg;
 class HeroRes;
 class HeroResCfg;
+struct OwedBattleEnd;
 class SancRes;
 class SancResCfg;
 class SkillRes;
@@ -528,7 +529,7 @@ private:
     static constexpr int kPromptZOrder = 2;
 
     static GameControl* sm_control;
-    int sendBattleEnd(const Model::OwedBattleEnd& end);
+    int sendBattleEnd(const OwedBattleEnd& end);
     // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
     bool settleBattleEnd();
 

@@ -260,12 +260,13 @@ private:
     static void destroyLoginInfo();
     static void showScene(RZSceneControl* control);
 
-    static int loginResponse(int status, const char* body);
+    // The kind is that of the account that the login asked for.
+    static int loginResponse(int status, const char* body, int accountKind);
     static int registerResponse(int status, const char* body);
     static int logoutResponse(int status, const char* body);
     static int bindResponse(int status, const char* body);
     // Each returns 0 when it accepts its member of the login reply.
-    static int parseLoginInfo(const JsonValue& reply);
+    static int parseLoginInfo(const JsonValue& reply, int accountKind);
     static int parseSwVersionInfo(const JsonValue& info);
     static int parseResVersionInfo(const JsonValue& info);
     static int parsePartInfo(const JsonValue& parts, const std::string& callbackPath);

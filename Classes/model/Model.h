@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "model/ModelNotifyId.h"
@@ -17,18 +15,6 @@ class ModelListener;
 class Model : public stage::Ref {
 public:
     static constexpr int kNoConnection = -1;
-
-    // A won battle's end as it was sent. It lasts until an answer settles it, beyond the game scene, so that an end
-    // left for the login instead of a retry is not lost with the scene, nor with what another login plays meanwhile.
-    struct OwedBattleEnd {
-        uint32_t battleId = 0;
-        uint32_t stars = 0;
-        std::vector<uint32_t> dropIds;
-        std::vector<uint32_t> dropAmounts;
-        // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a
-        // refusal then is no news to the player.
-        bool resent = false;
-    };
 
     static void init();
     static void destroy();
@@ -45,9 +31,6 @@ public:
 
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
-
-    // By the login that sent them.
-    std::map<std::string, OwedBattleEnd>& getOwedBattleEnds() { return m_owedBattleEnds; }
 
     float addRunTick(float seconds) { return m_runTick += seconds; }
     float getRunTick() const { return m_runTick; }
@@ -66,5 +49,4 @@ private:
     int m_connectId = kNoConnection;
     float m_runTick = 0;
     stage::RefPtr<GMPlayer> m_player;
-    std::map<std::string, OwedBattleEnd> m_owedBattleEnds;
 };

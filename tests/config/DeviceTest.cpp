@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <tuple>
+
 #include "config/database/Database.h"
 #include "config/device/ConfigData.h"
 #include "config/device/DeviceInfo.h"
@@ -95,6 +100,97 @@ TEST_F(DeviceSettings, KeepWorkingInMemoryWhenNothingCanBeStored) {
     EXPECT_EQ(device().getAccount(), "ann");
     EXPECT_EQ(device().getImageVersion("a.png"), 0U);
     EXPECT_EQ(device().getMacAddress(), "fallback");
+}
+
+class OwedBattleEnds : public DeviceSettings {
+protected:
+    using Winner = OwedBattleEnd::Winner;
+    using Ids = std::vector<uint32_t>;
+
+    static constexpr int kPlatform = DeviceInfo::kAccountOfPlatform;
+    static constexpr int kPassword = DeviceInfo::kAccountWithPassword;
+
+    // What the end sends, which is all that is stored of it; nothing when there is none.
+    static std::optional<std::tuple<uint32_t, uint32_t, Ids, Ids>> sent(const Winner& winner) {
+        const OwedBattleEnd* end = device().findOwedBattleEnd(winner);
+        if (!end) return std::nullopt;
+        return std::tuple{end->battleId, end->stars, end->dropIds, end->dropAmounts};
+    }
+
+    static int unstoredLines(const std::string& log) {
+        int lines = 0;
+        for (size_t at = log.find("battle's end cannot be stored"); at != std::string::npos;
+             at = log.find("battle's end cannot be stored", at + 1)) {
+            ++lines;
+        }
+        return lines;
+    }
+
+    const Winner m_platform{"http://login/", 1, kPlatform, "veteran"};
+    const Winner m_password{"http://login/", 1, kPassword, "veteran"};
+};
+
+// A file of an earlier version, which has no table for them, keeps its login and takes them too. Two accounts of one
+// name are two players; a restart finds each one's end as the last run left it, and what was settled stays gone.
+TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVersion) {
+    std::filesystem::remove(path());
+    Database earlier(path());
+    for (const char* sql :
+         {"CREATE TABLE LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);",
+          "CREATE TABLE ImageInfo(ID integer PRIMARY KEY, imageVersion int);",
+          "CREATE TABLE ImageVersion(name text, version int);",
+          "INSERT INTO LoginInfo VALUES(100, 0, 'veteran', 'secret');",
+          "INSERT INTO ImageVersion VALUES('a.png', 4);"}) {
+        ASSERT_TRUE(earlier.run(sql)) << sql;
+    }
+    restart();
+    EXPECT_EQ(device().getAccount(), "veteran");
+    EXPECT_EQ(device().getImageVersion("a.png"), 4U);
+
+    device().oweBattleEnd(m_platform,
+                          {.battleId = 7, .stars = 3, .dropIds = {35994001, 0xFFFFFFFF}, .dropAmounts = {1, 2}});
+    device().oweBattleEnd(m_password, {.battleId = 8, .stars = 1});
+    device().oweBattleEnd(m_password, {.battleId = 9, .stars = 2});
+    const auto platformEnd = std::tuple(7U, 3U, Ids{35994001, 0xFFFFFFFF}, Ids{1, 2});
+    restart();
+    EXPECT_EQ(sent(m_platform), platformEnd);
+    EXPECT_EQ(sent(m_password), std::tuple(9U, 2U, Ids{}, Ids{}));
+    EXPECT_TRUE(device().settleBattleEnd(m_password));
+    EXPECT_FALSE(device().settleBattleEnd(m_password));
+
+    restart();
+    EXPECT_EQ(sent(m_password), std::nullopt);
+    EXPECT_EQ(sent(m_platform), platformEnd);
+    EXPECT_THAT(m_log.text(), testing::Not(HasSubstr("cannot be stored")));
+}
+
+// The end still goes, and is settled, in this run; the failure is logged once however often it recurs.
+TEST_F(OwedBattleEnds, LastForTheRunWhereTheFileCannotBeWritten) {
+    // Another writer holds the file; then there is none to be had.
+    const std::function<std::unique_ptr<Database>()> spoilers[] = {
+        [] {
+            auto holder = std::make_unique<Database>(path());
+            holder->run("BEGIN EXCLUSIVE;");
+            return holder;
+        },
+        [this] {
+            Files::write(m_folders.path("file"), "not a folder");
+            Files::setWritableFolder(m_folders.path("file/below"));
+            return nullptr;
+        },
+    };
+    for (const auto& spoil : spoilers) {
+        restart();
+        const CapturedLog log;
+        const std::unique_ptr<Database> holder = spoil();
+        restart();
+        device().oweBattleEnd(m_platform, {.battleId = 7, .stars = 3});
+        device().oweBattleEnd(m_password, {.battleId = 8, .stars = 3});
+        EXPECT_EQ(sent(m_password), std::tuple(8U, 3U, Ids{}, Ids{}));
+        EXPECT_TRUE(device().settleBattleEnd(m_password));
+        EXPECT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
+        EXPECT_EQ(unstoredLines(log.text()), 1);
+    }
 }
 
 TEST(FirstStart, CopiesTheShippedDatabaseOnceAndOnlyWhenThereIsOne) {

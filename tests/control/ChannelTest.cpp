@@ -714,6 +714,52 @@ TEST_F(Loading, AWonBattlesEndIsOwedToTheAccountLetInWhateverTheTouristFlagSays)
     EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
 }
 
+// What a player whose link is down does: the game closed, or killed, before the end was answered. Whatever its name,
+// another account of the device neither sends it nor settles it; an answer, even a refusal of the end sent again,
+// settles it for good.
+TEST_F(Loading, AWonBattlesEndGoesAfterANewRunOnlyToTheAccountOfItsKindAndName) {
+    const auto enterAfterRestart = [](int kind) {
+        GameControl::destroy();
+        Model::destroy();
+        Model::init();
+        DeviceInfo::init();
+        DeviceInfo::getDeviceInfo()->setAccountKind(kind);
+        DeviceInfo::getDeviceInfo()->setAccount("veteran");
+        startScene();
+        announce(kCmdEnterPartServer);
+        return DataWait::getDataWait()->awaits(kCmdBattleEnd);
+    };
+    enterAfterRestart(DeviceInfo::kAccountOfPlatform);
+    finishLoad();
+    winBattle(7);
+
+    EXPECT_FALSE(enterAfterRestart(DeviceInfo::kAccountWithPassword));
+    finishLoad();
+    winBattle(3);
+    announce(kCmdBattleEnd, kErrBadBattleResult);
+    EXPECT_FALSE(enterAfterRestart(DeviceInfo::kAccountOfTourist));
+    EXPECT_TRUE(enterAfterRestart(DeviceInfo::kAccountOfPlatform));
+    announce(kCmdBattleEnd, kErrBadBattleResult);
+    EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+    EXPECT_FALSE(enterAfterRestart(DeviceInfo::kAccountOfPlatform));
+}
+
+// Without settings that can be written, the end goes as before and is still owed after a retry.
+TEST_F(Loading, AWonBattlesEndThatTheDeviceCannotStoreStillGoesInThisRun) {
+    const std::string settings = engine::RZEngine::getWriteablePath("deviceInfo.db");
+    std::filesystem::remove(settings);
+    std::filesystem::create_directory(settings);
+    DeviceInfo::init();
+    finishLoad();
+    winBattle(7);
+    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
+    announce(kNotifyNetLost);
+    press<ControlNotify>(0);
+    announce(kCmdEnterPartServer);
+    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
+    EXPECT_THAT(m_log.text(), testing::HasSubstr("battle's end cannot be stored"));
+}
+
 TEST_F(Loading, AConfigurationWithoutRulesIsReportedInsteadOfRun) {
     GameControl::destroy();
     std::filesystem::remove(engine::RZEngine::getWriteablePath("res.db"));

@@ -86,6 +86,25 @@ TEST_F(LoginHttp, FillsTheRecordsFromTheLatestReplyOnly) {
     EXPECT_EQ(OriginalHero::getHeroCount(), 1);
 }
 
+// The reply names the account only: its kind is that of the login that asked, whatever the tourist flag says.
+TEST_F(LoginHttp, TakesTheKindOfTheAccountLetInFromTheLoginThatAsked) {
+    serve("/LoginServer//login", kWelcome);
+    const struct {
+        int mode, touristFlag, kind;
+    } logins[] = {
+        {MainControl::kLoginByPlatform, 1, DeviceInfo::kAccountOfPlatform},
+        {MainControl::kLoginByAccount, 1, DeviceInfo::kAccountWithPassword},
+        {MainControl::kLoginAsStored, 1, DeviceInfo::kAccountOfTourist},
+        {MainControl::kLoginAsStored, 0, DeviceInfo::kAccountWithPassword},
+    };
+    for (const auto& [mode, touristFlag, kind] : logins) {
+        device().setIsTourist(touristFlag);
+        MainControl::loginAccount("anna", "pw1", mode);
+        finishHttp();
+        EXPECT_EQ(device().getAccountKind(), kind) << mode;
+    }
+}
+
 TEST_F(LoginHttp, JudgesADamagedReplyMemberByMember) {
     const struct {
         std::string from, to;

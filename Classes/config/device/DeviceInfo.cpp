@@ -1,5 +1,8 @@
 #include "config/device/DeviceInfo.h"
 
+#include <charconv>
+#include <utility>
+
 #include "config/database/Database.h"
 #include "config/device/DeviceInit.h"
 #include "config/device/LaunchSettings.h"
@@ -31,6 +34,31 @@ std::string hostOf(const std::string& url) {
     return url.substr(start, url.find_first_of(":/", start) - start);
 }
 
+// The key of an owed end's row, in the order of the table's columns.
+constexpr char kWinnerIs[] = "loginServer = ? AND zone = ? AND accountKind = ? AND account = ?";
+
+rzio::RZSqlValues valuesOf(const OwedBattleEnd::Winner& winner) {
+    return {winner.loginServer, Database::stored(winner.zone), winner.accountKind, winner.account};
+}
+
+std::string joined(const std::vector<uint32_t>& numbers) {
+    std::string text;
+    for (const uint32_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+// Nothing where the text is not a list made by `joined`.
+std::optional<std::vector<uint32_t>> numbersIn(const std::string& text) {
+    std::vector<uint32_t> numbers;
+    for (const char* next = text.data(); next != text.data() + text.size();) {
+        if (!numbers.empty() && *next++ != ' ') return std::nullopt;
+        const auto [end, error] = std::from_chars(next, text.data() + text.size(), numbers.emplace_back());
+        if (error != std::errc() || end == next) return std::nullopt;
+        next = end;
+    }
+    return numbers;
+}
+
 // Earlier versions stored the password in the clear.
 std::string passwordFrom(const std::string& stored) {
     return SecureStorage::isProtected(stored) ? SecureStorage::reveal(stored).value_or("") : stored;
@@ -45,6 +73,7 @@ void DeviceInfo::init() {
     sm_deviceInfo->createTable();
     sm_deviceInfo->initLoginInfo();
     sm_deviceInfo->initImageInfo();
+    sm_deviceInfo->initOwedBattleEnds();
 }
 
 DeviceInfo::DeviceInfo()
@@ -67,6 +96,9 @@ void DeviceInfo::createTable() {
         "CREATE TABLE IF NOT EXISTS LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageInfo(ID integer PRIMARY KEY, imageVersion int);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageVersion(name text, version int);");
+    m_database->run(
+        "CREATE TABLE IF NOT EXISTS OwedBattleEnd(loginServer text, zone int, accountKind int, account text, "
+        "battleId int, stars int, dropIds text, dropAmounts text);");
     m_database->run("COMMIT;");
 }
 
@@ -74,6 +106,7 @@ void DeviceInfo::deleteTable() {
     m_database->run("DROP TABLE LoginInfo;");
     m_database->run("DROP TABLE ImageInfo;");
     m_database->run("DROP TABLE ImageVersion;");
+    m_database->run("DROP TABLE OwedBattleEnd;");
 }
 
 void DeviceInfo::initLoginInfo() {
@@ -90,6 +123,23 @@ void DeviceInfo::initImageInfo() {
         m_imageVersion = static_cast<uint32_t>(row.readInt(1));
     });
     if (!found) stage::log("[%s][%d], ERROR!", __func__, kNoImageRecord);
+}
+
+// A row that cannot be read is left out: the server holds the outcome of its battle either way.
+void DeviceInfo::initOwedBattleEnds() {
+    m_database->select({"SELECT * FROM OwedBattleEnd"}, [this](rzio::RZSqlStmt& row) {
+        const OwedBattleEnd::Winner winner{.loginServer = row.readText(0),
+                                           .zone = static_cast<uint32_t>(row.readInt(1)),
+                                           .accountKind = row.readInt(2),
+                                           .account = row.readText(3)};
+        const auto ids = numbersIn(row.readText(6));
+        const auto amounts = numbersIn(row.readText(7));
+        if (!ids || !amounts || ids->size() != amounts->size()) return;
+        m_owedBattleEnds[winner] = OwedBattleEnd{.battleId = static_cast<uint32_t>(row.readInt(4)),
+                                                 .stars = static_cast<uint32_t>(row.readInt(5)),
+                                                 .dropIds = *ids,
+                                                 .dropAmounts = *amounts};
+    });
 }
 
 void DeviceInfo::saveLoginInfo() {
@@ -114,4 +164,34 @@ uint32_t DeviceInfo::getImageVersion(const std::string& name) const {
 void DeviceInfo::setImageVersion(const std::string& name, uint32_t version) {
     m_database->replace({"DELETE FROM ImageVersion WHERE name = ?", {name}},
                         {"INSERT INTO ImageVersion VALUES(?, ?)", {name, Database::stored(version)}});
+}
+
+void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBattleEnd& end) {
+    m_owedBattleEnds[winner] = end;
+    rzio::RZSqlValues row = valuesOf(winner);
+    row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), joined(end.dropIds),
+                           joined(end.dropAmounts)});
+    const bool isStored =
+        m_database->replace({std::string("DELETE FROM OwedBattleEnd WHERE ") + kWinnerIs, valuesOf(winner)},
+                            {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?)", row});
+    if (!isStored) noteUnstoredBattleEnd();
+}
+
+OwedBattleEnd* DeviceInfo::findOwedBattleEnd(const OwedBattleEnd::Winner& winner) {
+    const auto found = m_owedBattleEnds.find(winner);
+    return found == m_owedBattleEnds.end() ? nullptr : &found->second;
+}
+
+std::optional<OwedBattleEnd> DeviceInfo::settleBattleEnd(const OwedBattleEnd::Winner& winner) {
+    auto settled = m_owedBattleEnds.extract(winner);
+    if (!settled) return std::nullopt;
+    if (!m_database->run(std::string("DELETE FROM OwedBattleEnd WHERE ") + kWinnerIs, valuesOf(winner))) {
+        noteUnstoredBattleEnd();
+    }
+    return std::move(settled.mapped());
+}
+
+void DeviceInfo::noteUnstoredBattleEnd() {
+    if (std::exchange(m_isBattleEndUnstored, true)) return;
+    stage::log("DeviceInfo: a won battle's end cannot be stored, so only this run can still send it");
 }

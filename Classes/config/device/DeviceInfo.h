@@ -1,15 +1,23 @@
-// What the device remembers between runs (the login and the versions of downloaded pictures), and the client's
-// identity. Setters change memory only; without a usable database the defaults stay and saves are lost.
+// What the device remembers between runs (the login, the versions of downloaded pictures and the won battles' ends
+// still owed), and the client's identity. Setters change memory only; without a usable database the defaults stay and
+// saves are lost.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "config/device/OwedBattleEnd.h"
 
 class Database;
 
 class DeviceInfo {
 public:
+    // The login request's user type, which the login server keeps apart: one name may be an account of each kind.
+    enum AccountKind : int { kAccountWithPassword = 0, kAccountOfTourist = 1, kAccountOfPlatform = 2 };
+
     static void init();
     // Does nothing: the settings live as long as the process.
     static void destroy() {}
@@ -21,6 +29,7 @@ public:
     void deleteTable();
     void initLoginInfo();
     void initImageInfo();
+    void initOwedBattleEnds();
     void saveLoginInfo();
     void saveImageInfo();
 
@@ -56,9 +65,18 @@ public:
     void setAccount(const std::string& account) { m_account = account; }
     const std::string& getPassword() const { return m_password; }
     void setPassword(const std::string& password) { m_password = password; }
+    // The kind of the account that the login server let in last, whose name is the account.
+    int getAccountKind() const { return m_accountKind; }
+    void setAccountKind(int kind) { m_accountKind = kind; }
     // The device identifier.
     const std::string& getMacAddress() const { return m_macAddress; }
     void setMacAddress(const std::string& address) { m_macAddress = address; }
+
+    // Stored at once, replacing the winner's earlier one. Where the file cannot keep it, it lasts for the run.
+    void oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBattleEnd& end);
+    OwedBattleEnd* findOwedBattleEnd(const OwedBattleEnd::Winner& winner);
+    // Forgets the winner's end, and gives it.
+    std::optional<OwedBattleEnd> settleBattleEnd(const OwedBattleEnd::Winner& winner);
 
 private:
     static constexpr uint32_t kDefaultResServerPort = 9630;
@@ -66,6 +84,9 @@ private:
     DeviceInfo();
 
     static std::unique_ptr<DeviceInfo> sm_deviceInfo;
+
+    // Logs the first failure only: the game goes on as before, and a full disk would fill the log.
+    void noteUnstoredBattleEnd();
 
     std::unique_ptr<Database> m_database;
     std::string m_loginServerAddress;
@@ -80,6 +101,9 @@ private:
     std::string m_clientId;
     std::string m_account;
     std::string m_password;
+    int m_accountKind = kAccountOfTourist;
     std::string m_macAddress;
     uint32_t m_imageVersion = 0;
+    std::map<OwedBattleEnd::Winner, OwedBattleEnd> m_owedBattleEnds;
+    bool m_isBattleEndUnstored = false;
 };

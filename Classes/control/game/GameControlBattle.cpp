@@ -1,8 +1,7 @@
 // The way into a battle and back out of it.
 #include "control/GameControl.h"
 
-#include <map>
-#include <string>
+#include <optional>
 #include <utility>
 
 #include "config/ResPool.h"
@@ -44,13 +43,19 @@ stage::RefVector<Hero> createGuideHeroes(const TroopRes* troop) {
     return heroes;
 }
 
-// Who plays, and where: an end is sent to no other player. The account is the name the login server gave the last
-// login that it let in; the tourist flag is not asked, since a platform login leaves it as an earlier login set it.
-std::string currentLogin() {
-    const DeviceInfo& device = *DeviceInfo::getDeviceInfo();
+DeviceInfo& device() {
+    return *DeviceInfo::getDeviceInfo();
+}
+
+// Who plays, and where: an end is sent to no other player. The account is the one that the login server let in last,
+// of the kind that the login asked for; the tourist flag is not asked, since a platform login leaves it as an earlier
+// login set it.
+OwedBattleEnd::Winner currentLogin() {
     const PartInfo* zone = PartInfo::getSelectPart();
-    return stage::format("%s|%u|%s", device.getLoginServerAddress().c_str(), zone ? zone->getPartID() : 0,
-                         device.getAccount().c_str());
+    return {.loginServer = device().getLoginServerAddress(),
+            .zone = zone ? zone->getPartID() : 0,
+            .accountKind = device().getAccountKind(),
+            .account = device().getAccount()};
 }
 
 }  // namespace
@@ -85,29 +90,29 @@ int GameControl::postBattleEnd() {
 
     DropReport drops;
     drops.add(battle);
-    Model::OwedBattleEnd& owed = Model::getModel()->getOwedBattleEnds()[currentLogin()];
-    owed = Model::OwedBattleEnd{.battleId = battle.getBattleId(),
-                                .stars = battle.getPassStar(),
-                                .dropIds = std::move(drops.ids),
-                                .dropAmounts = std::move(drops.amounts)};
+    const OwedBattleEnd owed{.battleId = battle.getBattleId(),
+                             .stars = battle.getPassStar(),
+                             .dropIds = std::move(drops.ids),
+                             .dropAmounts = std::move(drops.amounts)};
+    // Before it goes, so that a game closed or killed before its answer still sends it after the next entry.
+    device().oweBattleEnd(currentLogin(), owed);
     return sendBattleEnd(owed);
 }
 
 // A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
 void GameControl::sendOwedBattleEnd() {
-    std::map<std::string, Model::OwedBattleEnd>& owed = Model::getModel()->getOwedBattleEnds();
-    const auto found = owed.find(currentLogin());
-    if (found == owed.end()) return;
-    found->second.resent = true;
-    sendBattleEnd(found->second);
+    OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
+    if (!owed) return;
+    owed->resent = true;
+    sendBattleEnd(*owed);
 }
 
 bool GameControl::settleBattleEnd() {
-    const auto settled = Model::getModel()->getOwedBattleEnds().extract(currentLogin());
-    return settled && settled.mapped().resent;
+    const std::optional<OwedBattleEnd> settled = device().settleBattleEnd(currentLogin());
+    return settled && settled->resent;
 }
 
-int GameControl::sendBattleEnd(const Model::OwedBattleEnd& end) {
+int GameControl::sendBattleEnd(const OwedBattleEnd& end) {
     waitEvent(kCmdBattleEnd, false);
     return MainControl::postBattleEnd(end.battleId, 1, end.stars, end.dropIds, end.dropAmounts);
 }

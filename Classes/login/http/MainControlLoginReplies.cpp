@@ -103,7 +103,7 @@ int MainControl::loginCallback(int status, RZHttpParam* param, std::vector<char>
 
     const std::string text(body->begin(), body->end());
     switch (param->getType()) {
-        case kHttpLogin: return loginResponse(status, text.c_str());
+        case kHttpLogin: return loginResponse(status, text.c_str(), static_cast<int>(param->getIntParam()));
         case kHttpRegister: return registerResponse(status, text.c_str());
         case kHttpLogout: return logoutResponse(status, text.c_str());
         case kHttpBind: return bindResponse(status, text.c_str());
@@ -111,8 +111,9 @@ int MainControl::loginCallback(int status, RZHttpParam* param, std::vector<char>
     }
 }
 
-int MainControl::loginResponse(int /*status*/, const char* body) {
-    return announceReply(kNotifyLoginResult, body, parseLoginInfo);
+int MainControl::loginResponse(int /*status*/, const char* body, int accountKind) {
+    return announceReply(kNotifyLoginResult, body,
+                         [accountKind](const JsonValue& reply) { return parseLoginInfo(reply, accountKind); });
 }
 
 int MainControl::registerResponse(int /*status*/, const char* body) {
@@ -127,7 +128,7 @@ int MainControl::bindResponse(int /*status*/, const char* body) {
     return announceReply(kNotifyBindResult, body, saveLogin);
 }
 
-int MainControl::parseLoginInfo(const JsonValue& reply) {
+int MainControl::parseLoginInfo(const JsonValue& reply, int accountKind) {
     const auto token = reply.text("token");
     if (!token) return kRejected;
     DeviceInfo::getDeviceInfo()->setClientID(*token);
@@ -136,6 +137,7 @@ int MainControl::parseLoginInfo(const JsonValue& reply) {
     const auto name = reply.text("name");
     if (!name) return kRejected;
     DeviceInfo::getDeviceInfo()->setAccount(*name);
+    DeviceInfo::getDeviceInfo()->setAccountKind(accountKind);
 
     if (parseSwVersionInfo(reply.member("swInfo")) != kAccepted) return kRejected;
     if (parseResVersionInfo(reply.member("resInfo")) != kAccepted) return kRejected;

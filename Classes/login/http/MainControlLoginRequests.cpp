@@ -7,11 +7,8 @@
 
 namespace {
 
-constexpr int kUserWithAccount = 0;
-constexpr int kUserOfPlatform = 2;
-
 struct Credentials {
-    int userType = kUserWithAccount;
+    int userType = DeviceInfo::kAccountWithPassword;
     std::string account;
     std::string password;
 };
@@ -28,18 +25,20 @@ void rememberAccount(const std::string& account, const std::string& password) {
 
 Credentials credentialsFor(int mode, const std::string& account, const std::string& password) {
     switch (mode) {
-        case MainControl::kLoginByAccount: return {kUserWithAccount, account, password};
+        case MainControl::kLoginByAccount: return {DeviceInfo::kAccountWithPassword, account, password};
         case MainControl::kLoginAsStored:
             if (device().getIsTourist()) return {device().getIsTourist(), device().getMacAddress(), ""};
-            return {kUserWithAccount, device().getAccount(), device().getPassword()};
-        case MainControl::kLoginByPlatform: return {kUserOfPlatform, account, ""};
+            return {DeviceInfo::kAccountWithPassword, device().getAccount(), device().getPassword()};
+        case MainControl::kLoginByPlatform: return {DeviceInfo::kAccountOfPlatform, account, ""};
         default: return {};
     }
 }
 
-int send(MainControl::HttpType type, const char* path, JsonObject& document) {
+// A login's reply names its account, and the parameter its kind.
+int send(MainControl::HttpType type, const char* path, JsonObject& document, int userType = 0) {
     RZHttpParam param;
     param.setType(type);
+    param.setIntParam(static_cast<uint32_t>(userType));
     param.setAddress(device().getLoginServerAddress() + path + escapeForUrl(document.finish()));
     RZHttpClient::getRZHttpClient()->loginRequest(param);
     return 0;
@@ -55,7 +54,7 @@ int MainControl::loginAccount(const std::string& account, const std::string& pas
     JsonObject document;
     document.put("uType", user.userType).put("acc", user.account).put("pwd", user.password);
     document.put("swV", device().getSoftwareVersion()).put("resV", device().getClientResVersion());
-    return send(kHttpLogin, "/login?code=", document);
+    return send(kHttpLogin, "/login?code=", document, user.userType);
 }
 
 int MainControl::registerAccount(const std::string& account, const std::string& password) {

@@ -1,0 +1,28 @@
+// A won battle's end as it was sent, owed to the account that won it until an answer settles it. It outlasts the game
+// scene and the run, so that an end left for the login instead of a retry is not lost, nor taken by another account.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct OwedBattleEnd {
+    // The login server's account, in the zone where it played. Two kinds of account may have one name.
+    struct Winner {
+        std::string loginServer;
+        uint32_t zone = 0;
+        int accountKind = 0;
+        std::string account;
+
+        auto operator<=>(const Winner&) const = default;
+    };
+
+    uint32_t battleId = 0;
+    uint32_t stars = 0;
+    std::vector<uint32_t> dropIds;
+    std::vector<uint32_t> dropAmounts;
+    // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a refusal
+    // then is no news to the player.
+    bool resent = false;
+};

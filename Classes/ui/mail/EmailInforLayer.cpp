@@ -63,9 +63,11 @@ void EmailInforLayer::addLetterFrame() {
 }
 
 // The list fetched again holds new records. A letter it no longer lists closes by itself, over a mail screen that reads
-// the list again, and leaves a box that a reply opened before the fetch.
+// the list again, with the bag boxes of its claim, which only it answers; a box that a reply opened before the fetch
+// stays.
 void EmailInforLayer::showRefreshedMail() {
     SystemMail* fetched = SystemMailManage::getManage()->getMailById(m_mail->getMailIld());
+    if (!fetched) m_bags.closeBoxes();
     if (kit::closeIfGone(this, fetched)) return;
     m_mail = fetched;
     getContentNode()->removeAllChildren();

@@ -5,6 +5,7 @@
 #include "control/GameControl.h"
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
+#include "ui/common/LayerStack.h"
 
 namespace {
 
@@ -83,6 +84,22 @@ bool BagFlow::handleForm(uint32_t tag, uint32_t type, uint32_t value) {
             if (accepted) game().switchToRechargeLayer(m_returnTag);
             return true;
         default: return false;
+    }
+}
+
+void BagFlow::closeBoxes() const {
+    for (RZDrawLayer* layer : kit::layersTopFirst()) {
+        if (layer == m_owner) return;
+        const auto* box = dynamic_cast<MsgNotify*>(layer);
+        if (!box) continue;
+        switch (box->getId()) {
+            case kMsgHeroBagFull:
+            case kMsgItemBagFull:
+            case kMsgBuyHeroBagSlots:
+            case kMsgBuyItemBagSlots:
+            case kMsgGoRecharge: game().closePopup(layer); break;
+            default: break;
+        }
     }
 }
 

@@ -34,6 +34,9 @@ public:
     // returns 1 at once, since it may be gone and since a screen below would act a second time.
     bool handleForm(uint32_t tag, uint32_t type, uint32_t value);
     bool handleNotify(uint32_t code, uint32_t result, const void* data);
+    // Closes the flow's boxes that are open above its screen, which nothing else answers: for a screen that closes
+    // because its subject is gone.
+    void closeBoxes() const;
 
 private:
     static void takeWayOut(Bag bag, uint32_t answer);

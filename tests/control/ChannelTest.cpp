@@ -16,7 +16,9 @@
 #include "stage/scene/Scene.h"
 #include "stage/widget/Button.h"
 #include "tests/support/GameFixture.h"
+#include "ui/common/LayerStack.h"
 #include "ui/hall/LoadDataLayer.h"
+#include "ui/story/list/ScriptLayer.h"
 
 using namespace stage;
 using testing::ElementsAre;
@@ -354,8 +356,8 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
 }
 
 // A request is recorded whole where it is sent: its code, what it carried and its sender, which is the screen offered
-// a form or a reply when it went, or else the topmost screen, above which a tab bar's layer may lie. The reply or the
-// resync hands the record back.
+// a form or a reply when it went, or else the topmost layer that hears replies, above which a tab bar's layer may lie.
+// The reply or the resync hands the record back.
 TEST_F(Prompt, EachRequestComesBackWholeToTheScreenThatSentIt) {
     struct SendsOnForm : Spy {
         int updateForm(uint32_t, uint32_t, uint32_t, uint32_t, const void*) override {
@@ -430,6 +432,23 @@ TEST_F(Prompt, AScreenNamesItselfForWhatItsTimersSend) {
     EXPECT_THAT(screen->ownUnanswered[0].numbers, ElementsAre(42u));
     ASSERT_EQ(above->ownUnanswered.size(), 1u);
     EXPECT_THAT(above->ownUnanswered[0].numbers, ElementsAre(43u));
+}
+
+// The story list asks for the activities again from its own timer once one has run out, with a popup that hears
+// replies above it too.
+TEST_F(Prompt, TheStoryListNamesItselfForWhatItsTimerAsksFor) {
+    ActivityStoryStatus story;
+    story.setResId(1);
+    StatusManage::getStatusManage()->setActivityStoryStatus(story);
+    control().switchScriptLayer(kStoryActivity);
+    RZDrawLayer* list = kit::findTopmost<ScriptLayer>();
+    ASSERT_NE(list, nullptr);
+    addSpy();
+    director().advance(2);
+    const std::vector<SentRequest> sent = DataWait::getDataWait()->getCmdRecords();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().code, kCmdGetActivityStoryStatus);
+    EXPECT_TRUE(sent.back().isFrom(list));
 }
 
 // What the controller asks for of its own accord, such as the senders of gifts who are no friends, is no screen's, and

@@ -29,8 +29,8 @@ int GameControl::waitEvent(uint32_t code, bool visible) {
 void GameControl::awaitReply(SentRequest sent, bool visible) {
     logEvent("waitEvent", sent.code);
     sent.sender = actingScreen();
-    // Without a walk or a screen named as sender, the touch that sent it reached the topmost screen, which layers such
-    // as a tab bar's may lie above.
+    // Without a walk or a screen named as sender, the touch that sent it reached the topmost layer that hears replies:
+    // those above it that hear none, such as a tab bar's, the hall or a message box, are passed over.
     for (int i = getLayerCount() - 1; m_acting.empty() && !sent.sender && i >= 0; --i) {
         if (dynamic_cast<LoginNotify*>(getLayer(i))) sent.sender = getLayer(i);
     }

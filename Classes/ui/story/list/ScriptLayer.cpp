@@ -91,7 +91,10 @@ void ScriptLayer::update(float) {
         m_list->freshActivity(id, state.minutesLeft, state.open);
         anyOverdue |= state.overdue;
     }
-    if (anyOverdue && !DataWait::getDataWait()->awaits(kCmdGetActivityStoryStatus)) game().getActivityStoryStatus();
+    if (!anyOverdue || DataWait::getDataWait()->awaits(kCmdGetActivityStoryStatus)) return;
+    // A timer's request: the popup above that may have the touches did not send it.
+    const GameControl::SendingAs sending(this);
+    game().getActivityStoryStatus();
 }
 
 void ScriptLayer::setGuide() {

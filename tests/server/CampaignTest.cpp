@@ -307,6 +307,17 @@ TEST_F(Campaign, AStrangerOfferedEarnsWhatHisRowPromisedUntilANewLogin) {
     EXPECT_THAT(assistIds(again.ask(5006, Body().u32(20))), testing::IsSupersetOf(offered));
 }
 
+// A battle begun and never fought, such as one behind a refused lineup, lends the stranger to the one that replaces it.
+TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNext) {
+    TestClient& client = enter("veteran");
+    const uint32_t stranger = firstStrangerOffered(client);
+    ASSERT_EQ(begin(client, kStory, kSection, stranger).result, 0u);
+    const uint32_t before = client.status()[kFriendPoints];
+    const Reply won = win(client, kStory, kSection, {}, stranger);
+    ASSERT_EQ(won.result, 0u);
+    EXPECT_EQ(won.words().at(kFriendPoints) - before, ResPool::getStoryResCfg()->getStrangerPoint());
+}
+
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     constexpr uint32_t kFriend = 100002;

@@ -296,9 +296,10 @@ void Player::tellServer(const std::string& command) {
     const std::string verb = command.substr(0, command.find(' '));
     // Game time must not run ahead of the request that is to be held, nor of the replies before it.
     if (verb == "hold") m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding(); });
-    if (verb == "ignore") m_session.setWaitsForReplies(false);
     const bool hangsUp = verb == "drop" || verb == "crash";
-    if (verb == "release" || hangsUp) m_session.setWaitsForReplies(true);
+    if (verb == "ignore" || hangsUp) m_ignoring = !hangsUp;
+    if (verb == "ignore") m_session.setWaitsForReplies(false);
+    if (verb == "release" || hangsUp) m_session.setWaitsForReplies(!m_ignoring);
     // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server
     // listens; settling then takes it in.
     m_session.settle();

@@ -99,7 +99,11 @@ GainedItemMap Holdings::gainedSince() const {
     return shown;
 }
 
+bool Holdings::mayAdd(const SentRequest& sent) {
+    return !leavesHoldings(sent.code);
+}
+
 bool Holdings::othersMayHaveAdded(const ResyncNotice& notice, const SentRequest& own) {
     return std::ranges::any_of(notice.unanswered,
-                               [&](const SentRequest& sent) { return &sent != &own && !leavesHoldings(sent.code); });
+                               [&](const SentRequest& sent) { return &sent != &own && mayAdd(sent); });
 }

@@ -6,6 +6,7 @@
 #include "control/GameControl.h"
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
+#include "ui/common/DataWait.h"
 #include "ui/common/Resync.h"
 
 using shortcuts::game;
@@ -31,7 +32,10 @@ bool ExchangeLayer::init() {
 void ExchangeLayer::comfirmTouchEvent(const std::string& code) {
     if (!std::ranges::all_of(code, isCodeCharacter))
         return game().loadMsgNotify(MsgNotify::kOk, "请输入正确的兑换码！");
-    m_before = Holdings::now();
+    // What a request already under way brings may come before the link goes, when it could not be told from the code's
+    // gifts either: a code sent beside one is not credited after a loss.
+    const bool othersUnderWay = std::ranges::any_of(DataWait::getDataWait()->getCmdRecords(), Holdings::mayAdd);
+    m_before = othersUnderWay ? std::nullopt : std::optional(Holdings::now());
     game().postExchangeCode(code);
 }
 

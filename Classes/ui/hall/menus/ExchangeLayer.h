@@ -19,6 +19,7 @@ private:
     void cancleTouchEvent() override;
     void showGained(const GainedItemMap& gained);
 
-    // What the player held when the code went, while its answer is awaited.
+    // What the player held when the code went, while its answer is awaited; none when a request under way beside it
+    // may bring something too.
     std::optional<Holdings> m_before;
 };

@@ -59,17 +59,15 @@ bool mayAssist(const Player& player, UserId assist) {
 }
 
 // A lost battle is never reported, so a new one simply replaces the one that is open. That one may never have been
-// fought, as behind a refused lineup, so the stranger who was lent to it earned nothing and is on offer again.
+// fought, as behind a refused lineup, so the stranger who was lent to it, and earned nothing, may lend to this one.
 Result beginBattle(Request& request) {
     Player& player = request.player;
     request.in.u32();  // the story's type, which its id implies
     Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
     if (Result refusal = checkEntry(player, battle.story, battle.section, 1, request.now())) return refusal;
 
-    const UserId lent = player.battle.isOpen ? player.battle.assist : 0;
-    if (lent != 0 && !mayAssist(player, lent)) player.offeredStrangers.push_back(lent);
-
-    if (!mayAssist(player, battle.assist)) battle.assist = 0;
+    const bool lentBefore = player.battle.isOpen && battle.assist != 0 && battle.assist == player.battle.assist;
+    if (!lentBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);

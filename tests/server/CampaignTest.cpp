@@ -308,7 +308,8 @@ TEST_F(Campaign, AStrangerOfferedEarnsWhatHisRowPromisedUntilANewLogin) {
 }
 
 // A battle begun and never fought, such as one behind a refused lineup, lends the stranger to the one that replaces it.
-TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNext) {
+// One lost, after which the client lets him go, leaves him to be offered again.
+TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     TestClient& client = enter("veteran");
     const uint32_t stranger = firstStrangerOffered(client);
     ASSERT_EQ(begin(client, kStory, kSection, stranger).result, 0u);
@@ -316,6 +317,11 @@ TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNext) {
     const Reply won = win(client, kStory, kSection, {}, stranger);
     ASSERT_EQ(won.result, 0u);
     EXPECT_EQ(won.words().at(kFriendPoints) - before, ResPool::getStoryResCfg()->getStrangerPoint());
+
+    const uint32_t lost = firstStrangerOffered(client);
+    ASSERT_EQ(begin(client, kStory, kSection, lost).result, 0u);
+    ASSERT_EQ(begin(client, kStory, kSection).result, 0u);
+    EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Contains(lost));
 }
 
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {

@@ -117,15 +117,6 @@ protected:
         return std::tuple{end->battleId, end->stars, end->dropIds, end->dropAmounts};
     }
 
-    static int unstoredLines(const std::string& log) {
-        int lines = 0;
-        for (size_t at = log.find("battle's end cannot be stored"); at != std::string::npos;
-             at = log.find("battle's end cannot be stored", at + 1)) {
-            ++lines;
-        }
-        return lines;
-    }
-
     const Winner m_platform{"http://login/", 1, kPlatform, "veteran"};
     const Winner m_password{"http://login/", 1, kPassword, "veteran"};
 };
@@ -189,7 +180,7 @@ TEST_F(OwedBattleEnds, LastForTheRunWhereTheFileCannotBeWritten) {
         EXPECT_EQ(sent(m_password), std::tuple(8U, 3U, Ids{}, Ids{}));
         EXPECT_TRUE(device().settleBattleEnd(m_password));
         EXPECT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
-        EXPECT_EQ(unstoredLines(log.text()), 1);
+        EXPECT_EQ(summed(log.text(), "battle's end cannot be stored, so only this run can still send it").lines, 1);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "config/device/DeviceInfo.h"
 
-#include <charconv>
 #include <utility>
 
 #include "config/database/Database.h"
+#include "config/database/ResManage.h"
 #include "config/device/DeviceInit.h"
 #include "config/device/LaunchSettings.h"
 #include "stage/base/Device.h"
@@ -34,29 +34,21 @@ std::string hostOf(const std::string& url) {
     return url.substr(start, url.find_first_of(":/", start) - start);
 }
 
-// The key of an owed end's row, in the order of the table's columns.
-constexpr char kWinnerIs[] = "loginServer = ? AND zone = ? AND accountKind = ? AND account = ?";
-
 rzio::RZSqlValues valuesOf(const OwedBattleEnd::Winner& winner) {
     return {winner.loginServer, Database::stored(winner.zone), winner.accountKind, winner.account};
 }
 
-std::string joined(const std::vector<uint32_t>& numbers) {
-    std::string text;
-    for (const uint32_t number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
-    return text;
+// The winner's row, by the key in the order of the table's columns.
+Database::Statement removalOf(const OwedBattleEnd::Winner& winner) {
+    return {"DELETE FROM OwedBattleEnd WHERE loginServer = ? AND zone = ? AND accountKind = ? AND account = ?",
+            valuesOf(winner)};
 }
 
-// Nothing where the text is not a list made by `joined`.
-std::optional<std::vector<uint32_t>> numbersIn(const std::string& text) {
-    std::vector<uint32_t> numbers;
-    for (const char* next = text.data(); next != text.data() + text.size();) {
-        if (!numbers.empty() && *next++ != ' ') return std::nullopt;
-        const auto [end, error] = std::from_chars(next, text.data() + text.size(), numbers.emplace_back());
-        if (error != std::errc() || end == next) return std::nullopt;
-        next = end;
-    }
-    return numbers;
+// As the configuration's list columns are kept.
+std::string listText(const std::vector<uint32_t>& numbers) {
+    std::string text;
+    ResManage::getArrayString(numbers, text);
+    return text;
 }
 
 // Earlier versions stored the password in the clear.
@@ -132,13 +124,14 @@ void DeviceInfo::initOwedBattleEnds() {
                                            .zone = static_cast<uint32_t>(row.readInt(1)),
                                            .accountKind = row.readInt(2),
                                            .account = row.readText(3)};
-        const auto ids = numbersIn(row.readText(6));
-        const auto amounts = numbersIn(row.readText(7));
-        if (!ids || !amounts || ids->size() != amounts->size()) return;
-        m_owedBattleEnds[winner] = OwedBattleEnd{.battleId = static_cast<uint32_t>(row.readInt(4)),
-                                                 .stars = static_cast<uint32_t>(row.readInt(5)),
-                                                 .dropIds = *ids,
-                                                 .dropAmounts = *amounts};
+        OwedBattleEnd end{.battleId = static_cast<uint32_t>(row.readInt(4)),
+                          .stars = static_cast<uint32_t>(row.readInt(5))};
+        if (ResManage::getArrayList(row.readText(6), end.dropIds) != 0 ||
+            ResManage::getArrayList(row.readText(7), end.dropAmounts) != 0 ||
+            end.dropIds.size() != end.dropAmounts.size()) {
+            return;
+        }
+        m_owedBattleEnds[winner] = std::move(end);
     });
 }
 
@@ -169,11 +162,10 @@ void DeviceInfo::setImageVersion(const std::string& name, uint32_t version) {
 void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBattleEnd& end) {
     m_owedBattleEnds[winner] = end;
     rzio::RZSqlValues row = valuesOf(winner);
-    row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), joined(end.dropIds),
-                           joined(end.dropAmounts)});
+    row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
+                           listText(end.dropAmounts)});
     const bool isStored =
-        m_database->replace({std::string("DELETE FROM OwedBattleEnd WHERE ") + kWinnerIs, valuesOf(winner)},
-                            {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?)", row});
+        m_database->replace(removalOf(winner), {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?)", row});
     if (!isStored) noteUnstoredBattleEnd();
 }
 
@@ -185,9 +177,8 @@ OwedBattleEnd* DeviceInfo::findOwedBattleEnd(const OwedBattleEnd::Winner& winner
 std::optional<OwedBattleEnd> DeviceInfo::settleBattleEnd(const OwedBattleEnd::Winner& winner) {
     auto settled = m_owedBattleEnds.extract(winner);
     if (!settled) return std::nullopt;
-    if (!m_database->run(std::string("DELETE FROM OwedBattleEnd WHERE ") + kWinnerIs, valuesOf(winner))) {
-        noteUnstoredBattleEnd();
-    }
+    const Database::Statement removal = removalOf(winner);
+    if (!m_database->run(removal.sql, removal.values)) noteUnstoredBattleEnd();
     return std::move(settled.mapped());
 }
 

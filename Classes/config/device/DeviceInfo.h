@@ -85,7 +85,7 @@ private:
 
     static std::unique_ptr<DeviceInfo> sm_deviceInfo;
 
-    // Logs the first failure only: the game goes on as before, and a full disk would fill the log.
+    // Says once what the failed statements, which the database logs each, mean for the ends owed: the game goes on.
     void noteUnstoredBattleEnd();
 
     std::unique_ptr<Database> m_database;

@@ -36,19 +36,6 @@ std::map<uint32_t, uint32_t> countProps() {
     return counts;
 }
 
-// What may be under way beside a request that waits for what it brings, and only arranges or looks. Any other request
-// is taken to bring something.
-bool leavesHoldings(uint32_t code) {
-    switch (code) {
-        case kCmdLineup:
-        case kCmdReadSystemMail:
-        case kCmdGuideStep:
-        case kCmdGetOnlineStranger:
-        case kCmdGetStrangerList: return true;
-        default: return false;
-    }
-}
-
 template <typename Key>
 uint32_t gainedOver(const std::map<Key, uint32_t>& before, const Key& key, uint32_t now) {
     const auto was = before.find(key);
@@ -99,11 +86,20 @@ GainedItemMap Holdings::gainedSince() const {
     return shown;
 }
 
-bool Holdings::mayAdd(const SentRequest& sent) {
-    return !leavesHoldings(sent.code);
+// What may be under way beside a request that waits for what it brings, and only arranges or looks, adds nothing. Any
+// other request is taken to bring something.
+bool Holdings::mayAdd(uint32_t code) {
+    switch (code) {
+        case kCmdLineup:
+        case kCmdReadSystemMail:
+        case kCmdGuideStep:
+        case kCmdGetOnlineStranger:
+        case kCmdGetStrangerList: return false;
+        default: return true;
+    }
 }
 
 bool Holdings::othersMayHaveAdded(const ResyncNotice& notice, const SentRequest& own) {
     return std::ranges::any_of(notice.unanswered,
-                               [&](const SentRequest& sent) { return &sent != &own && mayAdd(sent); });
+                               [&](const SentRequest& sent) { return &sent != &own && mayAdd(sent.code); });
 }

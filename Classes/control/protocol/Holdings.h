@@ -17,7 +17,7 @@ public:
     // What the player holds now beyond these, as the gained-items popup shows it; empty when nothing came.
     GainedItemMap gainedSince() const;
     // Whether the answer to a request may add to what is held.
-    static bool mayAdd(const SentRequest& sent);
+    static bool mayAdd(uint32_t code);
     // Whether a request other than `own` that went unanswered with it may have added to what is held, so that what
     // came since cannot be put down to `own`.
     static bool othersMayHaveAdded(const ResyncNotice& notice, const SentRequest& own);

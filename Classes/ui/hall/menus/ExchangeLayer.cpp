@@ -34,7 +34,7 @@ void ExchangeLayer::comfirmTouchEvent(const std::string& code) {
         return game().loadMsgNotify(MsgNotify::kOk, "请输入正确的兑换码！");
     // What a request already under way brings may come before the link goes, when it could not be told from the code's
     // gifts either: a code sent beside one is not credited after a loss.
-    const bool othersUnderWay = std::ranges::any_of(DataWait::getDataWait()->getCmdRecords(), Holdings::mayAdd);
+    const bool othersUnderWay = std::ranges::any_of(DataWait::getDataWait()->getCmdCodes(), Holdings::mayAdd);
     m_before = othersUnderWay ? std::nullopt : std::optional(Holdings::now());
     game().postExchangeCode(code);
 }

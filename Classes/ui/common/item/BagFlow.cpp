@@ -1,5 +1,6 @@
 #include "ui/common/item/BagFlow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "control/GameControl.h"
@@ -24,6 +25,13 @@ constexpr std::array<BagBoxes, 2> kBoxes{{
     {MsgNotify::kItemBagFull, "您的背包已满，您可以选择", kMsgItemBagFull, "购买5个物品背包携带上限，需花费50钻石",
      kMsgBuyItemBagSlots},
 }};
+
+// The boxes that a flow opens and answers.
+bool isFlowBox(uint32_t msgId) {
+    return msgId == kMsgGoRecharge || std::ranges::any_of(kBoxes, [msgId](const BagBoxes& boxes) {
+               return boxes.fullId == msgId || boxes.extendId == msgId;
+           });
+}
 
 constexpr uint32_t kExtensionPrice = 50;
 // The sell screen's caller tag that leads back to the hall.
@@ -91,15 +99,7 @@ void BagFlow::closeBoxes() const {
     for (RZDrawLayer* layer : kit::layersTopFirst()) {
         if (layer == m_owner) return;
         const auto* box = dynamic_cast<MsgNotify*>(layer);
-        if (!box) continue;
-        switch (box->getId()) {
-            case kMsgHeroBagFull:
-            case kMsgItemBagFull:
-            case kMsgBuyHeroBagSlots:
-            case kMsgBuyItemBagSlots:
-            case kMsgGoRecharge: game().closePopup(layer); break;
-            default: break;
-        }
+        if (box && isFlowBox(box->getId())) game().closePopup(layer);
     }
 }
 

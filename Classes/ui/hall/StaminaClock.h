@@ -14,6 +14,11 @@ inline uint32_t getMaxPoints(const GMPlayer& player) {
     return player.getMaxStrength() / GMPlayer::kStrengthUnitsPerPoint;
 }
 
+// Full as the shop and the stamina mail judge it: whole points against the maximum in whole points, rounded down.
+inline bool isFullInPoints(const GMPlayer& player) {
+    return player.getCurStrength() >= getMaxPoints(player);
+}
+
 // Minutes and seconds to the next point; nothing at the maximum or above it. On a whole point the next one is a full
 // point away, so the clock starts at 5:00 rather than resting at 0:00 until the first unit comes.
 inline std::optional<std::string> getCountdown(const GMPlayer& player) {

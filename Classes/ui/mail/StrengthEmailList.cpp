@@ -15,6 +15,7 @@
 #include "ui/common/layout/Builders.h"
 #include "ui/common/list/ListRow.h"
 #include "ui/friend/FriendParts.h"
+#include "ui/hall/StaminaClock.h"
 #include "ui/mail/MailParts.h"
 
 using namespace stage;
@@ -81,7 +82,7 @@ Widget* StrengthEmailList::makeRow(const StrengthMail& gift, int place) {
 void StrengthEmailList::emailTouchEvent(uint32_t mailId) {
     GameControl* game = GameControl::getControl();
     const GMPlayer* player = Model::getModel()->getPlayer();
-    if (player->getCurStrength() >= player->getMaxStrength() / kUnitsPerPoint) {
+    if (stamina::isFullInPoints(*player)) {
         game->loadMsgNotify(MsgNotify::kOk, "您的体力已满，请用完再来领取");
     } else if (PropsPool::getPropsPool()->getPlayerProperty(kPropsStrengthMail) == 0) {
         game->loadMsgNotify(MsgNotify::kOk, "今日体力领取次数已满");

@@ -10,6 +10,7 @@
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/list/ListParts.h"
 #include "ui/common/list/ListRow.h"
+#include "ui/hall/StaminaClock.h"
 #include "ui/shop/Goods.h"
 
 using namespace shortcuts;
@@ -43,15 +44,10 @@ void addPrice(Node* row, uint32_t diamonds, Vec2 center) {
     pair->setPositionX(center.x - number->getBoundingBox().getMaxX() / 2);
 }
 
-// The shop takes the maximum in whole points, rounded down.
-bool isFull() {
-    return player().getCurStrength() >= player().getMaxStrength() / GMPlayer::kStrengthUnitsPerPoint;
-}
-
 std::optional<offer_box::Question> askForStamina() {
     const MallRes* goods = shop::findGoods(MallRes::kStrengthGoodsId);
     if (!goods) return std::nullopt;
-    if (auto full = StaminaOffer::askIfFull(isFull())) return full;
+    if (auto full = StaminaOffer::askIfFull(stamina::isFullInPoints(player()))) return full;
     if (shop::getRemaining(*goods) == 0) {
         return offer_box::Question{MsgNotify::kOk, "当前体力购买次数已满\n提升VIP等级可获得更多的购买次数"};
     }
@@ -95,7 +91,7 @@ Widget* PropsShopList::makeRow(const MallRes& goods, int place) {
 
 void PropsShopList::buyTouchEvent(const MallRes& goods) {
     m_resId = goods.getResId();
-    if (m_resId == MallRes::kStrengthGoodsId && isFull()) return offer_box::ask(askForStamina);
+    if (m_resId == MallRes::kStrengthGoodsId && stamina::isFullInPoints(player())) return offer_box::ask(askForStamina);
     if (!shop::checkVip(goods)) return;
     if (goods.getIsChoiceQTY() == 1) return game().loadBuyPropsLayer(m_resId);
     if (!shop::checkDiamonds(goods) || !shop::checkRoom(goods)) return;

@@ -50,6 +50,18 @@ uint32_t countMissingStrangers() {
     return wanted - std::min<uint32_t>(wanted, FriendManage::getManage()->getStrangerCount());
 }
 
+uint32_t getTriesLeft(StoryType type, uint32_t sectionId) {
+    if (type == kStoryExpert) {
+        const ExpertSectionStatus* section = progress().getExpertSectionStatus(sectionId);
+        return section ? section->getRemainTimes() : 0;
+    }
+    if (type == kStoryActivity) {
+        const ActivitySectionStatus* section = progress().getActivitySectionStatus(sectionId);
+        return section ? section->getRemainTimes() : 0;
+    }
+    return 0;
+}
+
 ActivityState getActivityState(uint32_t storyId) {
     constexpr int64_t kSecondsPerMinute = 60;
     const ActivityStoryStatus* status = progress().getActivityStoryStatus(storyId);

@@ -33,6 +33,8 @@ bool checkReadyFor(uint32_t sectionId, uint32_t runs = 1);
 void setAssist(Friend* assist);
 // How many strangers are lacking for a full choice of assists.
 uint32_t countMissingStrangers();
+// Today's tries left at an expert or activity section; 0 for a normal one, or one that the state does not list.
+uint32_t getTriesLeft(StoryType type, uint32_t sectionId);
 
 // An activity story opens and closes by the server's clock; this is where it stands by now.
 struct ActivityState {

@@ -53,17 +53,11 @@ BatendStruct collectResult() {
 BattleEnd::SectionRecord readSection() {
     const BattleStatus& fought = battle();
     const uint32_t sectionId = fought.getSectionId();
-    switch (game().getStoryType(fought.getStoryId())) {
+    const StoryType type = game().getStoryType(fought.getStoryId());
+    switch (type) {
         case kStoryNormal: return {.stars = progress().getNormalSectionStar(sectionId)};
-        case kStoryExpert: {
-            const ExpertSectionStatus* section = progress().getExpertSectionStatus(sectionId);
-            return section ? BattleEnd::SectionRecord{section->getPassStar(), section->getRemainTimes()}
-                           : BattleEnd::SectionRecord{};
-        }
-        case kStoryActivity: {
-            const ActivitySectionStatus* section = progress().getActivitySectionStatus(sectionId);
-            return {.triesLeft = section ? section->getRemainTimes() : 0};
-        }
+        case kStoryExpert: return {progress().getExpertSectionStar(sectionId), campaign::getTriesLeft(type, sectionId)};
+        case kStoryActivity: return {.triesLeft = campaign::getTriesLeft(type, sectionId)};
         default: return {};
     }
 }

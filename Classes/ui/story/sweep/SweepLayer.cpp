@@ -58,15 +58,10 @@ bool isExpert(uint32_t storyId) {
     return game().getStoryType(storyId) == kStoryExpert;
 }
 
-uint32_t getExpertTriesLeft(uint32_t sectionId) {
-    const ExpertSectionStatus* status = progress().getExpertSectionStatus(sectionId);
-    return status ? status->getRemainTimes() : 0;
-}
-
 // While free sweeps are left, the left button offers no more than those.
 uint32_t countOffered(uint32_t storyId, uint32_t sectionId) {
     uint32_t count = kMostAtOnce;
-    if (isExpert(storyId)) count = std::min(count, getExpertTriesLeft(sectionId));
+    if (isExpert(storyId)) count = std::min(count, campaign::getTriesLeft(kStoryExpert, sectionId));
     if (player().getRemainSweep() > 0) count = std::min(count, player().getRemainSweep());
     return count;
 }
@@ -140,7 +135,7 @@ void SweepLayer::nTimeTouchEvent() {
 }
 
 void SweepLayer::onceTouchEvent() {
-    if (isExpert(m_storyId) && getExpertTriesLeft(m_sectionId) == 0) {
+    if (isExpert(m_storyId) && campaign::getTriesLeft(kStoryExpert, m_sectionId) == 0) {
         return game().loadMsgNotify(MsgNotify::kOk, "当前剧本无可用扫荡次数");
     }
     if (paidRunsOf(1) == 0) return sweepBegin(1);

@@ -481,7 +481,7 @@ private:
     void awaitReply(SentRequest sent, bool visible);
     // Ends every wait, and hands back the records of their requests, oldest first.
     std::vector<SentRequest> takeWaits();
-    // Sends what the controller asks for of its own accord, outside a touch or a screen's walk: a fetch's requests,
+    // Sends what the controller asks for of its own accord, whatever touch or walk is under way: a fetch's requests,
     // a lookup that a reply calls for, the end of a battle just left. No screen sent them, so none is their sender.
     template <class Send>
     void sendOfItsOwn(Send send) {

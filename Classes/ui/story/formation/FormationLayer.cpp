@@ -43,22 +43,26 @@ uint32_t heroOn(const FormatCarBG* slot) {
 bool FormationLayer::init() {
     if (!RZDrawLayer::init()) return false;
     m_openBenchSlots = player().getCurMaxSlaveCount();
-    getFormationData();
-    getAllLineup();
+    readStanding();
     addFrame();
     switchFormation(0);
     return true;
 }
 
-// The formation as the screen opens with it, in place of one that the server refused.
-void FormationLayer::showStanding() {
-    campaign::lineup().setFriendHeroId(m_friendHeroId);
+// The standing formation and the choice of formations, from the first.
+void FormationLayer::readStanding() {
     m_fightCards.clear();
     m_waitCards.clear();
     m_choices.clear();
     m_index = 0;
     getFormationData();
     getAllLineup();
+}
+
+// The formation as the screen opens with it, in place of one that the server refused.
+void FormationLayer::showStanding() {
+    campaign::lineup().setFriendHeroId(m_friendHeroId);
+    readStanding();
     switchFormation(0);
 }
 

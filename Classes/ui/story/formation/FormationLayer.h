@@ -29,6 +29,7 @@ private:
     void addArrows();
     void getAllLineup();
     void getFormationData();
+    void readStanding();
     void showStanding();
     void setFightFormation(const Choice& choice);
     void setWaitFormatiion();

@@ -66,7 +66,7 @@ Result beginBattle(Request& request) {
     Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
     if (Result refusal = checkEntry(player, battle.story, battle.section, 1, request.now())) return refusal;
 
-    const bool lentBefore = player.battle.isOpen && battle.assist != 0 && battle.assist == player.battle.assist;
+    const bool lentBefore = player.battle.isOpen && battle.assist == player.battle.assist;
     if (!lentBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);

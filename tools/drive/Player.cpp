@@ -297,9 +297,9 @@ void Player::tellServer(const std::string& command) {
     // Game time must not run ahead of the request that is to be held, nor of the replies before it.
     if (verb == "hold") m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding(); });
     const bool hangsUp = verb == "drop" || verb == "crash";
-    if (verb == "ignore" || hangsUp) m_ignoring = !hangsUp;
-    if (verb == "ignore") m_session.setWaitsForReplies(false);
-    if (verb == "release" || hangsUp) m_session.setWaitsForReplies(!m_ignoring);
+    if (verb == "ignore") m_ignoring = true;
+    if (hangsUp) m_ignoring = false;
+    if (verb == "ignore" || verb == "release" || hangsUp) m_session.setWaitsForReplies(!m_ignoring);
     // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server
     // listens; settling then takes it in.
     m_session.settle();

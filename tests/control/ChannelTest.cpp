@@ -96,6 +96,13 @@ protected:
 
     static void tap(Vec2 point) { director().getTouchDispatcher()->tap(point); }
 
+    // A new game scene enters the zone; tells whether it sent a won battle's end that was owed.
+    static bool entrySendsOwedEnd() {
+        startScene();
+        announce(kCmdEnterPartServer);
+        return DataWait::getDataWait()->awaits(kCmdBattleEnd);
+    }
+
     // Counts from the left, on the frontmost box of the class.
     template <class Box>
     static void press(size_t button) {
@@ -702,9 +709,7 @@ TEST_F(Loading, AWonBattlesEndLeftForTheLoginGoesAfterTheNextEntryOfItsPlayerOnl
     const auto enterAnew = [](const char* account) {
         GameControl::destroy();
         DeviceInfo::getDeviceInfo()->setAccount(account);
-        startScene();
-        announce(kCmdEnterPartServer);
-        return DataWait::getDataWait()->awaits(kCmdBattleEnd);
+        return entrySendsOwedEnd();
     };
 
     EXPECT_FALSE(enterAnew("other"));
@@ -728,9 +733,7 @@ TEST_F(Loading, AWonBattlesEndIsOwedToTheAccountLetInWhateverTheTouristFlagSays)
 
     GameControl::destroy();
     device.setIsTourist(0);
-    startScene();
-    announce(kCmdEnterPartServer);
-    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdBattleEnd));
+    EXPECT_TRUE(entrySendsOwedEnd());
 }
 
 // What a player whose link is down does: the game closed, or killed, before the end was answered. Whatever its name,
@@ -744,9 +747,7 @@ TEST_F(Loading, AWonBattlesEndGoesAfterANewRunOnlyToTheAccountOfItsKindAndName) 
         DeviceInfo::init();
         DeviceInfo::getDeviceInfo()->setAccountKind(kind);
         DeviceInfo::getDeviceInfo()->setAccount("veteran");
-        startScene();
-        announce(kCmdEnterPartServer);
-        return DataWait::getDataWait()->awaits(kCmdBattleEnd);
+        return entrySendsOwedEnd();
     };
     enterAfterRestart(DeviceInfo::kAccountOfPlatform);
     finishLoad();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "control/game/Shortcuts.h"
 #include "login/screen/HeroSelectNode.h"
@@ -165,12 +166,25 @@ void AltarSummonLayer::setGuide() {
     }
 }
 
+// The lesson's summon is the free rare one, and nothing else uses that up, whereas a hero may come from elsewhere.
+// Granted, but without the result screen that ends the lesson, it ends as a new login would end it.
+void AltarSummonLayer::settleLessonSummon() {
+    if (m_callInfo.getRareFreeCall() != 0) return setGuide();
+    game().finishCurStep();
+    game().switchToHallLayer();
+}
+
 int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
-            if (result != kErrNone || !data) return 1;
+            if (result != kErrNone || !data) {
+                // Nothing tells whether the lesson's summon was carried out, so the lesson waits at its button.
+                if (std::exchange(m_settlesLessonSummon, false)) setGuide();
+                return 1;
+            }
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
             m_carousel ? refreshStatus() : createLayer();
+            if (std::exchange(m_settlesLessonSummon, false)) settleLessonSummon();
             return 1;
         case kCmdAltarSummon:
             if (game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
@@ -185,17 +199,10 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             return 1;
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
         case kNotifyResynced:
-            // The timers went with the lost replies.
+            // The timers went with the lost replies, and the lesson's summon is settled by them.
             if (kit::getResyncNotice(data).findSent(this, kCmdAltarSummon) &&
                 game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
-                if (game().showsCurStepDone()) {
-                    // The tutorial's summon was granted, but its result screen, which ends the lesson, never came:
-                    // the lesson ends as a new login would end it.
-                    game().finishCurStep();
-                    game().switchToHallLayer();
-                    return 0;
-                }
-                setGuide();
+                m_settlesLessonSummon = true;
             }
             sentMessage();
             return 0;

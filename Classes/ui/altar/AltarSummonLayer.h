@@ -49,6 +49,7 @@ private:
     void SummonOneTouchEvent();
     void SummonTenTouchEvent();
     void setGuide();
+    void settleLessonSummon();
 
     // AltarSummonLayerCarousel.cpp
     void setUpCarousel();
@@ -71,6 +72,8 @@ private:
     TimeNode* m_prayTimer = nullptr;
     stage::Button* m_oneButton = nullptr;
     stage::Button* m_tenButton = nullptr;
+    // A retry left the lesson's summon unanswered: the timers fetched next tell whether it was carried out.
+    bool m_settlesLessonSummon = false;
 
     stage::Node* m_carousel = nullptr;
     stage::Node* m_touchArea = nullptr;

@@ -19,6 +19,7 @@
 #include "stage/widget/Button.h"
 #include "stage/widget/ListView.h"
 #include "ui/common/DataWait.h"
+#include "ui/common/Resync.h"
 #include "ui/common/item/OfferBox.h"
 #include "ui/common/item/StaminaOffer.h"
 #include "ui/common/layout/Builders.h"
@@ -77,6 +78,22 @@ offer_box::Asker askPrice(uint32_t storyId, uint32_t sectionId, bool once) {
                                    format("花费%u钻石扫荡%u次，是否继续？", costOf(*count), paidRunsOf(*count)),
                                    once ? kMsgSweepOnceCost : kMsgSweepManyCost, count.get()};
     };
+}
+
+SweepLayer::SweepRecord readRecord(uint32_t storyId, uint32_t sectionId) {
+    const GMPlayer& now = player();
+    return {.freeLeft = now.getRemainSweep(),
+            .freeUsed = now.getMaxRemainSweep() - std::min(now.getMaxRemainSweep(), now.getRemainSweep()),
+            .triesLeft = campaign::getTriesLeft(game().getStoryType(storyId), sectionId)};
+}
+
+// A sweep carried out uses the free sweeps that it was offered, or takes its runs from the section's tries, and nothing
+// else under way beside it does either. Coins, experience, diamonds and the like tell nothing: the server gives and
+// takes them for other things too. Paid runs of a normal section leave no such record, nor does a sweep whose day has
+// turned since, and then the runs count as not carried out.
+bool recordsSweepSince(const SweepLayer::SweepRecord& before, uint32_t storyId, uint32_t sectionId) {
+    const SweepLayer::SweepRecord now = readRecord(storyId, sectionId);
+    return (before.freeLeft > 0 && now.freeUsed > before.freeUsed) || now.triesLeft < before.triesLeft;
 }
 
 }  // namespace
@@ -153,6 +170,7 @@ void SweepLayer::sweepBegin(uint32_t count) {
     sweep.setSectionId(m_sectionId);
     sweep.setSweepCount(count);
     sweep.setDiamondCost(costOf(count));
+    m_before = readRecord(m_storyId, m_sectionId);
     game().createSweepResult();
     game().postSweepEnd();
 
@@ -204,6 +222,12 @@ void SweepLayer::setSweepRes() {
     m_resultList->jumpToBottom();
 }
 
+void SweepLayer::dropRuns() {
+    unschedule(kRevealTimer);
+    m_resultList->removeAllItems();
+    m_sweepCount = m_sweepsShown = 0;
+}
+
 void SweepLayer::updateUserInterface() {
     if (m_sweepsShown < m_sweepCount || DataWait::getDataWait()->awaits(kCmdSweepEnd)) return;
     // There is none before the first sweep.
@@ -214,8 +238,12 @@ void SweepLayer::updateUserInterface() {
 
 int SweepLayer::updateNotify(int code, int result, const void* data) {
     // The state fetched again after a retry holds what came of a sweep whose end went with the lost link, and the
-    // controller awaits it no more: the screen is handed back once the runs are shown.
+    // controller awaits it no more: the runs are shown only where the fetched record holds them, and the screen is
+    // handed back once they are.
     if (code == kNotifyResynced) {
+        if (kit::getResyncNotice(data).findSent(this, kCmdSweepEnd) &&
+            !recordsSweepSince(m_before, m_storyId, m_sectionId))
+            dropRuns();
         updateUserInterface();
         return 0;
     }
@@ -224,11 +252,7 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
                StaminaOffer::handleNotify(this, code, result, getContentNode());
     }
     // Nothing of a refused sweep is the player's.
-    if (result != 0) {
-        unschedule(kRevealTimer);
-        m_resultList->removeAllItems();
-        m_sweepCount = m_sweepsShown = 0;
-    }
+    if (result != 0) dropRuns();
     updateUserInterface();
     return 0;
 }

@@ -19,6 +19,13 @@ public:
         return stage::initialized(new SweepLayer(storyId, sectionId));
     }
 
+    // What the state keeps that a sweep of this section carried out changes: the day's free sweeps, and its tries.
+    struct SweepRecord {
+        uint32_t freeLeft = 0;
+        uint32_t freeUsed = 0;   // the day's free sweeps may grow with the VIP level that the sweep itself raises
+        uint32_t triesLeft = 0;  // of an expert or activity section, today
+    };
+
     bool init() override;
     void didResume() override;
     int updateNotify(int code, int result, const void* data) override;
@@ -40,6 +47,8 @@ private:
     void setSweepRes();
     // Hands the screen back once every run has been shown and the server has answered.
     void updateUserInterface();
+    // Shows nothing of the runs, which are not the player's.
+    void dropRuns();
     void enableButtons(bool enabled);
 
     uint32_t m_storyId;
@@ -56,5 +65,6 @@ private:
     // Of the request under way.
     uint32_t m_sweepCount = 0;
     uint32_t m_sweepsShown = 0;
+    SweepRecord m_before;
     BagFlow m_bags{this};
 };

@@ -59,15 +59,18 @@ bool mayAssist(const Player& player, UserId assist) {
 }
 
 // A lost battle is never reported, so a new one simply replaces the one that is open. That one may never have been
-// fought, as behind a refused lineup, so the stranger who was lent to it, and earned nothing, may lend to this one.
+// fought, as behind a refused lineup, so the stranger who was lent to it, and earned nothing, may lend to this one
+// while his offer stands. A friend lent to it lends again only while he is a friend.
 Result beginBattle(Request& request) {
     Player& player = request.player;
     request.in.u32();  // the story's type, which its id implies
     Battle battle{player.battle.id + 1, true, request.in.u32(), request.in.u32(), request.in.u32()};
     if (Result refusal = checkEntry(player, battle.story, battle.section, 1, request.now())) return refusal;
 
-    const bool lentBefore = player.battle.isOpen && battle.assist == player.battle.assist;
-    if (!lentBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
+    const Battle& replaced = player.battle;
+    const bool offeredBefore = replaced.isOpen && replaced.isAssistOffered && battle.assist == replaced.assist;
+    if (!offeredBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
+    battle.isAssistOffered = battle.assist != 0 && !player.friends.contains(battle.assist);
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);

@@ -63,6 +63,8 @@ struct Battle {
     uint32_t story = 0;
     uint32_t section = 0;
     UserId assist = 0;
+    // Lent as a stranger whom this server offered, who may lend again to a battle that replaces this one unended.
+    bool isAssistOffered = false;
 
     bool operator==(const Battle&) const = default;
 };

@@ -53,6 +53,7 @@ DESCRIBE(Battle) {
     FIELD(story);
     FIELD(section);
     FIELD(assist);
+    FIELD(isAssistOffered);
 }
 
 DESCRIBE(StaminaMail) {

@@ -96,7 +96,10 @@ void Zone::dismiss(UserId user) {
     closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
     act([user](Transaction& world) {
         const Player* player = world.find(user);
-        if (player && !player->offeredStrangers.empty()) world.edit(user)->offeredStrangers.clear();
+        if (!player || (player->offeredStrangers.empty() && !player->battle.isAssistOffered)) return kOk;
+        Player& forgetting = *world.edit(user);
+        forgetting.offeredStrangers.clear();
+        forgetting.battle.isAssistOffered = false;
         return kOk;
     });
 }

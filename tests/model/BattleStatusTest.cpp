@@ -16,6 +16,8 @@
 #include "model/battle/DropItemInfor.h"
 #include "model/battle/SweepStatus.h"
 #include "model/friend/Friend.h"
+#include "model/friend/FriendListInfo.h"
+#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "tests/model/SmallGame.h"
@@ -72,15 +74,26 @@ TEST_F(BattleRecord, OnlyASuccessfulStartForgetsTheLastDrops) {
     EXPECT_EQ(m_battle.getBeforeStrength(), 4u);
 }
 
-TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangers) {
-    const auto helper = stage::makeRef<Friend>();
-    helper->setFriendId(7);
-    FriendManage::getManage()->addFriend(helper);
+// As the server lends and pays: a friend's help earns more than a stranger's, and one who has dropped the player since
+// the online friends were fetched, or whom the server never offered, lends nothing.
+TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
+    const auto candidate = [](uint32_t friendId) {
+        const auto entry = stage::makeRef<Friend>();
+        entry->setFriendId(friendId);
+        return entry;
+    };
+    FriendManage& assists = *FriendManage::getManage();
+    for (const uint32_t onlineFriend : {7, 9}) assists.addFriend(candidate(onlineFriend));
+    assists.addStranger(candidate(8));
+    const auto row = stage::makeRef<FriendListInfo>();
+    row->setFriendId(7);
+    FriendListManage::getManage()->insertFriend(FriendInfo::kFriendTypeFriend, row);
     m_battle.setSectionId(kSection);
-    for (const auto& [friendId, points] : {std::pair(0u, 0u), {7, kFriendPoints}, {8, kStrangerPoints}}) {
+    for (const auto& [friendId, points] :
+         {std::pair(0u, 0u), {7, kFriendPoints}, {8, kStrangerPoints}, {9, 0u}, {10, 0u}}) {
         m_battle.setFriendId(friendId);
         m_battle.battleEnd();
-        EXPECT_EQ(m_battle.getFriendPoint(), points);
+        EXPECT_EQ(m_battle.getFriendPoint(), points) << friendId;
     }
     EXPECT_EQ(std::pair(m_battle.getCoin(), m_battle.getExp()), std::pair(200u, 30u));
     m_battle.battleInit();

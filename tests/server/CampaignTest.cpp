@@ -324,6 +324,34 @@ TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Contains(lost));
 }
 
+// The next start that names him lends him only if the server would lend him now.
+TEST_F(Campaign, AnAssistLentToABattleNeverEndedLendsToTheNextOnlyAsOneTheServerWouldLendNow) {
+    const StoryResCfg& rules = *ResPool::getStoryResCfg();
+    constexpr uint32_t kFriend = 100002;
+    const struct {
+        const char* what;
+        bool isFriend;
+        bool dropsThePlayer;
+        bool logsInAgain;  // which forgets the strangers offered
+        uint32_t earned;
+    } cases[] = {
+        {"a friend", true, false, false, rules.getFriendPoint()},
+        {"a friend who has dropped the player", true, true, false, 0},
+        {"a stranger offered before a new login", false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        TestClient* client = &enter("veteran");
+        const uint32_t assist = c.isFriend ? kFriend : firstStrangerOffered(*client);
+        ASSERT_EQ(begin(*client, kStory, kSection, assist).result, 0u) << c.what;
+        if (c.dropsThePlayer) control("push delete friend1 veteran");
+        if (c.logsInAgain) client = &enter("veteran");
+        const uint32_t before = client->status()[kFriendPoints];
+        const Reply won = win(*client, kStory, kSection, {}, assist);
+        ASSERT_EQ(won.result, 0u) << c.what;
+        EXPECT_EQ(won.words().at(kFriendPoints) - before, c.earned) << c.what;
+    }
+}
+
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     constexpr uint32_t kFriend = 100002;

@@ -5,15 +5,21 @@
 #include "config/story/StoryResCfg.h"
 #include "model/Model.h"
 #include "model/battle/DropItem.h"
+#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 
 namespace {
 
+// As the server pays: it lends only a friend or a stranger whom it offered. Its pushes keep the friend list, and the
+// strangers held are those it offered; the online friends stay as fetched, with one who has dropped the player since.
 uint32_t assistPoints(uint32_t friendId) {
     const StoryResCfg* rules = ResPool::getStoryResCfg();
     if (friendId == 0 || !rules) return 0;
-    return FriendManage::getManage()->getFriendById(friendId) ? rules->getFriendPoint() : rules->getStrangerPoint();
+    if (FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, friendId)) {
+        return rules->getFriendPoint();
+    }
+    return FriendManage::getManage()->getStrangerById(friendId) ? rules->getStrangerPoint() : 0;
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ Result beginBattle(Request& request) {
     const Battle& replaced = player.battle;
     const bool offeredBefore = replaced.isOpen && replaced.isAssistOffered && battle.assist == replaced.assist;
     if (!offeredBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
-    battle.isAssistOffered = battle.assist != 0 && !player.friends.contains(battle.assist);
+    battle.isAssistFriend = battle.assist != 0 && player.friends.contains(battle.assist);
+    battle.isAssistOffered = battle.assist != 0 && !battle.isAssistFriend;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);
@@ -121,9 +122,9 @@ void writeOutcome(WireWriter& out, const Reward& reward) {
     writeCounts(out, totals);
 }
 
-uint32_t assistPoints(const Player& player, UserId assist) {
-    if (assist == 0) return 0;
-    return player.friends.contains(assist) ? rules().getFriendPoint() : rules().getStrangerPoint();
+uint32_t assistPoints(const Battle& battle) {
+    if (battle.assist == 0) return 0;
+    return battle.isAssistFriend ? rules().getFriendPoint() : rules().getStrangerPoint();
 }
 
 Result endBattle(Request& request) {
@@ -144,7 +145,7 @@ Result endBattle(Request& request) {
         if (Result refusal = checkCost(player, battle.story, battle.section, 1)) return refusal;
         const std::vector<uint32_t> fought = foughtSections(player, battle.section);
         if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
-        settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle.assist));
+        settleRuns(player, battle.story, battle.section, 1, assistPoints(battle));
         passSection(player, battle.story, battle.section, stars);
         if (battle.assist != 0) countDeed(player, MissionRes::kTargetAssistedBattle);
     }

@@ -65,6 +65,8 @@ struct Battle {
     UserId assist = 0;
     // Lent as a stranger whom this server offered, who may lend again to a battle that replaces this one unended.
     bool isAssistOffered = false;
+    // Lent as a friend, and paid as one at the end, as the client saw him when the battle began.
+    bool isAssistFriend = false;
 
     bool operator==(const Battle&) const = default;
 };

@@ -54,6 +54,7 @@ DESCRIBE(Battle) {
     FIELD(section);
     FIELD(assist);
     FIELD(isAssistOffered);
+    FIELD(isAssistFriend);
 }
 
 DESCRIBE(StaminaMail) {

@@ -74,8 +74,9 @@ TEST_F(BattleRecord, OnlyASuccessfulStartForgetsTheLastDrops) {
     EXPECT_EQ(m_battle.getBeforeStrength(), 4u);
 }
 
-// As the server lends and pays: a friend's help earns more than a stranger's, and one who has dropped the player since
-// the online friends were fetched, or whom the server never offered, lends nothing.
+// As the server lends and pays: a friend's help earns more than a stranger's; one who has dropped the player since the
+// online friends were fetched, or whom the server never offered, lends nothing; and one lent as a friend is paid as
+// one, though he drops the player during the battle.
 TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
     const auto candidate = [](uint32_t friendId) {
         const auto entry = stage::makeRef<Friend>();
@@ -83,22 +84,34 @@ TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
         return entry;
     };
     FriendManage& assists = *FriendManage::getManage();
+    FriendListManage& friends = *FriendListManage::getManage();
     for (const uint32_t onlineFriend : {7, 9}) assists.addFriend(candidate(onlineFriend));
     assists.addStranger(candidate(8));
-    const auto row = stage::makeRef<FriendListInfo>();
-    row->setFriendId(7);
-    FriendListManage::getManage()->insertFriend(FriendInfo::kFriendTypeFriend, row);
+    const auto befriend = [&friends](uint32_t friendId) {
+        const auto row = stage::makeRef<FriendListInfo>();
+        row->setFriendId(friendId);
+        friends.insertFriend(FriendInfo::kFriendTypeFriend, row);
+    };
+    befriend(7);
     m_battle.setSectionId(kSection);
-    for (const auto& [friendId, points] :
-         {std::pair(0u, 0u), {7, kFriendPoints}, {8, kStrangerPoints}, {9, 0u}, {10, 0u}}) {
-        m_battle.setFriendId(friendId);
+    const struct {
+        uint32_t assist;
+        bool dropsDuringBattle;
+        uint32_t points;
+    } cases[] = {{0, false, 0},  {7, false, kFriendPoints}, {8, false, kStrangerPoints}, {9, false, 0},
+                 {10, false, 0}, {7, true, kFriendPoints}};
+    for (const auto& row : cases) {
+        m_battle.setFriendId(row.assist);
+        m_battle.takeStart(1);
+        if (row.dropsDuringBattle) friends.deleteFriend(FriendInfo::kFriendTypeFriend, row.assist);
         m_battle.battleEnd();
-        EXPECT_EQ(m_battle.getFriendPoint(), points) << friendId;
+        EXPECT_EQ(m_battle.getFriendPoint(), row.points) << &row - cases;
     }
     EXPECT_EQ(std::pair(m_battle.getCoin(), m_battle.getExp()), std::pair(200u, 30u));
     m_battle.battleInit();
     m_battle.battleEnd();
     EXPECT_EQ(m_battle.getCoin(), 0u);
+    EXPECT_EQ(m_battle.getFriendPoint(), 0u);
 }
 
 TEST_F(BattleRecord, ASweepKeepsOneRecordForEachRun) {

@@ -352,6 +352,18 @@ TEST_F(Campaign, AnAssistLentToABattleNeverEndedLendsToTheNextOnlyAsOneTheServer
     }
 }
 
+// The client hears of a friendship ended during the battle only after its end, so the assist is paid as he was lent.
+TEST_F(Campaign, AnAssistIsPaidAsWhatHeWasWhenLent) {
+    constexpr uint32_t kFriend = 100002;
+    TestClient& client = enter("veteran");
+    const uint32_t battle = begin(client, kStory, kSection, kFriend).words().at(0);
+    control("push delete friend1 veteran");
+    const uint32_t before = client.status()[kFriendPoints];
+    const Reply won = end(client, battle, {});
+    ASSERT_EQ(won.result, 0u);
+    EXPECT_EQ(won.words().at(kFriendPoints) - before, ResPool::getStoryResCfg()->getFriendPoint());
+}
+
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
     constexpr uint32_t kFriend = 100002;

@@ -142,7 +142,7 @@ int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t 
 }
 
 int MainControl::handlePostBattleBegin(Reader* reader) {
-    return handle(kCmdBattleBegin, reader, [&] { status()->getBattleStatus()->setBattleId(readU32(reader)); });
+    return handle(kCmdBattleBegin, reader, [&] { status()->getBattleStatus()->takeStart(readU32(reader)); });
 }
 
 int MainControl::postBattleEnd(uint32_t battleId, uint32_t win, uint32_t stars, const IdList& dropIds,

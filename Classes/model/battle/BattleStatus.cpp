@@ -11,8 +11,9 @@
 
 namespace {
 
-// As the server pays: it lends only a friend or a stranger whom it offered. Its pushes keep the friend list, and the
-// strangers held are those it offered; the online friends stay as fetched, with one who has dropped the player since.
+// As the server lends and pays: only a friend or a stranger whom it offered, each as what he was when lent. Its pushes
+// keep the friend list, and the strangers held are those it offered; the online friends stay as fetched, with one who
+// has dropped the player since.
 uint32_t assistPoints(uint32_t friendId) {
     const StoryResCfg* rules = ResPool::getStoryResCfg();
     if (friendId == 0 || !rules) return 0;
@@ -28,6 +29,7 @@ void BattleStatus::clear() {
     m_battleId = m_storyId = m_sectionId = m_friendId = 0;
     m_passStar = m_exp = m_coin = m_friendPoint = 0;
     m_isWin = false;
+    m_assistPoints = 0;
     m_drops.clear();
 }
 
@@ -59,11 +61,18 @@ int BattleStatus::battleStart() {
     return kStartOk;
 }
 
+void BattleStatus::takeStart(uint32_t battleId) {
+    m_battleId = battleId;
+    // The pushes that came before the answer show the assist as the server found him; those of the battle come after
+    // its end.
+    m_assistPoints = assistPoints(m_friendId);
+}
+
 int BattleStatus::battleEnd() {
     const SectionRes* section = ResPool::getSectionResPool()->getRes(m_sectionId);
     m_coin = section ? section->getCoin() : 0;
     m_exp = section ? section->getExp() : 0;
-    m_friendPoint = assistPoints(m_friendId);
+    m_friendPoint = m_assistPoints;
     return 0;
 }
 

@@ -26,6 +26,8 @@ public:
     int battleDestroy();
 
     void setBattleId(uint32_t value) { m_battleId = value; }
+    // The start's answer: the battle's id, and whether the server lent the assist.
+    void takeStart(uint32_t battleId);
     uint32_t getBattleId() const { return m_battleId; }
     void setStoryId(uint32_t value) { m_storyId = value; }
     uint32_t getStoryId() const { return m_storyId; }
@@ -77,7 +79,8 @@ private:
     uint32_t m_battleId = 0;
     uint32_t m_storyId = 0;
     uint32_t m_sectionId = 0;
-    uint32_t m_friendId = 0;  // the assisting player, or 0
+    uint32_t m_friendId = 0;      // the assisting player, or 0
+    uint32_t m_assistPoints = 0;  // as the server lent him
     BattleType m_battleType = kBattleStory;
     StoryType m_storyType = kStoryNone;
     uint32_t m_beforeExp = 0;

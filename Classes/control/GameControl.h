@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/GameEnums.h"
+#include "config/device/OwedBattleEnd.h"
 #include "config/mission/MissionRes.h"
 #include "config/player/UnlockFunctionRes.h"
 #include "control/game/GameLayerTag.h"
@@ -32,7 +33,6 @@ class EquRes;
 class EquResCfg;
 class HeroRes;
 class HeroResCfg;
-struct OwedBattleEnd;
 class SancRes;
 class SancResCfg;
 class SkillRes;
@@ -111,6 +111,12 @@ public:
     // Sends again a won battle's end that was left unanswered, once the player who won it has entered: after a new
     // login, or after a retry.
     void sendOwedBattleEnd();
+    // What the fetched state keeps of the section, and whether it tells that the server holds a win of so many stars
+    // there, against its record as the win's end went.
+    enum class HeldWin { kHeld, kNotHeld, kUntold };
+    OwedBattleEnd::SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
+    HeldWin judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
+                     const OwedBattleEnd::SectionRecord& before) const;
     int switchToGuide();
     int createGuideBattleStatus();
 
@@ -125,6 +131,8 @@ public:
     // Moves the tutorial past the sub-step when it stands there in this step, and tells whether it did.
     bool passLessonSubStep(uint32_t guideStep, int subStep);
     void finishCurStep();
+    // The story lesson's battle again, since the server holds no win of it: the lesson points at its section anew.
+    void backToStoryLesson();
     // Whether the player's state shows the deed that the current step teaches done, as a new login judges it.
     bool showsCurStepDone() const;
     uint32_t getLockStep() const;
@@ -531,7 +539,9 @@ private:
     static GameControl* sm_control;
     int sendBattleEnd(const OwedBattleEnd& end);
     // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
-    bool settleBattleEnd();
+    bool settleBattleEnd(uint32_t result);
+    // Once the state has been fetched, says so where it shows that an end refused when it went again is not held.
+    void tellIfResentEndUnheld();
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -546,6 +556,8 @@ private:
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
     std::vector<SentRequest> m_unanswered;
+    // An end refused when it went again, which the fetched state is still to judge.
+    std::optional<OwedBattleEnd> m_refusedResend;
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;

@@ -117,6 +117,12 @@ protected:
         return std::tuple{end->battleId, end->stars, end->dropIds, end->dropAmounts};
     }
 
+    // The section won and its record as the end went, by which the state fetched after a refusal is judged.
+    static std::tuple<uint32_t, uint32_t, uint32_t, uint32_t> fought(const Winner& winner) {
+        const OwedBattleEnd& end = *device().findOwedBattleEnd(winner);
+        return {end.storyId, end.sectionId, end.before.stars, end.before.triesLeft};
+    }
+
     const Winner m_platform{"http://login/", 1, kPlatform, "veteran"};
     const Winner m_password{"http://login/", 1, kPassword, "veteran"};
 };
@@ -138,13 +144,19 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
     EXPECT_EQ(device().getAccount(), "veteran");
     EXPECT_EQ(device().getImageVersion("a.png"), 4U);
 
-    device().oweBattleEnd(m_platform,
-                          {.battleId = 7, .stars = 3, .dropIds = {35994001, 0xFFFFFFFF}, .dropAmounts = {1, 2}});
+    device().oweBattleEnd(m_platform, {.battleId = 7,
+                                       .stars = 3,
+                                       .dropIds = {35994001, 0xFFFFFFFF},
+                                       .dropAmounts = {1, 2},
+                                       .storyId = 29001,
+                                       .sectionId = 29001002,
+                                       .before = {.stars = 1, .triesLeft = 0xFFFFFFFF}});
     device().oweBattleEnd(m_password, {.battleId = 8, .stars = 1});
     device().oweBattleEnd(m_password, {.battleId = 9, .stars = 2});
     const auto platformEnd = std::tuple(7U, 3U, Ids{35994001, 0xFFFFFFFF}, Ids{1, 2});
     restart();
     EXPECT_EQ(sent(m_platform), platformEnd);
+    EXPECT_EQ(fought(m_platform), std::tuple(29001U, 29001002U, 1U, 0xFFFFFFFFU));
     EXPECT_EQ(sent(m_password), std::tuple(9U, 2U, Ids{}, Ids{}));
     EXPECT_TRUE(device().settleBattleEnd(m_password));
     EXPECT_FALSE(device().settleBattleEnd(m_password));
@@ -153,6 +165,25 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
     EXPECT_EQ(sent(m_password), std::nullopt);
     EXPECT_EQ(sent(m_platform), platformEnd);
     EXPECT_THAT(m_log.text(), testing::Not(HasSubstr("cannot be stored")));
+}
+
+// A table of the version before the section was kept: its end reads as of no section, and a new one keeps its own.
+TEST_F(OwedBattleEnds, TakeTheSectionIntoATableThatHadNone) {
+    std::filesystem::remove(path());
+    Database earlier(path());
+    for (const char* sql : {"CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, account text, "
+                            "battleId int, stars int, dropIds text, dropAmounts text);",
+                            "INSERT INTO OwedBattleEnd VALUES('http://login/', 1, 2, 'veteran', 7, 3, '[]', '[]');"}) {
+        ASSERT_TRUE(earlier.run(sql)) << sql;
+    }
+    restart();
+    ASSERT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
+    EXPECT_EQ(fought(m_platform), std::tuple(0U, 0U, 0U, 0U));
+
+    device().oweBattleEnd(m_password, {.battleId = 8, .stars = 2, .storyId = 29001, .sectionId = 29001001});
+    restart();
+    EXPECT_EQ(fought(m_password), std::tuple(29001U, 29001001U, 0U, 0U));
+    EXPECT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
 }
 
 // The end still goes, and is settled, in this run; the failure is logged once however often it recurs.

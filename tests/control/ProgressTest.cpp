@@ -84,6 +84,42 @@ TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
     EXPECT_EQ(status().getExpertSectionStatus(section)->getRemainTimes(), 0u);
 }
 
+// Only stars raised or a try taken tell of a win held; stars short of the win's, or a try left that the day's turn
+// would not have given back, of one not held.
+TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAWin) {
+    using enum GameControl::HeldWin;
+    const uint32_t all = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+    struct Case {
+        bool expert;
+        OwedBattleEnd::SectionRecord before;
+        OwedBattleEnd::SectionRecord now;
+        uint32_t stars;
+        GameControl::HeldWin held;
+    };
+    const Case cases[] = {
+        {false, {0, 0}, {3, 0}, 3, kHeld},
+        {false, {0, 0}, {0, 0}, 2, kNotHeld},
+        {false, {3, 0}, {3, 0}, 3, kUntold},
+        {true, {3, all}, {3, all - 1}, 3, kHeld},
+        {true, {3, all - 1}, {3, all - 1}, 3, kNotHeld},
+        {true, {3, all}, {3, all}, 3, kUntold},
+        {true, {1, all - 1}, {1, all}, 3, kNotHeld},
+    };
+    const uint32_t section = sections(normal(0)).front();
+    for (const Case& c : cases) {
+        const uint32_t story = c.expert ? expert(0) : normal(0);
+        ExpertSectionStatus record;
+        record.setResId(section);
+        record.setStoryId(story);
+        record.setPassStar(c.now.stars);
+        record.setRemainTimes(c.now.triesLeft);
+        if (c.expert) status().setExpertSectionStatus(record);
+        if (!c.expert) status().setNormalSectionStatus(record);
+        EXPECT_EQ(control().judgeWin(story, section, c.stars, c.before), c.held)
+            << c.expert << " " << c.before.stars << "/" << c.before.triesLeft;
+    }
+}
+
 TEST_F(Progress, MissionsCountWhatSuccessfulRepliesProve) {
     const uint32_t ten = 10;
     const auto buyThree = [] {

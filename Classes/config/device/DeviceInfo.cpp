@@ -91,7 +91,21 @@ void DeviceInfo::createTable() {
     m_database->run(
         "CREATE TABLE IF NOT EXISTS OwedBattleEnd(loginServer text, zone int, accountKind int, account text, "
         "battleId int, stars int, dropIds text, dropAmounts text);");
+    addSectionColumns();
     m_database->run("COMMIT;");
+}
+
+// The section came later, to the table as an earlier version made it; its rows read as of none.
+void DeviceInfo::addSectionColumns() {
+    constexpr int64_t kEarlierColumns = 8;
+    constexpr const char* kAdded[] = {"storyId", "sectionId", "starsBefore", "triesBefore"};
+    int64_t columns = 0;
+    m_database->selectFirst({"SELECT COUNT(*) FROM pragma_table_info('OwedBattleEnd')"},
+                            [&](rzio::RZSqlStmt& row) { columns = row.readInt(0); });
+    if (columns != kEarlierColumns) return;
+    for (const char* column : kAdded) {
+        m_database->run(std::string("ALTER TABLE OwedBattleEnd ADD COLUMN ") + column + " int DEFAULT 0;");
+    }
 }
 
 void DeviceInfo::deleteTable() {
@@ -125,7 +139,11 @@ void DeviceInfo::initOwedBattleEnds() {
                                            .accountKind = row.readInt(2),
                                            .account = row.readText(3)};
         OwedBattleEnd end{.battleId = static_cast<uint32_t>(row.readInt(4)),
-                          .stars = static_cast<uint32_t>(row.readInt(5))};
+                          .stars = static_cast<uint32_t>(row.readInt(5)),
+                          .storyId = static_cast<uint32_t>(row.readInt(8)),
+                          .sectionId = static_cast<uint32_t>(row.readInt(9)),
+                          .before = {.stars = static_cast<uint32_t>(row.readInt(10)),
+                                     .triesLeft = static_cast<uint32_t>(row.readInt(11))}};
         if (ResManage::getArrayList(row.readText(6), end.dropIds) != 0 ||
             ResManage::getArrayList(row.readText(7), end.dropAmounts) != 0 ||
             end.dropIds.size() != end.dropAmounts.size()) {
@@ -163,9 +181,10 @@ void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBat
     m_owedBattleEnds[winner] = end;
     rzio::RZSqlValues row = valuesOf(winner);
     row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
-                           listText(end.dropAmounts)});
-    const bool isStored =
-        m_database->replace(removalOf(winner), {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?)", row});
+                           listText(end.dropAmounts), Database::stored(end.storyId), Database::stored(end.sectionId),
+                           Database::stored(end.before.stars), Database::stored(end.before.triesLeft)});
+    const bool isStored = m_database->replace(
+        removalOf(winner), {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row});
     if (!isStored) noteUnstoredBattleEnd();
 }
 

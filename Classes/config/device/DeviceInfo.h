@@ -29,6 +29,7 @@ public:
     void deleteTable();
     void initLoginInfo();
     void initImageInfo();
+    void addSectionColumns();
     void initOwedBattleEnds();
     void saveLoginInfo();
     void saveImageInfo();

@@ -104,6 +104,7 @@ int GameControl::getPlayerInfo() {
 int GameControl::dataReceiveFinish() {
     resumeTutorial();
     m_dataLoaded = true;
+    tellIfResentEndUnheld();
     flushOverlay();
     MainControl::setEnableNotify(true);
     engine::RZEngine::stopBackgroundMusic(false);

@@ -19,8 +19,10 @@
 #include "model/Model.h"
 #include "model/pool/HeroPool.h"
 #include "model/settings/SoundManage.h"
+#include "model/story/ActivitySectionStatus.h"
 #include "stage/app/Director.h"
 #include "stage/base/Log.h"
+#include "ui/story/Campaign.h"
 
 using namespace shortcuts;
 
@@ -93,7 +95,10 @@ int GameControl::postBattleEnd() {
     const OwedBattleEnd owed{.battleId = battle.getBattleId(),
                              .stars = battle.getPassStar(),
                              .dropIds = std::move(drops.ids),
-                             .dropAmounts = std::move(drops.amounts)};
+                             .dropAmounts = std::move(drops.amounts),
+                             .storyId = battle.getStoryId(),
+                             .sectionId = battle.getSectionId(),
+                             .before = readSectionRecord(battle.getStoryId(), battle.getSectionId())};
     // Before it goes, so that a game closed or killed before its answer still sends it after the next entry.
     device().oweBattleEnd(currentLogin(), owed);
     return sendBattleEnd(owed);
@@ -107,9 +112,48 @@ void GameControl::sendOwedBattleEnd() {
     sendBattleEnd(*owed);
 }
 
-bool GameControl::settleBattleEnd() {
-    const std::optional<OwedBattleEnd> settled = device().settleBattleEnd(currentLogin());
-    return settled && settled->resent;
+bool GameControl::settleBattleEnd(uint32_t result) {
+    std::optional<OwedBattleEnd> settled = device().settleBattleEnd(currentLogin());
+    if (!settled || !settled->resent) return false;
+    if (result != kErrNone) m_refusedResend = std::move(settled);
+    return true;
+}
+
+// Refused as an end that the server has had already, or as the first one was: only the section's record tells which.
+void GameControl::tellIfResentEndUnheld() {
+    const std::optional<OwedBattleEnd> end = std::exchange(m_refusedResend, std::nullopt);
+    if (end && judgeWin(end->storyId, end->sectionId, end->stars, end->before) == HeldWin::kNotHeld) {
+        processErrorNotify(kCmdBattleEnd, kErrBadBattleResult, nullptr);
+    }
+}
+
+OwedBattleEnd::SectionRecord GameControl::readSectionRecord(uint32_t storyId, uint32_t sectionId) const {
+    const StoryType type = getStoryType(storyId);
+    switch (type) {
+        case kStoryNormal: return {.stars = progress().getNormalSectionStar(sectionId)};
+        case kStoryExpert: return {progress().getExpertSectionStar(sectionId), campaign::getTriesLeft(type, sectionId)};
+        case kStoryActivity: return {.triesLeft = campaign::getTriesLeft(type, sectionId)};
+        default: return {};
+    }
+}
+
+// A win carried out raises the section's stars to its own, and takes one of the day's tries; nothing else that is in
+// flight during a battle does either. Coins, experience and the like tell nothing: the server gives them for other
+// things too. A normal section won before with as many stars tells nothing, nor do tries that the day's turn may have
+// given back: it gives all of them.
+GameControl::HeldWin GameControl::judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
+                                           const OwedBattleEnd::SectionRecord& before) const {
+    const OwedBattleEnd::SectionRecord now = readSectionRecord(storyId, sectionId);
+    if (now.stars > before.stars || now.triesLeft < before.triesLeft) return HeldWin::kHeld;
+
+    const StoryType type = getStoryType(storyId);
+    const ActivitySectionStatus* activity = progress().getActivitySectionStatus(sectionId);
+    uint32_t allTries = 0;
+    if (type == kStoryExpert) allTries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+    if (type == kStoryActivity && activity) allTries = activity->getMaxRemainTimes();
+    const bool starsUnraised = (type == kStoryNormal || type == kStoryExpert) && now.stars < stars;
+    const bool triesUntaken = now.triesLeft < allTries;
+    return starsUnraised || triesUntaken ? HeldWin::kNotHeld : HeldWin::kUntold;
 }
 
 int GameControl::sendBattleEnd(const OwedBattleEnd& end) {

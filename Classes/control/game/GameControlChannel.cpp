@@ -72,8 +72,9 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
     // for the retry instead of its own text.
     const bool resyncing = isResyncReply(code);
     takeStateList(code, result);
-    // Any answer settles the end: a refusal of the one sent again means that the first was carried out, or refused.
-    const bool answersResentEnd = code == kCmdBattleEnd && settleBattleEnd();
+    // Any answer settles the end: a refusal of the one sent again means that the first was carried out, or refused,
+    // which the state fetched after it tells.
+    const bool answersResentEnd = code == kCmdBattleEnd && settleBattleEnd(result);
     const bool quiet = resyncing || answersResentEnd;
 
     bool consumed = false;

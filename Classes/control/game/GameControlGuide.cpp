@@ -97,6 +97,11 @@ void GameControl::finishCurStep() {
     MainControl::postGuideStep(m_guideStepReported);
 }
 
+// The server keeps the furthest step reported, that of the first win, and a new login brings the player back here too.
+void GameControl::backToStoryLesson() {
+    guide().setCurStep(GuideManage::kGuideStory);
+}
+
 uint32_t GameControl::getLockStep() const {
     return guide().getLockStep();
 }

@@ -104,7 +104,7 @@ void GameControl::announceResync() {
                               .unanswered = std::exchange(m_unanswered, {})};
     // Once, whichever screens asked them; a box's asker reads only the fetched state, not what the screens rebuild.
     offer_box::askOpenBoxesAgain();
-    offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen);
+    if (offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen).has_value()) tellIfResentEndUnheld();
 }
 
 // A request whose reply went with the lost link may have been carried out all the same, so the state is fetched again

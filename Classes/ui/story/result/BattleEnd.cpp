@@ -50,34 +50,13 @@ BatendStruct collectResult() {
     return result;
 }
 
-BattleEnd::SectionRecord readSection() {
-    const BattleStatus& fought = battle();
-    const uint32_t sectionId = fought.getSectionId();
-    const StoryType type = game().getStoryType(fought.getStoryId());
-    switch (type) {
-        case kStoryNormal: return {.stars = progress().getNormalSectionStar(sectionId)};
-        case kStoryExpert: return {progress().getExpertSectionStar(sectionId), campaign::getTriesLeft(type, sectionId)};
-        case kStoryActivity: return {.triesLeft = campaign::getTriesLeft(type, sectionId)};
-        default: return {};
-    }
-}
-
-// A win carried out raises the section's stars or takes one of the day's tries from it, and nothing else that is in
-// flight during a battle does either. Coins, experience and the like tell nothing: the server gives them for other
-// things too. A normal section won before with as many stars, or tries given back by the day's turn, tell nothing
-// either, and then the win counts as not carried out.
-bool recordsWinSince(const BattleEnd::SectionRecord& before) {
-    const BattleEnd::SectionRecord now = readSection();
-    return now.stars > before.stars || now.triesLeft < before.triesLeft;
-}
-
 }  // namespace
 
 bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
-    m_section = readSection();
+    m_section = game().readSectionRecord(battle().getStoryId(), battle().getSectionId());
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
@@ -107,6 +86,7 @@ void BattleEnd::initData() {
     setOwnDataNode();
     if (!m_isWin) return setLoseRes();
     m_isLevelUp ? setLevelUpNode() : setDropRes();
+    praiseFirstWin();
     announceUnlocks();
 }
 
@@ -182,9 +162,11 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             // Its reply went with the link, and the end sent again was refused: the server closes a battle before it
             // checks its end, so the first may have been refused too. Only the section's fetched record tells: when
             // it holds the win, the drops rolled here are the player's, the gains are the section's and the player's
-            // figures are those fetched. Otherwise the banner stays alone, as after a refusal.
+            // figures are those fetched. Otherwise the banner stays alone, as after a refusal, and the controller says
+            // so where the record shows the win not held.
             if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd) &&
-                recordsWinSince(m_section)) {
+                game().judgeWin(battle().getStoryId(), battle().getSectionId(), battle().getPassStar(), m_section) ==
+                    GameControl::HeldWin::kHeld) {
                 m_fetched = true;
                 initData();
             }

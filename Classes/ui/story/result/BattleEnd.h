@@ -45,12 +45,6 @@ public:
     int updateNotify(int code, int result, const void* data) override;
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
-    // What the state keeps of the section fought that an end carried out changes, as it stood before the end went.
-    struct SectionRecord {
-        uint32_t stars = 0;
-        uint32_t triesLeft = 0;  // of an expert or activity section, today
-    };
-
 private:
     void addBanner();
     void initData();
@@ -74,6 +68,8 @@ private:
 
     // BattleEndGuide.cpp
     void setGuide();
+    // Shown once the server holds the win.
+    void praiseFirstWin();
     // Opens what the battle has earned, and tells of it.
     void announceUnlocks();
     bool setLock(uint32_t function);
@@ -92,7 +88,8 @@ private:
     bool m_shown = false;
     // Built from the state fetched after a retry, which has opened what the battle opened already.
     bool m_fetched = false;
-    SectionRecord m_section;
+    // As it stood before the end went.
+    OwedBattleEnd::SectionRecord m_section;
     std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;

@@ -29,6 +29,11 @@ void openHall() {
     game().switchToHallLayer();
 }
 
+void finishLesson() {
+    game().finishCurStep();
+    game().switchToHallLayer();
+}
+
 void openEquipmentBag() {
     LayerStatus::getInstance()->setPropsListStat(LayerStatus::kBagTabEqu);
     game().switchToPropsBag();
@@ -53,21 +58,27 @@ constexpr Lesson kLessons[] = {
 
 }  // namespace
 
-// In the tutorial any tap leads on to the hall, even after a loss.
+// In the tutorial any tap leads on to the hall, even after a loss. The first win's lesson goes on only from its praise,
+// once the server holds the win; before, and after a loss or a refusal, the tap leads back to the section.
 void BattleEnd::setGuide() {
     if (!game().getkDebug() || game().getSubStep() != 0) return;
-    const auto finish = [] {
-        game().finishCurStep();
-        game().switchToHallLayer();
-    };
-    if (m_isWin && game().getCurStep() == GuideManage::kGuideFirstWin) {
-        GuideOverlay::showDialogue(getContentNode(),
-                                   "      恭喜主人首战告捷,不过英雄的等级还需提升,这样通关副本才能更省力哦.\n      "
-                                   "现在让我们先提升一下英雄的等级吧.",
-                                   finish);
-    } else {
-        kit::addTouchBlocker(getContentNode(), GuideOverlay::kZOrder, finish);
+    if (game().getCurStep() != GuideManage::kGuideFirstWin) {
+        kit::addTouchBlocker(getContentNode(), GuideOverlay::kZOrder, finishLesson);
+        return;
     }
+    kit::addTouchBlocker(getContentNode(), GuideOverlay::kZOrder, [] {
+        if (!game().flushWaitEvent()) return;
+        game().backToStoryLesson();
+        game().switchToHallLayer();
+    });
+}
+
+void BattleEnd::praiseFirstWin() {
+    if (game().getLessonSubStep(GuideManage::kGuideFirstWin) != 0) return;
+    GuideOverlay::showDialogue(getContentNode(),
+                               "      恭喜主人首战告捷,不过英雄的等级还需提升,这样通关副本才能更省力哦.\n      "
+                               "现在让我们先提升一下英雄的等级吧.",
+                               finishLesson);
 }
 
 void BattleEnd::announceUnlocks() {

@@ -14,6 +14,14 @@ namespace {
 const std::map<std::string, Fault::Kind> kFaults = {
     {"refuse", Fault::kRefuse}, {"delay", Fault::kDelay}, {"hold", Fault::kHold}, {"ignore", Fault::kIgnore}};
 
+// What a test asks of the faults, and the answer when nothing fits.
+struct Query {
+    bool (FaultInjector::*holds)() const;
+    std::string otherwise;
+};
+const std::map<std::string, Query> kQueries = {{"holding", {&FaultInjector::isHolding, "no reply is held"}},
+                                               {"ignoring", {&FaultInjector::isIgnoring, "no request is ignored"}}};
+
 const std::map<std::string, std::string (WorldEdits::*)()> kEdits = {
     {"set", &WorldEdits::set}, {"give", &WorldEdits::give}, {"push", &WorldEdits::push}};
 
@@ -50,9 +58,10 @@ std::string Console::run(const std::string& verb, Words& words) {
         const int64_t time = words.number() + (verb == "advance" ? stage::Clock::nowSeconds() : 0);
         return ifComplete(words, [&] { stage::Clock::set(time); });
     }
-    if (verb == "holding") {
+    if (const auto* query = entryIn(kQueries, verb)) {
         if (!words.isComplete()) return kWrongArguments;
-        return m_parts.gameFaults.isHolding() || m_parts.resourceFaults.isHolding() ? "" : "no reply is held";
+        const auto holds = [&](const FaultInjector& faults) { return (faults.*query->holds)(); };
+        return holds(m_parts.gameFaults) || holds(m_parts.resourceFaults) ? "" : query->otherwise;
     }
     if (verb == "release") {
         return ifComplete(words, [&] {

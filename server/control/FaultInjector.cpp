@@ -25,6 +25,8 @@ public:
         flush();
     }
     bool isHeld() const { return m_held; }
+    void markIgnored() { m_ignored = true; }
+    bool hasIgnored() const { return m_ignored; }
     void beginDelay() { ++m_delays; }
     void endDelay() {
         --m_delays;
@@ -40,6 +42,8 @@ private:
     ConnectionPtr m_connection;
     std::vector<Frame> m_waiting;
     bool m_held = false;
+    // A request has gone unanswered, which leaves the client waiting until the link goes.
+    bool m_ignored = false;
     int m_delays = 0;
 };
 
@@ -54,6 +58,10 @@ bool FaultInjector::isHolding() const {
     return std::ranges::any_of(m_gates, [](const auto& entry) { return entry.second->isHeld(); });
 }
 
+bool FaultInjector::isIgnoring() const {
+    return std::ranges::any_of(m_gates, [](const auto& entry) { return entry.second->hasIgnored(); });
+}
+
 void FaultInjector::onFrame(const ConnectionPtr& connection, const Frame& request) {
     std::shared_ptr<Gate>& gate = m_gates[connection];
     if (!gate) gate = std::make_shared<Gate>(connection);
@@ -63,7 +71,7 @@ void FaultInjector::onFrame(const ConnectionPtr& connection, const Frame& reques
         Fault fault = found->second.front();
         found->second.pop_front();
         switch (fault.kind) {
-            case Fault::kIgnore: return;
+            case Fault::kIgnore: return gate->markIgnored();
             case Fault::kRefuse: return gate->send(Frame::reply(request.code, fault.value));
             case Fault::kHold: gate->setHeld(true); break;
             case Fault::kDelay:

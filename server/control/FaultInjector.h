@@ -29,6 +29,8 @@ public:
     void release();
     // Whether a request has met a hold, and its reply is being kept back.
     bool isHolding() const;
+    // Whether a request has met an ignore on a connection that is still open.
+    bool isIgnoring() const;
 
     void onFrame(const ConnectionPtr& connection, const Frame& request) override;
     void onClose(const ConnectionPtr& connection) override;

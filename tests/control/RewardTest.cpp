@@ -1,4 +1,3 @@
-#include "config/drop/ConsumeRes.h"
 #include "config/drop/DropConsumeRes.h"
 #include "config/drop/DropFragRes.h"
 #include "config/drop/GifBagRes.h"
@@ -8,16 +7,12 @@
 #include "config/story/SectionRes.h"
 #include "config/story/TroopRes.h"
 #include "control/game/DropReport.h"
-#include "control/protocol/CommandCode.h"
-#include "control/protocol/Holdings.h"
 #include "model/battle/SweepStatus.h"
 #include "tests/support/GameFixture.h"
 
 using testing::_;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::Pair;
-using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -106,45 +101,6 @@ TEST_F(Rewards, ADropIsShownAsWhatItNames) {
     EXPECT_EQ(control().getDropItemName(drop), bag.getName());
     EXPECT_EQ(control().getDropItemImage(drop).at(1).first, bag.getImage());
     EXPECT_EQ(control().getDropItemImage(bag.getResId()), control().getDropItemImage(drop));
-}
-
-TEST_F(Rewards, HoldingsTellWhatCameButNotWhatRefillsItself) {
-    control().getSomeItems(kFragmentDrop, 0);
-    const uint32_t fragmentsHeld = FragmentPool::getFragPool()->getFragment(0)->getCount();
-    const Holdings before = Holdings::now();
-    EXPECT_TRUE(before.gainedSince().empty());
-
-    control().getSomeItems(kBlueHeroDrop, 7);
-    control().getSomeItems(kFragmentDrop, 0);
-    control().getSomeItems(kFragmentDrop, 0);
-    control().getSomeItems(kCoinDrop, 0);
-    control().getSomeItems(dropOf(consumable(kPropsStrength), 5), 0);
-    std::vector<std::pair<uint32_t, std::string>> shown;
-    for (const auto& [entry, kind] : before.gainedSince()) shown.emplace_back(kind, entry.begin()->second);
-    const std::string coins = ResPool::getConsumeResPool()->getRes(consumable(kPropsCoin))->getName();
-    const std::string fragments = "*" + std::to_string(2 * fragmentsHeld);
-    EXPECT_THAT(shown, UnorderedElementsAre(Pair(kGainedHero, _), Pair(kGainedFragment, EndsWith(fragments)),
-                                            Pair(kGainedProps, coins + "*1000")));
-}
-
-TEST_F(Rewards, HoldingsPutGainsDownToARequestOnlyWhenNothingElseInFlightMayHaveBroughtThem) {
-    const struct {
-        std::vector<uint32_t> beside;
-        bool mayHaveAdded;
-    } cases[] = {
-        {{}, false},
-        {{kCmdLineup, kCmdGuideStep, kCmdReadSystemMail, kCmdGetOnlineStranger}, false},
-        {{kCmdSweepEnd}, true},
-        {{kCmdBattleEnd}, true},
-        {{kCmdGuideStep, kCmdUsedSystemMail}, true},
-        {{kCmdExchangeCode}, true},
-    };
-    for (const auto& [beside, mayHaveAdded] : cases) {
-        ResyncNotice notice;
-        for (const uint32_t code : beside) notice.unanswered.push_back({.code = code});
-        notice.unanswered.push_back({.code = kCmdExchangeCode});
-        EXPECT_EQ(Holdings::othersMayHaveAdded(notice, notice.unanswered.back()), mayHaveAdded) << beside.size();
-    }
 }
 
 TEST_F(Rewards, EachRunOfASweepRollsEachMonsterAfresh) {

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <thread>
 
+#include "control/protocol/CommandCode.h"
+#include "tests/support/LoopbackPeer.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TempFolders.h"
 
@@ -26,12 +28,26 @@ int takePort(int port) {
     return -1;
 }
 
-// The whole answer to one HTTP request.
-std::string get(int port, const std::string& target) {
+int connectTo(int port) {
     const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(port);
+    return connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ? client : -1;
+}
+
+// A request without a body: its whole length and its code, big-endian.
+std::vector<uint8_t> requestOf(uint32_t code) {
+    std::vector<uint8_t> frame;
+    for (const uint32_t word : {8u, code}) {
+        for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<uint8_t>(word >> shift));
+    }
+    return frame;
+}
+
+// The whole answer to one HTTP request.
+std::string get(int port, const std::string& target) {
+    const int client = connectTo(port);
     std::string answer;
-    if (connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    if (client >= 0) {
         const std::string request = "GET " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
         send(client, request.data(), request.size(), MSG_NOSIGNAL);
         answer = readToEnd(client).value_or("");
@@ -64,5 +80,24 @@ TEST(LocalServer, KeepsItsPortsFromWhatRunsBesideItWhileItCrashesAndComesBack) {
     for (int socket : taken) close(socket);
     EXPECT_THAT(get(ports.login, R"(/LoginServer//login?code={"uType":2,"acc":"keeper"})"),
                 testing::HasSubstr(R"("reV":0)"));
+    EXPECT_TRUE(server.stop());
+}
+
+// The driver owes no reply once the server has ignored a request, and not before, lest the link go while the request
+// is still unread and the ignore take the one sent again.
+TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
+    TempFolders folders;
+    drive::LocalServer server({"--data-dir", folders.path("server")}, folders.path("server.log"));
+    server.command("ignore " + std::to_string(kCmdExchangeCode));
+    EXPECT_FALSE(server.isIgnoring());
+
+    const int client = connectTo(server.ports().game);
+    const std::vector<uint8_t> request = requestOf(kCmdExchangeCode);
+    ASSERT_EQ(send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    EXPECT_TRUE(eventually([&] { return server.isIgnoring(); }));
+
+    server.command("drop");
+    EXPECT_FALSE(server.isIgnoring());
+    close(client);
     EXPECT_TRUE(server.stop());
 }

@@ -30,6 +30,7 @@ public:
     // One line of the server's control channel; fails unless the server says ok.
     void command(const std::string& line);
     bool isHolding() { return ask("holding") == "ok"; }
+    bool isIgnoring() { return ask("ignoring") == "ok"; }
     const Ports& ports() const { return *m_ports; }
     pid_t process() const { return m_process; }
     // False when the server had died, or ends with an error.

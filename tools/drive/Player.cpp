@@ -294,12 +294,15 @@ void Player::saveEvidence() const {
 void Player::tellServer(const std::string& command) {
     m_server.command(command);
     const std::string verb = command.substr(0, command.find(' '));
-    // Game time must not run ahead of the request that is to be held, nor of the replies before it.
-    if (verb == "hold") m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding(); });
-    const bool hangsUp = verb == "drop" || verb == "crash";
-    if (verb == "ignore") m_ignoring = true;
-    if (hangsUp) m_ignoring = false;
-    if (verb == "ignore" || verb == "release" || hangsUp) m_session.setWaitsForReplies(!m_ignoring);
+    if (verb == "drop" || verb == "crash") m_session.setWaitsForReplies(true);
+    // Game time must not run ahead of the request that is to be held or ignored, nor of the replies before it, nor may
+    // the link go before the server has met the ignore, which would then take the request sent again. Replies are owed
+    // until the server keeps one back or has left a request unanswered; one left so holds up the link until it goes,
+    // whatever is released meanwhile.
+    if (verb == "hold" || verb == "ignore" || verb == "release") {
+        m_session.setWaitsForReplies(true);
+        m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding() || server.isIgnoring(); });
+    }
     // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server
     // listens; settling then takes it in.
     m_session.settle();

@@ -59,8 +59,6 @@ private:
     std::string m_shotFolder;
     std::string m_memoryFolder;
     stage::Vec2 m_finger;
-    // An ignored request leaves the link stuck behind it until it is dropped, whatever is released meanwhile.
-    bool m_ignoring = false;
 };
 
 }  // namespace drive

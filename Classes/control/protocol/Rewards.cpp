@@ -53,8 +53,7 @@ void show(GainedItemMap& shown, GainedItemKind kind, const std::string& image, s
     shown.insert({{{image, name}}, kind});
 }
 
-}  // namespace
-
+// The entries by which the gained-items popup shows what came: a count above 1 follows the name.
 void showHero(GainedItemMap& shown, uint32_t resId, uint32_t quality) {
     if (const HeroRes* kind = heroKind(resId)) show(shown, kGainedHero, kind->getIconName(quality), kind->getName());
 }
@@ -86,6 +85,8 @@ void showProps(GainedItemMap& shown, uint32_t resId, uint32_t count) {
         default: add("", "");
     }
 }
+
+}  // namespace
 
 bool gainHero(Hero* hero) {
     if (!hero) return false;

@@ -33,12 +33,6 @@ void readFragments(rzio::RZDataReader* reader, const OnGained<Fragment>& onGaine
 void readEquipment(rzio::RZDataReader* reader, const OnGained<Equipment>& onGained = {});
 void readEquFragments(rzio::RZDataReader* reader, const OnGained<EquFrag>& onGained = {});
 
-// The entries by which the gained-items popup shows what came: a count above 1 follows the name.
-void showHero(GainedItemMap& shown, uint32_t resId, uint32_t quality);
-void showFragments(GainedItemMap& shown, uint32_t resId, uint32_t quality, uint32_t count);
-void showEquipment(GainedItemMap& shown, uint32_t resId);
-void showProps(GainedItemMap& shown, uint32_t resId, uint32_t count);
-
 // Whole replies after their result word.
 GainedItemMap readGainedItems(rzio::RZDataReader* reader);
 RotaryItemMap readRotaryItems(rzio::RZDataReader* reader);

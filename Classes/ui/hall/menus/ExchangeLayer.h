@@ -2,9 +2,6 @@
 // a code gave.
 #pragma once
 
-#include <optional>
-
-#include "control/protocol/Holdings.h"
 #include "ui/hall/menus/EntryPopup.h"
 
 class ExchangeLayer : public EntryPopup {
@@ -17,9 +14,4 @@ public:
 private:
     void comfirmTouchEvent(const std::string& code) override;
     void cancleTouchEvent() override;
-    void showGained(const GainedItemMap& gained);
-
-    // What the player held when the code went, while its answer is awaited; none when a request under way beside it
-    // may bring something too.
-    std::optional<Holdings> m_before;
 };

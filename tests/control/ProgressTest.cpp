@@ -5,6 +5,7 @@
 #include "model/battle/SweepStatus.h"
 #include "model/mission/MissionStatus.h"
 #include "tests/support/GameFixture.h"
+#include "ui/story/list/ScriptList.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
     };
     EXPECT_EQ(resumesAt(1), 1);
     EXPECT_EQ(resumesAt(2), 2);
-    EXPECT_EQ(resumesAt(4), 5);
+    EXPECT_EQ(resumesAt(4), 3);
     EXPECT_EQ(resumesAt(5), 5);
     EXPECT_EQ(resumesAt(6), 6);
 
@@ -183,7 +184,12 @@ TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
     control().getHero(kCaptain)->setLv(10);
     EXPECT_EQ(resumesAt(1), 2);
     EXPECT_EQ(resumesAt(2), 3);
-    EXPECT_EQ(resumesAt(4), 3);
+    EXPECT_EQ(resumesAt(4), 3) << "a hero more tells nothing of the first win";
+    NormalSectionStatus won;
+    won.setResId(ScriptList::kFirstSectionId);
+    won.setPassStar(3);
+    status().setNormalSectionStatus(won);
+    EXPECT_EQ(resumesAt(4), 5);
     EXPECT_EQ(resumesAt(5), 6);
 
     control().getHero(kCaptain)->setQuality(kQualityBlue);

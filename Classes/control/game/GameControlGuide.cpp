@@ -4,6 +4,8 @@
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "model/progress/GuideManage.h"
+#include "model/story/StatusManage.h"
+#include "ui/story/list/ScriptList.h"
 
 using namespace shortcuts;
 
@@ -13,6 +15,12 @@ constexpr int kEvolutionTab = 1;
 
 GuideManage& guide() {
     return *GuideManage::getManage();
+}
+
+// A win of the story lesson that the server holds has passed its section. The heroes held tell nothing: the server may
+// give one by itself.
+bool holdsFirstWin() {
+    return progress().isPassSection(ScriptList::kFirstSectionId);
 }
 
 }  // namespace
@@ -32,7 +40,7 @@ void GameControl::resumeTutorial() {
             if (showsCurStepDone()) finishCurStep();
             break;
         case GuideManage::kGuideFirstWin:
-            guide().setCurStep(player().getAllHeroCount() == 2 ? GuideManage::kGuideStory : GuideManage::kGuideUpgrade);
+            guide().setCurStep(holdsFirstWin() ? GuideManage::kGuideUpgrade : GuideManage::kGuideStory);
             break;
         case GuideManage::kGuideUpgrade:
             evolvesCaptain = showsCurStepDone();

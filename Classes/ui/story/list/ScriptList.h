@@ -44,14 +44,13 @@ public:
     float getScrolled() const;
     void scrollTo(float scrolled);
 
-    // What the tutorial does in place of a tap on the first cell.
+    // The story lesson's, and what the tutorial does in place of a tap on their cells.
+    static constexpr uint32_t kFirstStoryId = 30001000;
+    static constexpr uint32_t kFirstSectionId = 29001001;
     void setGuideChapterEvent() { report(kFirstStoryId, kTapStory); }
     void setGuideSectionEvent() { report(kFirstSectionId, kTapSection); }
 
 private:
-    static constexpr uint32_t kFirstStoryId = 30001000;
-    static constexpr uint32_t kFirstSectionId = 29001001;
-
     explicit ScriptList(WidgetNotify* owner) : m_owner(owner) {}
     // Appends a cell with this button as its background.
     stage::Node* addCell(stage::Button* button, uint32_t id, Tap tap);

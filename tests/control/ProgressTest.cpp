@@ -86,7 +86,7 @@ TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
 }
 
 // Only stars raised or a try taken tell of a win held; stars short of the win's, or a try left that the day's turn
-// would not have given back, of one not held.
+// would not have given back, of one not held; a section missing from the lists, of neither.
 TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAWin) {
     using enum GameControl::HeldWin;
     const uint32_t all = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
@@ -119,6 +119,8 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAWin) {
         EXPECT_EQ(control().judgeWin(story, section, c.stars, c.before), c.held)
             << c.expert << " " << c.before.stars << "/" << c.before.triesLeft;
     }
+    // Gone from the lists, it reads as no tries left, which tells nothing.
+    EXPECT_EQ(control().judgeWin(expert(0), section + 1, 3, {3, all - 1}), kUntold);
 }
 
 TEST_F(Progress, MissionsCountWhatSuccessfulRepliesProve) {

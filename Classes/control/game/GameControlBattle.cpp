@@ -143,11 +143,15 @@ OwedBattleEnd::SectionRecord GameControl::readSectionRecord(uint32_t storyId, ui
 // given back: it gives all of them.
 GameControl::HeldWin GameControl::judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
                                            const OwedBattleEnd::SectionRecord& before) const {
+    const StoryType type = getStoryType(storyId);
+    const ActivitySectionStatus* activity = progress().getActivitySectionStatus(sectionId);
+    // A section gone from the fetched lists, such as an activity's closed since, keeps no record to tell by.
+    const bool isListed = type == kStoryExpert ? progress().getExpertSectionStatus(sectionId) != nullptr
+                                               : type != kStoryActivity || activity;
+    if (!isListed) return HeldWin::kUntold;
     const OwedBattleEnd::SectionRecord now = readSectionRecord(storyId, sectionId);
     if (now.stars > before.stars || now.triesLeft < before.triesLeft) return HeldWin::kHeld;
 
-    const StoryType type = getStoryType(storyId);
-    const ActivitySectionStatus* activity = progress().getActivitySectionStatus(sectionId);
     uint32_t allTries = 0;
     if (type == kStoryExpert) allTries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
     if (type == kStoryActivity && activity) allTries = activity->getMaxRemainTimes();

@@ -122,9 +122,11 @@ void writeOutcome(WireWriter& out, const Reward& reward) {
     writeCounts(out, totals);
 }
 
-uint32_t assistPoints(const Battle& battle) {
+uint32_t assistPoints(const Player& player, const Battle& battle) {
     if (battle.assist == 0) return 0;
-    return battle.isAssistFriend ? rules().getFriendPoint() : rules().getStrangerPoint();
+    // A battle stored by an earlier version knows neither, and pays as the friendship stands.
+    const bool isFriend = battle.isAssistFriend || (!battle.isAssistOffered && player.friends.contains(battle.assist));
+    return isFriend ? rules().getFriendPoint() : rules().getStrangerPoint();
 }
 
 Result endBattle(Request& request) {
@@ -145,7 +147,7 @@ Result endBattle(Request& request) {
         if (Result refusal = checkCost(player, battle.story, battle.section, 1)) return refusal;
         const std::vector<uint32_t> fought = foughtSections(player, battle.section);
         if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
-        settleRuns(player, battle.story, battle.section, 1, assistPoints(battle));
+        settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle));
         passSection(player, battle.story, battle.section, stars);
         if (battle.assist != 0) countDeed(player, MissionRes::kTargetAssistedBattle);
     }

@@ -29,7 +29,6 @@ void BattleStatus::clear() {
     m_battleId = m_storyId = m_sectionId = m_friendId = 0;
     m_passStar = m_exp = m_coin = m_friendPoint = 0;
     m_isWin = false;
-    m_assistPoints = 0;
     m_drops.clear();
 }
 
@@ -65,14 +64,13 @@ void BattleStatus::takeStart(uint32_t battleId) {
     m_battleId = battleId;
     // The pushes that came before the answer show the assist as the server found him; those of the battle come after
     // its end.
-    m_assistPoints = assistPoints(m_friendId);
+    m_friendPoint = assistPoints(m_friendId);
 }
 
 int BattleStatus::battleEnd() {
     const SectionRes* section = ResPool::getSectionResPool()->getRes(m_sectionId);
     m_coin = section ? section->getCoin() : 0;
     m_exp = section ? section->getExp() : 0;
-    m_friendPoint = m_assistPoints;
     return 0;
 }
 

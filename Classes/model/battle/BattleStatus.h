@@ -21,12 +21,12 @@ public:
     int battleInit();
     // Returns a StartResult; on success records the before-values and empties the drops.
     int battleStart();
-    // Fills in the rewards.
+    // Fills in the section's rewards; the assist's are known from the start's answer.
     int battleEnd();
     int battleDestroy();
 
     void setBattleId(uint32_t value) { m_battleId = value; }
-    // The start's answer: the battle's id, and whether the server lent the assist.
+    // The start's answer: the battle's id, and what the assist earns, as the server lent him.
     void takeStart(uint32_t battleId);
     uint32_t getBattleId() const { return m_battleId; }
     void setStoryId(uint32_t value) { m_storyId = value; }
@@ -79,8 +79,7 @@ private:
     uint32_t m_battleId = 0;
     uint32_t m_storyId = 0;
     uint32_t m_sectionId = 0;
-    uint32_t m_friendId = 0;      // the assisting player, or 0
-    uint32_t m_assistPoints = 0;  // as the server lent him
+    uint32_t m_friendId = 0;  // the assisting player, or 0
     BattleType m_battleType = kBattleStory;
     StoryType m_storyType = kStoryNone;
     uint32_t m_beforeExp = 0;

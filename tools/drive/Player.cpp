@@ -294,13 +294,16 @@ void Player::saveEvidence() const {
 void Player::tellServer(const std::string& command) {
     m_server.command(command);
     const std::string verb = command.substr(0, command.find(' '));
-    if (verb == "drop" || verb == "crash") m_session.setWaitsForReplies(true);
+    if (verb == "ignore") m_hasIgnored = true;
+    if (verb == "crash") m_hasIgnored = false;
+    const bool asksForFault = verb == "hold" || verb == "ignore";
+    if (asksForFault || verb == "release" || verb == "drop" || verb == "crash") m_session.setWaitsForReplies(true);
     // Game time must not run ahead of the request that is to be held or ignored, nor of the replies before it, nor may
     // the link go before the server has met the ignore, which would then take the request sent again. Replies are owed
     // until the server keeps one back or has left a request unanswered; one left so holds up the link until it goes,
-    // whatever is released meanwhile.
-    if (verb == "hold" || verb == "ignore" || verb == "release") {
-        m_session.setWaitsForReplies(true);
+    // whatever is released meanwhile. Asking costs a round trip each time the driver waits, so it asks only while an
+    // ignore may be under way.
+    if (asksForFault || (verb == "release" && m_hasIgnored)) {
         m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding() || server.isIgnoring(); });
     }
     // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server

@@ -59,6 +59,8 @@ private:
     std::string m_shotFolder;
     std::string m_memoryFolder;
     stage::Vec2 m_finger;
+    // An ignore has been told since the server last started; a drop does not forget one that no request has met.
+    bool m_hasIgnored = false;
 };
 
 }  // namespace drive

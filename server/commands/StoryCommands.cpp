@@ -70,8 +70,10 @@ Result beginBattle(Request& request) {
     const Battle& replaced = player.battle;
     const bool offeredBefore = replaced.isOpen && replaced.isAssistOffered && battle.assist == replaced.assist;
     if (!offeredBefore && !mayAssist(player, battle.assist)) battle.assist = 0;
-    battle.isAssistFriend = battle.assist != 0 && player.friends.contains(battle.assist);
-    battle.isAssistOffered = battle.assist != 0 && !battle.isAssistFriend;
+    if (battle.assist != 0) {
+        battle.assistLent = player.friends.contains(battle.assist) ? Battle::kLentAsFriend : Battle::kLentAsStranger;
+    }
+    battle.isAssistOffered = battle.assistLent == Battle::kLentAsStranger;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);
@@ -124,8 +126,9 @@ void writeOutcome(WireWriter& out, const Reward& reward) {
 
 uint32_t assistPoints(const Player& player, const Battle& battle) {
     if (battle.assist == 0) return 0;
-    // A battle stored by an earlier version knows neither, and pays as the friendship stands.
-    const bool isFriend = battle.isAssistFriend || (!battle.isAssistOffered && player.friends.contains(battle.assist));
+    // As the client saw him when the battle began; a battle stored by an earlier version pays as the friendship stands.
+    const bool isFriend = battle.assistLent == Battle::kLentUntold ? player.friends.contains(battle.assist)
+                                                                   : battle.assistLent == Battle::kLentAsFriend;
     return isFriend ? rules().getFriendPoint() : rules().getStrangerPoint();
 }
 

@@ -58,6 +58,9 @@ struct Placement {
 };
 
 struct Battle {
+    // How the assist was lent, and so how he is paid at the end. A battle stored by an earlier version does not say.
+    enum Lent : uint32_t { kLentUntold, kLentAsFriend, kLentAsStranger };
+
     uint32_t id = 0;
     bool isOpen = false;
     uint32_t story = 0;
@@ -65,8 +68,7 @@ struct Battle {
     UserId assist = 0;
     // Lent as a stranger whom this server offered, who may lend again to a battle that replaces this one unended.
     bool isAssistOffered = false;
-    // Lent as a friend, and paid as one at the end, as the client saw him when the battle began.
-    bool isAssistFriend = false;
+    uint32_t assistLent = kLentUntold;
 
     bool operator==(const Battle&) const = default;
 };

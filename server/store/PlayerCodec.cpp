@@ -54,7 +54,7 @@ DESCRIBE(Battle) {
     FIELD(section);
     FIELD(assist);
     FIELD(isAssistOffered);
-    FIELD(isAssistFriend);
+    FIELD(assistLent);
 }
 
 DESCRIBE(StaminaMail) {

@@ -13,6 +13,7 @@ constexpr uint32_t kStory = 30001000;
 constexpr uint32_t kSection = 29001001;
 constexpr uint32_t kExpertStory = 30101000;
 constexpr uint32_t kExpertSection = 29101001;
+constexpr uint32_t kFriend = 100002;  // friend1
 
 Reply begin(TestClient& client, uint32_t story, uint32_t section, uint32_t assist = 0) {
     return client.ask(4011, Body().u32(0).u32(story).u32(section).u32(assist));
@@ -327,7 +328,6 @@ TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
 // The next start that names him lends him only if the server would lend him now.
 TEST_F(Campaign, AnAssistLentToABattleNeverEndedLendsToTheNextOnlyAsOneTheServerWouldLendNow) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
-    constexpr uint32_t kFriend = 100002;
     const struct {
         const char* what;
         bool isFriend;
@@ -352,21 +352,33 @@ TEST_F(Campaign, AnAssistLentToABattleNeverEndedLendsToTheNextOnlyAsOneTheServer
     }
 }
 
-// The client hears of a friendship ended during the battle only after its end, so the assist is paid as he was lent.
+// The client hears of a friendship begun or ended during the battle only after its end, so the assist is paid as he
+// was lent: a friend who drops the player as a friend, and a stranger befriended, after a new login that forgot his
+// offer, as a stranger.
 TEST_F(Campaign, AnAssistIsPaidAsWhatHeWasWhenLent) {
-    constexpr uint32_t kFriend = 100002;
+    const StoryResCfg& rules = *ResPool::getStoryResCfg();
+    const auto paid = [](TestClient& client, uint32_t battle) {
+        const uint32_t before = client.status()[kFriendPoints];
+        const Reply won = end(client, battle, {});
+        EXPECT_EQ(won.result, 0u);
+        return won.words().at(kFriendPoints) - before;
+    };
     TestClient& client = enter("veteran");
-    const uint32_t battle = begin(client, kStory, kSection, kFriend).words().at(0);
+    const uint32_t withFriend = begin(client, kStory, kSection, kFriend).words().at(0);
     control("push delete friend1 veteran");
-    const uint32_t before = client.status()[kFriendPoints];
-    const Reply won = end(client, battle, {});
-    ASSERT_EQ(won.result, 0u);
-    EXPECT_EQ(won.words().at(kFriendPoints) - before, ResPool::getStoryResCfg()->getFriendPoint());
+    EXPECT_EQ(paid(client, withFriend), rules.getFriendPoint());
+
+    const uint32_t stranger = firstStrangerOffered(client);
+    const uint32_t withStranger = begin(client, kStory, kSection, stranger).words().at(0);
+    TestClient& again = enter("veteran");
+    ASSERT_EQ(again.ask(5008, Body().u32(stranger)).result, 0u);
+    control("tick");
+    ASSERT_EQ(again.ask(5008, Body().u32(stranger)).result, 46u) << "he has accepted";
+    EXPECT_EQ(paid(again, withStranger), rules.getStrangerPoint());
 }
 
 TEST_F(Campaign, OnlyAFriendOrAStrangerWhomTheServerOfferedEarnsForAnAssist) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
-    constexpr uint32_t kFriend = 100002;
     TestClient& client = enter("veteran");
     const uint32_t stranger = firstStrangerOffered(client);
     // A retry, or the day's turn, loads again while the client still lists him.

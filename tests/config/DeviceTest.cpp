@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <tuple>
 
@@ -110,7 +111,7 @@ protected:
     static constexpr int kPlatform = DeviceInfo::kAccountOfPlatform;
     static constexpr int kPassword = DeviceInfo::kAccountWithPassword;
 
-    // What the end sends, which is all that is stored of it; nothing when there is none.
+    // What the end sends; nothing when there is none.
     static std::optional<std::tuple<uint32_t, uint32_t, Ids, Ids>> sent(const Winner& winner) {
         const OwedBattleEnd* end = device().findOwedBattleEnd(winner);
         if (!end) return std::nullopt;
@@ -123,6 +124,13 @@ protected:
         return {end.storyId, end.sectionId, end.before.stars, end.before.triesLeft};
     }
 
+    // The settings file as an earlier version left it.
+    void writeEarlierFile(std::initializer_list<const char*> statements) {
+        std::filesystem::remove(path());
+        Database earlier(path());
+        for (const char* sql : statements) ASSERT_TRUE(earlier.run(sql)) << sql;
+    }
+
     const Winner m_platform{"http://login/", 1, kPlatform, "veteran"};
     const Winner m_password{"http://login/", 1, kPassword, "veteran"};
 };
@@ -130,16 +138,12 @@ protected:
 // A file of an earlier version, which has no table for them, keeps its login and takes them too. Two accounts of one
 // name are two players; a restart finds each one's end as the last run left it, and what was settled stays gone.
 TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVersion) {
-    std::filesystem::remove(path());
-    Database earlier(path());
-    for (const char* sql :
-         {"CREATE TABLE LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);",
-          "CREATE TABLE ImageInfo(ID integer PRIMARY KEY, imageVersion int);",
-          "CREATE TABLE ImageVersion(name text, version int);",
-          "INSERT INTO LoginInfo VALUES(100, 0, 'veteran', 'secret');",
-          "INSERT INTO ImageVersion VALUES('a.png', 4);"}) {
-        ASSERT_TRUE(earlier.run(sql)) << sql;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        writeEarlierFile({"CREATE TABLE LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);",
+                          "CREATE TABLE ImageInfo(ID integer PRIMARY KEY, imageVersion int);",
+                          "CREATE TABLE ImageVersion(name text, version int);",
+                          "INSERT INTO LoginInfo VALUES(100, 0, 'veteran', 'secret');",
+                          "INSERT INTO ImageVersion VALUES('a.png', 4);"}));
     restart();
     EXPECT_EQ(device().getAccount(), "veteran");
     EXPECT_EQ(device().getImageVersion("a.png"), 4U);
@@ -169,13 +173,11 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
 
 // A table of the version before the section was kept: its end reads as of no section, and a new one keeps its own.
 TEST_F(OwedBattleEnds, TakeTheSectionIntoATableThatHadNone) {
-    std::filesystem::remove(path());
-    Database earlier(path());
-    for (const char* sql : {"CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, account text, "
-                            "battleId int, stars int, dropIds text, dropAmounts text);",
-                            "INSERT INTO OwedBattleEnd VALUES('http://login/', 1, 2, 'veteran', 7, 3, '[]', '[]');"}) {
-        ASSERT_TRUE(earlier.run(sql)) << sql;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        writeEarlierFile({"CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, "
+                          "account text, battleId int, stars int, dropIds text, dropAmounts text);",
+                          "INSERT INTO OwedBattleEnd VALUES('http://login/', 1, 2, 'veteran', 7, 3, "
+                          "'[]', '[]');"}));
     restart();
     ASSERT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
     EXPECT_EQ(fought(m_platform), std::tuple(0U, 0U, 0U, 0U));

@@ -178,7 +178,7 @@ TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
     EXPECT_EQ(resumesAt(1), 1);
     EXPECT_EQ(resumesAt(2), 2);
     EXPECT_EQ(resumesAt(4), 3);
-    EXPECT_EQ(resumesAt(5), 5);
+    EXPECT_EQ(resumesAt(5), 3) << "the growth lesson's card comes with the first win";
     EXPECT_EQ(resumesAt(6), 6);
 
     addHero(2);

@@ -43,6 +43,12 @@ void GameControl::resumeTutorial() {
             guide().setCurStep(holdsFirstWin() ? GuideManage::kGuideUpgrade : GuideManage::kGuideStory);
             break;
         case GuideManage::kGuideUpgrade:
+            // An earlier version stored this step on praising a win that the server refused, so the card that the
+            // lesson swallows never came.
+            if (!holdsFirstWin()) {
+                backToStoryLesson();
+                break;
+            }
             evolvesCaptain = showsCurStepDone();
             if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
             break;

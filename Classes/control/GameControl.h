@@ -133,7 +133,7 @@ public:
     void finishCurStep();
     // The story lesson's battle again, since the server holds no win of it: the lesson points at its section anew.
     void backToStoryLesson();
-    // Whether the player's state shows the deed that the current step teaches done, as a new login judges it.
+    // Whether the server's state shows the deed that the current step teaches done, as a new login judges it.
     bool showsCurStepDone() const;
     uint32_t getLockStep() const;
     void setLockStep(uint32_t step);
@@ -551,6 +551,8 @@ private:
     Resync m_resync = Resync::kNone;
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;
+    // Whether the server still holds the free rare summon, which the summon lesson makes, as it last told.
+    bool m_rareSummonFree = true;
     ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;

@@ -4,6 +4,7 @@
 #include "model/battle/BattleStatus.h"
 #include "model/battle/SweepStatus.h"
 #include "model/mission/MissionStatus.h"
+#include "model/welfare/CallRefrerInfo.h"
 #include "tests/support/GameFixture.h"
 #include "ui/story/list/ScriptList.h"
 
@@ -169,12 +170,18 @@ TEST_F(Progress, EveryLevelGainedOpensItsFunctions) {
     EXPECT_EQ(control().getUnlockDes(99), "");
 }
 
-TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
+TEST_F(Progress, TheTutorialResumesFromWhatTheServerHolds) {
     const auto resumesAt = [](uint32_t step) {
         player().setGuideStep(step);
         control().dataReceiveFinish();
         return control().getCurStep();
     };
+    const auto tellFreeRareSummons = [](uint32_t count) {
+        CallRefrerInfo timers;
+        timers.setRareFreeCall(count);
+        announce(kCmdRemainTime, kErrNone, &timers);
+    };
+    tellFreeRareSummons(1);
     EXPECT_EQ(resumesAt(1), 1);
     EXPECT_EQ(resumesAt(2), 2);
     EXPECT_EQ(resumesAt(4), 3);
@@ -184,9 +191,11 @@ TEST_F(Progress, TheTutorialResumesFromWhatThePlayerHas) {
     addHero(2);
     player().setMasterHeroList({kCaptain, 2});
     control().getHero(kCaptain)->setLv(10);
+    EXPECT_EQ(resumesAt(1), 1) << "a hero more tells nothing of the free summon";
+    tellFreeRareSummons(0);
     EXPECT_EQ(resumesAt(1), 2);
     EXPECT_EQ(resumesAt(2), 3);
-    EXPECT_EQ(resumesAt(4), 3) << "a hero more tells nothing of the first win";
+    EXPECT_EQ(resumesAt(4), 3) << "nor of the first win";
     NormalSectionStatus won;
     won.setResId(ScriptList::kFirstSectionId);
     won.setPassStar(3);

@@ -15,6 +15,7 @@
 #include "model/mail/StrengthMailManage.h"
 #include "model/pool/MallPool.h"
 #include "model/pool/PropsPool.h"
+#include "model/welfare/CallRefrerInfo.h"
 #include "stage/base/Log.h"
 
 using namespace shortcuts;
@@ -90,7 +91,7 @@ void GameControl::updateForCommand(uint32_t code, uint32_t result, const void* d
     updateStatus();
 }
 
-int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data*/) {
+int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* data) {
     switch (code) {
         case kNotifyNetException: showNetPrompt(kPromptNetException); return 1;
         case kNotifyNetLost: showNetPrompt(kPromptNetLost); return 1;
@@ -105,6 +106,11 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* /*data
             flushReachedUnlocks();
             return 0;
         case kCmdGetStrengthMail: lookUpStrangers(); return 0;
+        case kCmdRemainTime:
+            if (result == kErrNone && data) {
+                m_rareSummonFree = static_cast<const CallRefrerInfo*>(data)->getRareFreeCall() != 0;
+            }
+            return 0;
         default: return 0;
     }
 }

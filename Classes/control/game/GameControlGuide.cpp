@@ -25,7 +25,8 @@ bool holdsFirstWin() {
 
 }  // namespace
 
-// The server may have stored a step's effect but not its end, so the player's state decides whether it is still to do.
+// The server may have stored a step's effect but not its end, so what it holds of the deed decides whether the step is
+// still to do.
 void GameControl::resumeTutorial() {
     guide().setCurStep(player().getGuideStep());
     bool evolvesCaptain = false;
@@ -70,7 +71,7 @@ void GameControl::resumeTutorial() {
 bool GameControl::showsCurStepDone() const {
     const Hero* captain = getHero(player().getCaptain());
     switch (guide().getCurStep()) {
-        case GuideManage::kGuideSummon: return player().getAllHeroCount() != 1;
+        case GuideManage::kGuideSummon: return !m_rareSummonFree;
         case GuideManage::kGuideLineup: return player().getMasterHeroCount() != 1;
         case GuideManage::kGuideUpgrade: return captain && captain->getLv() != 1;
         // Without a captain there is nothing left to evolve.

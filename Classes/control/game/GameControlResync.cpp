@@ -11,6 +11,7 @@
 #include "framework/notify/LoginNotify.h"
 #include "io/RZUtil.h"
 #include "model/ModelNotifyId.h"
+#include "model/progress/GuideManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "ui/common/DataWait.h"
@@ -29,6 +30,8 @@ struct StateList {
     int (*fetch)(GameControl&, const GMPlayer&);
     // The recharge offers' flags only mark which offers were bought once; without them the hall still works.
     bool needed = true;
+    // Null for a list that every fetch asks for.
+    bool (*wanted)(const GameControl&, const GMPlayer&) = nullptr;
 };
 
 // The equipment comes before the heroes that wear it, and each page holds all that the id lists name.
@@ -58,7 +61,17 @@ constexpr std::array kStateLists = {
     StateList{kCmdGetLuckRotary, [](GameControl& c, const GMPlayer&) { return c.getLuckRotary(); }},
     StateList{kCmdGetRechargeInfor, [](GameControl& c, const GMPlayer&) { return c.getRechargeInfor(); }, false},
     StateList{kCmdGetFriendAward, [](GameControl& c, const GMPlayer&) { return c.getFriendAward(); }},
+    // The free summon that the summon lesson makes, asked as the altar asks it, for the load to tell whether the lesson
+    // is still to do: the heroes held tell nothing, since the server may give one by itself.
+    StateList{kCmdRemainTime, [](GameControl& c, const GMPlayer&) { return c.getRemainTime(); }, true,
+              [](const GameControl& c, const GMPlayer& p) {
+                  return !c.isDataLoaded() && p.getGuideStep() == GuideManage::kGuideSummon;
+              }},
 };
+
+bool isWanted(const StateList& list, const GameControl& control, const GMPlayer& record) {
+    return !list.wanted || list.wanted(control, record);
+}
 
 bool isChained(uint32_t code) {
     return code == kCmdEnterPartServer || code == kCmdGetPlayerInfo || code == kCmdPlayerIdList;
@@ -71,9 +84,13 @@ void GameControl::requestStateLists() {
     m_listRefused = false;
     // The day's counts come with the lists, and their stories tell of the next turn.
     m_dayTurnsAt = 0;
-    for (const StateList& list : kStateLists) m_listsAwaited.insert(list.code);
     const GMPlayer& record = player();
-    for (const StateList& list : kStateLists) list.fetch(*this, record);
+    for (const StateList& list : kStateLists) {
+        if (isWanted(list, *this, record)) m_listsAwaited.insert(list.code);
+    }
+    for (const StateList& list : kStateLists) {
+        if (isWanted(list, *this, record)) list.fetch(*this, record);
+    }
 }
 
 void GameControl::takeStateList(uint32_t code, uint32_t result) {

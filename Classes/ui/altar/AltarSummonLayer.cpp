@@ -188,8 +188,11 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             return 1;
         case kCmdAltarSummon:
             if (game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
+                // A free summon already made, its answer gone with the link, is refused: the timers tell, so that the
+                // lesson does not wait at a button that the server refuses.
                 if (result != kErrNone) {
-                    setGuide();
+                    m_settlesLessonSummon = true;
+                    sentMessage();
                     return 1;
                 }
                 // The result screen takes the lesson on.

@@ -72,7 +72,7 @@ private:
     TimeNode* m_prayTimer = nullptr;
     stage::Button* m_oneButton = nullptr;
     stage::Button* m_tenButton = nullptr;
-    // A retry left the lesson's summon unanswered: the timers fetched next tell whether it was carried out.
+    // The lesson's summon went unanswered or was refused: the timers fetched next tell whether it was carried out.
     bool m_settlesLessonSummon = false;
 
     stage::Node* m_carousel = nullptr;

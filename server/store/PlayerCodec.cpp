@@ -217,6 +217,19 @@ bool readContainer(const Value& json, T& container) {
     }
 }
 
+// What a record stored by an earlier version meant by a member that it lacks, where the default says otherwise.
+template <class T>
+void readMissing(const Value&, T&) {}
+
+// That version lent the assist of an open battle again to the one that replaced it. One who is no friend was lent as a
+// stranger whom it offered, and his offer stands until the next login, as it does for one lent by this version.
+void readMissing(const Value& json, Player& player) {
+    const auto battle = json.FindMember("battle");
+    if (battle == json.MemberEnd() || battle->value.HasMember("isAssistOffered")) return;
+    const UserId assist = player.battle.assist;
+    player.battle.isAssistOffered = assist != 0 && !player.friends.contains(assist);
+}
+
 template <class T>
 bool readRecord(const Value& json, T& record) {
     bool ok = true;
@@ -224,6 +237,7 @@ bool readRecord(const Value& json, T& record) {
         auto member = json.FindMember(name);
         if (member != json.MemberEnd() && !read(member->value, field)) ok = false;
     });
+    if (ok) readMissing(json, record);
     return ok;
 }
 

@@ -16,8 +16,6 @@
 #include "model/battle/DropItemInfor.h"
 #include "model/battle/SweepStatus.h"
 #include "model/friend/Friend.h"
-#include "model/friend/FriendListInfo.h"
-#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "tests/model/SmallGame.h"
@@ -74,9 +72,9 @@ TEST_F(BattleRecord, OnlyASuccessfulStartForgetsTheLastDrops) {
     EXPECT_EQ(m_battle.getBeforeStrength(), 4u);
 }
 
-// As the server lends and pays: a friend's help earns more than a stranger's; one who has dropped the player since the
-// online friends were fetched, or whom the server never offered, lends nothing; and one lent as a friend is paid as
-// one, though he drops the player during the battle.
+// As the server lends and pays: a friend's help earns more than a stranger's, whom it earns once he has befriended the
+// player before the start; one whom the server no longer held as a friend at the start, or whom it never offered,
+// lends nothing.
 TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
     const auto candidate = [](uint32_t friendId) {
         const auto entry = stage::makeRef<Friend>();
@@ -84,26 +82,22 @@ TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
         return entry;
     };
     FriendManage& assists = *FriendManage::getManage();
-    FriendListManage& friends = *FriendListManage::getManage();
     for (const uint32_t onlineFriend : {7, 9}) assists.addFriend(candidate(onlineFriend));
     assists.addStranger(candidate(8));
-    const auto befriend = [&friends](uint32_t friendId) {
-        const auto row = stage::makeRef<FriendListInfo>();
-        row->setFriendId(friendId);
-        friends.insertFriend(FriendInfo::kFriendTypeFriend, row);
-    };
-    befriend(7);
     m_battle.setSectionId(kSection);
     const struct {
         uint32_t assist;
-        bool dropsDuringBattle;
+        bool isFriendAtStart;
         uint32_t points;
-    } cases[] = {{0, false, 0},  {7, false, kFriendPoints}, {8, false, kStrangerPoints}, {9, false, 0},
-                 {10, false, 0}, {7, true, kFriendPoints}};
+    } cases[] = {{0, false, 0},
+                 {7, true, kFriendPoints},
+                 {8, false, kStrangerPoints},
+                 {8, true, kFriendPoints},  // befriended before the start
+                 {9, false, 0},
+                 {10, false, 0}};
     for (const auto& row : cases) {
         m_battle.setFriendId(row.assist);
-        m_battle.takeStart(1);
-        if (row.dropsDuringBattle) friends.deleteFriend(FriendInfo::kFriendTypeFriend, row.assist);
+        m_battle.takeStart(1, row.isFriendAtStart);
         m_battle.battleEnd();
         EXPECT_EQ(m_battle.getFriendPoint(), row.points) << &row - cases;
     }

@@ -5,6 +5,7 @@
 #include "config/story/StoryRes.h"
 #include "config/story/StoryResCfg.h"
 #include "server/rules/Calendar.h"
+#include "tests/server/RunSql.h"
 #include "tests/server/ServerFixture.h"
 
 namespace {
@@ -347,6 +348,42 @@ TEST_F(Campaign, AnAssistLentToABattleNeverEndedLendsToTheNextOnlyAsOneTheServer
         if (c.logsInAgain) client = &enter("veteran");
         const uint32_t before = client->status()[kFriendPoints];
         const Reply won = win(*client, kStory, kSection, {}, assist);
+        ASSERT_EQ(won.result, 0u) << c.what;
+        EXPECT_EQ(won.words().at(kFriendPoints) - before, c.earned) << c.what;
+    }
+}
+
+// A battle left open by the earlier version, whose record does not say how it lent its assist, lends the stranger again
+// to the start that replaces it, as that version did, until the next login.
+TEST_F(Campaign, AStrangerLentToABattleStoredOpenByTheEarlierVersionLendsToTheNextThatNamesHim) {
+    const struct {
+        const char* what;
+        bool logsInAgain;
+        uint32_t earned;
+    } cases[] = {
+        {"after a retry", false, ResPool::getStoryResCfg()->getStrangerPoint()},
+        {"after a new login", true, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string token = logIn("veteran");
+        TestClient* client = &connect(m_server->ports().game);
+        ASSERT_EQ(client->ask(3000, Body().string(token)).result, 0u);
+        const uint32_t stranger = firstStrangerOffered(*client);
+        ASSERT_EQ(begin(*client, kStory, kSection, stranger).result, 0u) << c.what;
+
+        m_server.reset();
+        runSql(m_options.dataFolder + "/server.db",
+               "UPDATE player SET state = json_remove(state, '$.battle.isAssistOffered', '$.battle.assistLent')");
+        restart();
+        ASSERT_TRUE(m_server) << m_log.text();
+        if (c.logsInAgain) {
+            client = &enter("veteran");
+        } else {
+            client = &connect(m_server->ports().game);
+            ASSERT_EQ(client->ask(3000, Body().string(token)).result, 0u);
+        }
+        const uint32_t before = client->status()[kFriendPoints];
+        const Reply won = win(*client, kStory, kSection, {}, stranger);
         ASSERT_EQ(won.result, 0u) << c.what;
         EXPECT_EQ(won.words().at(kFriendPoints) - before, c.earned) << c.what;
     }

@@ -14,6 +14,7 @@
 #include "server/Server.h"
 #include "server/store/Storage.h"
 #include "server/zone/World.h"
+#include "tests/server/RunSql.h"
 #include "tests/server/TestClient.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolders.h"
@@ -65,14 +66,6 @@ Options optionsFor(const std::string& dataFolder) {
 
 std::string loginReply(uint16_t port, const std::string& operation, const std::string& json) {
     return TestClient::get(port, "/LoginServer//" + operation + "?code=" + json).second;
-}
-
-// Changes the file as another program would, behind the server's back.
-void runSql(const std::string& path, const std::string& sql) {
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-    sqlite3_close(database);
 }
 
 std::string bytesOf(const std::string& path) {

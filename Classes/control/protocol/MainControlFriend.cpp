@@ -283,6 +283,15 @@ int MainControl::handleNotifyAcceptFriend(Reader* reader) {
     return announce(kCmdNotifyAcceptFriend, 0);
 }
 
+bool MainControl::wasFriendWhenAnswered(uint32_t userId) {
+    bool isFriend = FriendListManage::getManage()->getFriendById(kFriendTypeFriend, userId) != nullptr;
+    // Each push names the other player first.
+    for (const auto& [code, who] : getEarlierPushes({kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend})) {
+        if (who == userId) isFriend = code == kCmdNotifyAcceptFriend;
+    }
+    return isFriend;
+}
+
 int MainControl::handleNotifyFriendOnline(Reader* reader) {
     FriendListInfo* row = FriendListManage::getManage()->getFriendById(readU32(reader));
     if (row) row->setLoginMinute(readU32(reader));

@@ -142,7 +142,10 @@ int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t 
 }
 
 int MainControl::handlePostBattleBegin(Reader* reader) {
-    return handle(kCmdBattleBegin, reader, [&] { status()->getBattleStatus()->takeStart(readU32(reader)); });
+    return handle(kCmdBattleBegin, reader, [&] {
+        BattleStatus& battle = *status()->getBattleStatus();
+        battle.takeStart(readU32(reader), wasFriendWhenAnswered(battle.getFriendId()));
+    });
 }
 
 int MainControl::postBattleEnd(uint32_t battleId, uint32_t win, uint32_t stars, const IdList& dropIds,

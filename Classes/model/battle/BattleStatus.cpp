@@ -5,21 +5,17 @@
 #include "config/story/StoryResCfg.h"
 #include "model/Model.h"
 #include "model/battle/DropItem.h"
-#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 
 namespace {
 
-// As the server lends and pays: only a friend or a stranger whom it offered, each as what he was when lent. Its pushes
-// keep the friend list, and the strangers held are those it offered; the online friends stay as fetched, with one who
-// has dropped the player since.
-uint32_t assistPoints(uint32_t friendId) {
+// As the server lends and pays: only a friend or a stranger whom it offered, each as what he was when lent. The
+// strangers held are those that it offered.
+uint32_t assistPoints(uint32_t friendId, bool isFriend) {
     const StoryResCfg* rules = ResPool::getStoryResCfg();
     if (friendId == 0 || !rules) return 0;
-    if (FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, friendId)) {
-        return rules->getFriendPoint();
-    }
+    if (isFriend) return rules->getFriendPoint();
     return FriendManage::getManage()->getStrangerById(friendId) ? rules->getStrangerPoint() : 0;
 }
 
@@ -60,11 +56,9 @@ int BattleStatus::battleStart() {
     return kStartOk;
 }
 
-void BattleStatus::takeStart(uint32_t battleId) {
+void BattleStatus::takeStart(uint32_t battleId, bool isAssistFriend) {
     m_battleId = battleId;
-    // The pushes that came before the answer show the assist as the server found him; those of the battle come after
-    // its end.
-    m_friendPoint = assistPoints(m_friendId);
+    m_friendPoint = assistPoints(m_friendId, isAssistFriend);
 }
 
 int BattleStatus::battleEnd() {

@@ -26,8 +26,9 @@ public:
     int battleDestroy();
 
     void setBattleId(uint32_t value) { m_battleId = value; }
-    // The start's answer: the battle's id, and what the assist earns, as the server lent him.
-    void takeStart(uint32_t battleId);
+    // The start's answer: the battle's id, and what the assist earns, as the server lent him. Whether the server held
+    // him as a friend is told, since the pushes that it sent before the answer are handled after it.
+    void takeStart(uint32_t battleId, bool isAssistFriend);
     uint32_t getBattleId() const { return m_battleId; }
     void setStoryId(uint32_t value) { m_storyId = value; }
     uint32_t getStoryId() const { return m_storyId; }

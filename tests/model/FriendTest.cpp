@@ -84,6 +84,16 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
+TEST_F(Friends, AFriendWhoDroppedThePlayerIsNoLongerOffered) {
+    assists().addFriendId(1);
+    assists().addFriend(candidate(1));
+    assists().setBattleFriend(assists().getFriend(0));
+    assists().withdrawFriend(1);
+    EXPECT_EQ(assists().getFriendCount() + assists().getFriendIdCount(), 0);
+    // Still chosen, and so still shown where he was chosen.
+    EXPECT_NE(HeroPool::getHeroPool()->getHeroInfo(101), nullptr);
+}
+
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {
     assists().addFriend(candidate(1));
     assists().setBattleFriend(assists().getFriend(0));

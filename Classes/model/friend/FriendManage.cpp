@@ -55,3 +55,8 @@ void FriendManage::battleEnd() {
     }
     m_battleFriend.reset();
 }
+
+void FriendManage::withdrawFriend(uint32_t friendId) {
+    removeFriendById(friendId);
+    removeFriendId(friendId);
+}

@@ -22,6 +22,8 @@ public:
     static void removeFriendData(const Friend* entry);
     // Forgets the chosen candidate, who therefore assists only once.
     void battleEnd();
+    // A friend who no longer lends: the player dropped him, or he the player.
+    void withdrawFriend(uint32_t friendId);
 
 private:
     static std::unique_ptr<FriendManage> sm_friendManage;

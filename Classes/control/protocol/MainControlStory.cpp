@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
+#include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "model/pool/PropsPool.h"
 #include "model/story/StatusManage.h"
@@ -142,7 +143,10 @@ int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t 
 }
 
 int MainControl::handlePostBattleBegin(Reader* reader) {
-    return handle(kCmdBattleBegin, reader, [&] { status()->getBattleStatus()->takeStart(readU32(reader)); });
+    return handle(kCmdBattleBegin, reader, [&] {
+        status()->getBattleStatus()->takeStart(readU32(reader));
+        FriendManage::getManage()->lendBattleFriend();
+    });
 }
 
 int MainControl::postBattleEnd(uint32_t battleId, uint32_t win, uint32_t stars, const IdList& dropIds,

@@ -84,6 +84,65 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
+// A stranger whom the server lent to a battle lends again only to the next battle that names him, and one fought is
+// spent whoever assisted in it.
+TEST_F(Friends, ALentAssistIsSpentOnceAnotherBattleBeginsOrHisIsFought) {
+    assists().addFriendId(1);
+    assists().addFriend(candidate(1));
+    assists().addStranger(candidate(2));
+    const auto offers = [] { return std::pair(assists().getFriendCount(), assists().getStrangerCount()); };
+    const auto holds = [](uint32_t friendId) {
+        return HeroPool::getHeroPool()->getHeroInfo(100 + friendId) != nullptr;
+    };
+
+    assists().setBattleFriend(assists().getStranger(0));
+    assists().lendBattleFriend();
+    assists().lendBattleFriend();  // begun again behind a refused lineup
+    EXPECT_EQ(offers(), std::pair(1, 1));
+
+    assists().setBattleFriend(assists().getFriend(0));
+    EXPECT_TRUE(holds(2));
+    assists().lendBattleFriend();
+    EXPECT_EQ(offers(), std::pair(1, 0));
+    EXPECT_FALSE(holds(2));
+
+    // Fought: out of the offer at once, and out of the pools once another is chosen.
+    assists().endLending();
+    EXPECT_EQ(offers(), std::pair(0, 0));
+    EXPECT_EQ(assists().getFriendIdCount(), 0);
+    ASSERT_NE(assists().getBattleFriend(), nullptr);
+    EXPECT_FALSE(assists().isStrangerChosen());
+    EXPECT_TRUE(holds(1));
+    assists().setBattleFriend(nullptr);
+    EXPECT_FALSE(holds(1));
+}
+
+TEST_F(Friends, AStrangerFoughtWithStaysOneAfterHeLeavesTheOffer) {
+    assists().addStranger(candidate(2));
+    assists().setBattleFriend(assists().getStranger(0));
+    assists().lendBattleFriend();
+    assists().endLending();
+    EXPECT_TRUE(assists().isStrangerChosen());
+
+    // Offered anew since, he is another entry, which the end of the first leaves offered.
+    const auto again = stage::makeRef<Friend>();
+    again->setFriendId(2);
+    assists().addStranger(again);
+    assists().battleEnd();
+    EXPECT_EQ(assists().getStrangerCount(), 1);
+    EXPECT_EQ(assists().getBattleFriend(), nullptr);
+}
+
+TEST_F(Friends, AFriendWhoDroppedThePlayerIsNoLongerOffered) {
+    assists().addFriendId(1);
+    assists().addFriend(candidate(1));
+    assists().setBattleFriend(assists().getFriend(0));
+    assists().withdrawFriend(1);
+    EXPECT_EQ(assists().getFriendCount() + assists().getFriendIdCount(), 0);
+    // Still chosen, and so still shown where he was chosen.
+    EXPECT_NE(HeroPool::getHeroPool()->getHeroInfo(101), nullptr);
+}
+
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {
     assists().addFriend(candidate(1));
     assists().setBattleFriend(assists().getFriend(0));

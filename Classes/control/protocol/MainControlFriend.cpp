@@ -158,8 +158,7 @@ int MainControl::handlePostDeleteFriend(Reader* reader) {
     const uint32_t userId = NetDataPool::popUInt(kCmdDeleteFriend);
     return handle(kCmdDeleteFriend, reader, [&] {
         moveRow(userId, kFriendTypeFriend, kFriendTypeStranger);
-        FriendManage::getManage()->removeFriendById(userId);
-        FriendManage::getManage()->removeFriendId(userId);
+        FriendManage::getManage()->withdrawFriend(userId);
     });
 }
 
@@ -270,6 +269,8 @@ int MainControl::handleNotifyDeleteFriend(Reader* reader) {
     const uint32_t userId = readU32(reader);
     FriendListManage::getManage()->deleteFriend(kFriendTypeFriend, userId);
     FriendInfoPool::getPool()->deleteFriendInfo(userId);
+    // The server lends him no more. His hero stays in the pools, since a chooser that is open may still show him.
+    FriendManage::getManage()->withdrawFriend(userId);
     return announce(kCmdNotifyDeleteFriend, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
+#include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "model/pool/PropsPool.h"
 #include "model/story/StatusManage.h"
@@ -145,6 +146,7 @@ int MainControl::handlePostBattleBegin(Reader* reader) {
     return handle(kCmdBattleBegin, reader, [&] {
         BattleStatus& battle = *status()->getBattleStatus();
         battle.takeStart(readU32(reader), wasFriendWhenAnswered(battle.getFriendId()));
+        FriendManage::getManage()->lendBattleFriend();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "model/friend/FriendManage.h"
 
+#include <utility>
+
 #include "model/Model.h"
 #include "model/friend/Friend.h"
 #include "model/item/Hero.h"
@@ -44,14 +46,44 @@ void FriendManage::removeFriendData(const Friend* entry) {
     if (HeroPool* heroes = HeroPool::getHeroPool()) heroes->deleteHero(hero->getItemId());
 }
 
+void FriendManage::setBattleFriend(Friend* entry) {
+    const stage::RefPtr<Friend> before = std::exchange(m_battleFriend, entry);
+    m_isStrangerChosen = entry && !isFriend(entry);
+    if (before && before != entry && !isOffered(before)) removeFriendData(before);
+}
+
 void FriendManage::battleEnd() {
     if (!m_battleFriend) return;
     removeFriendData(m_battleFriend);
-    if (isFriend(m_battleFriend)) {
-        removeFriendId(m_battleFriend->getFriendId());
-        removeFriend(m_battleFriend.get());
-    } else {
-        removeStranger(m_battleFriend.get());
-    }
+    withdraw(m_battleFriend);
+    if (m_lent == m_battleFriend) m_lent.reset();
     m_battleFriend.reset();
+    m_isStrangerChosen = false;
+}
+
+void FriendManage::withdrawFriend(uint32_t friendId) {
+    removeFriendById(friendId);
+    removeFriendId(friendId);
+}
+
+void FriendManage::endLending(Friend* next) {
+    const stage::RefPtr<Friend> spent = std::exchange(m_lent, next);
+    if (!spent || spent == next) return;
+    const bool wasOffered = isOffered(spent);
+    withdraw(spent);
+    if (wasOffered && spent != m_battleFriend) removeFriendData(spent);
+}
+
+void FriendManage::withdraw(const Friend* entry) {
+    const uint32_t friendId = entry->getFriendId();
+    if (getFriendById(friendId) == entry) {
+        withdrawFriend(friendId);
+    } else if (getStrangerById(friendId) == entry) {
+        removeStranger(entry);
+    }
+}
+
+bool FriendManage::isOffered(const Friend* entry) const {
+    const uint32_t friendId = entry->getFriendId();
+    return getFriendById(friendId) == entry || getStrangerById(friendId) == entry;
 }

@@ -101,7 +101,7 @@ void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
     FriendManage& online = *FriendManage::getManage();
     const uint32_t assistId = battle().getFriendId();
-    const bool offersFriendship = assistId != 0 && !online.getFriendById(assistId);
+    const bool offersFriendship = assistId != 0 && online.isStrangerChosen();
     // Its card is made from the assist, whom the battle's end lets go.
     if (offersFriendship) game().switchFriendRequest();
     if (assistId != 0) {

@@ -111,12 +111,17 @@ public:
     // Sends again a won battle's end that was left unanswered, once the player who won it has entered: after a new
     // login, or after a retry.
     void sendOwedBattleEnd();
-    // What the fetched state keeps of the section, and whether it tells that the server holds a win of so many stars
-    // there, against its record as the win's end went.
-    enum class HeldWin { kHeld, kNotHeld, kUntold };
-    OwedBattleEnd::SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
-    HeldWin judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
-                     const OwedBattleEnd::SectionRecord& before) const;
+    // What the state keeps of a section that an end changes, and whether the state fetched since the record was taken
+    // tells that the server holds the end: a win of so many stars there, or a sweep.
+    enum class HeldEnd { kHeld, kNotHeld, kUntold };
+    struct SectionEnd {
+        uint32_t storyId = 0;
+        uint32_t sectionId = 0;
+        uint32_t stars = 0;  // of a win
+        bool isSweep = false;
+    };
+    SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
+    HeldEnd judgeEnd(const SectionEnd& end, const SectionRecord& before) const;
     int switchToGuide();
     int createGuideBattleStatus();
 
@@ -542,6 +547,9 @@ private:
     bool settleBattleEnd(uint32_t result);
     // Once the state has been fetched, says so where it shows that an end refused when it went again is not held.
     void tellIfResentEndUnheld();
+    enum class DayTurn { kNone, kTurned, kUnknown };
+    // Whether the day turned between two states, told by when the day of each began.
+    static DayTurn compareDays(int64_t before, int64_t now);
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -563,6 +571,8 @@ private:
     bool m_listRefused = false;
     // On the wall clock, in seconds; 0 while unknown.
     int64_t m_dayTurnsAt = 0;
+    // When the day of the state held began, as the lists tell it to the minute.
+    int64_t m_dayBegan = 0;
     // When the player record was last asked for, and the turn that a fetch was last found to straddle.
     int64_t m_recordAskedAt = 0;
     int64_t m_turnStraddled = 0;

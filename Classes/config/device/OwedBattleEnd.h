@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/device/SectionRecord.h"
+
 struct OwedBattleEnd {
     // The login server's account, in the zone where it played. Two kinds of account may have one name.
     struct Winner {
@@ -18,18 +20,12 @@ struct OwedBattleEnd {
         auto operator<=>(const Winner&) const = default;
     };
 
-    // What the state keeps of a section that a win carried out changes.
-    struct SectionRecord {
-        uint32_t stars = 0;
-        uint32_t triesLeft = 0;  // of an expert or activity section, today
-    };
-
     uint32_t battleId = 0;
     uint32_t stars = 0;
     std::vector<uint32_t> dropIds;
     std::vector<uint32_t> dropAmounts;
     // The section won, and its record as the end went, against which the state fetched after a refusal tells whether
-    // the server holds the win. None in an end stored by an earlier version.
+    // the server holds the win. None in an end stored by an earlier version; its free sweeps are not kept.
     uint32_t storyId = 0;
     uint32_t sectionId = 0;
     SectionRecord before;

@@ -154,7 +154,10 @@ void GameControl::noteDayTurn() {
             minutes = status->getRemainTime();
         }
     }
-    if (minutes == 0) return;
+    if (minutes == 0) {
+        m_dayBegan = 0;
+        return;
+    }
     const int64_t now = RZUtil::getTimevalS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
@@ -164,6 +167,8 @@ void GameControl::noteDayTurn() {
     // straddle a turn once, so that a day of another length cannot make it fetch for ever.
     const int64_t turned = turnsAt - kSecondsPerDay;
     const bool straddled = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
+    // Such a state is of no one day: its record holds the day before's counts and its lists the new day's.
+    m_dayBegan = straddled ? 0 : turned;
     if (straddled && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
@@ -181,4 +186,10 @@ void GameControl::watchDayTurn() {
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });
+}
+
+// Each is told to the minute on the device's clock: moments of one day lie within a minute, of two nearly a day apart.
+GameControl::DayTurn GameControl::compareDays(int64_t before, int64_t now) {
+    if (before == 0 || now == 0) return DayTurn::kUnknown;
+    return std::abs(now - before) > kSecondsPerDay / 2 ? DayTurn::kTurned : DayTurn::kNone;
 }

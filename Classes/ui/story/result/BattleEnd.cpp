@@ -165,8 +165,8 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             // figures are those fetched. Otherwise the banner stays alone, as after a refusal, and the controller says
             // so where the record shows the win not held.
             if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd) &&
-                game().judgeWin(battle().getStoryId(), battle().getSectionId(), battle().getPassStar(), m_section) ==
-                    GameControl::HeldWin::kHeld) {
+                game().judgeEnd({battle().getStoryId(), battle().getSectionId(), battle().getPassStar()}, m_section) ==
+                    GameControl::HeldEnd::kHeld) {
                 m_fetched = true;
                 initData();
             }

@@ -122,6 +122,12 @@ public:
     };
     SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
     HeldEnd judgeEnd(const SectionEnd& end, const SectionRecord& before) const;
+    // The judgement of that battle's end refused when it went again, made once from the state fetched after it and
+    // handed to its result screen as the controller acts on it; none before or after.
+    std::optional<HeldEnd> getJudgedEnd(uint32_t battleId) const {
+        if (!m_judgedEnd || m_judgedEnd->battleId != battleId) return std::nullopt;
+        return m_judgedEnd->held;
+    }
     int switchToGuide();
     int createGuideBattleStatus();
 
@@ -545,7 +551,9 @@ private:
     int sendBattleEnd(const OwedBattleEnd& end);
     // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
     bool settleBattleEnd(uint32_t result);
-    // Once the state has been fetched, says so where it shows that an end refused when it went again is not held.
+    // Once the state has been fetched, judges the end that the player left refused when it went again.
+    void judgeRefusedEnd();
+    // Says so where that judgement shows the win not held, and only then forgets the end.
     void tellIfResentEndUnheld();
     enum class DayTurn { kNone, kTurned, kUnknown };
     // Whether the day turned between two states, told by when the day of each began.
@@ -564,8 +572,11 @@ private:
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
     std::vector<SentRequest> m_unanswered;
-    // An end refused when it went again, which the fetched state is still to judge.
-    std::optional<OwedBattleEnd> m_refusedResend;
+    struct JudgedEnd {
+        uint32_t battleId = 0;
+        HeldEnd held = HeldEnd::kUntold;
+    };
+    std::optional<JudgedEnd> m_judgedEnd;
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;

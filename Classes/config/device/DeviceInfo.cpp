@@ -49,7 +49,7 @@ struct Column {
 constexpr Column kOwedEndColumns[] = {
     {"loginServer", "text"}, {"zone", "int"},        {"accountKind", "int"},  {"account", "text"}, {"battleId", "int"},
     {"stars", "int"},        {"dropIds", "text"},    {"dropAmounts", "text"}, {"storyId", "int"},  {"sectionId", "int"},
-    {"starsBefore", "int"},  {"triesBefore", "int"}, {"dayBefore", "int"},
+    {"starsBefore", "int"},  {"triesBefore", "int"}, {"dayBefore", "int"},    {"refused", "int"},
 };
 
 // One part for each column, in their order: "a, b, c".
@@ -176,7 +176,8 @@ void DeviceInfo::initOwedBattleEnds() {
                           .sectionId = static_cast<uint32_t>(row.readInt(9)),
                           .before = {.stars = static_cast<uint32_t>(row.readInt(10)),
                                      .triesLeft = static_cast<uint32_t>(row.readInt(11)),
-                                     .dayBegan = row.readInt64(12)}};
+                                     .dayBegan = row.readInt64(12)},
+                          .refused = row.readInt(13) != 0};
         if (ResManage::getArrayList(row.readText(6), end.dropIds) != 0 ||
             ResManage::getArrayList(row.readText(7), end.dropAmounts) != 0 ||
             end.dropIds.size() != end.dropAmounts.size()) {
@@ -213,10 +214,10 @@ void DeviceInfo::setImageVersion(const std::string& name, uint32_t version) {
 void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBattleEnd& end) {
     m_owedBattleEnds[winner] = end;
     rzio::RZSqlValues row = valuesOf(winner);
-    row.insert(row.end(),
-               {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
-                listText(end.dropAmounts), Database::stored(end.storyId), Database::stored(end.sectionId),
-                Database::stored(end.before.stars), Database::stored(end.before.triesLeft), end.before.dayBegan});
+    row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
+                           listText(end.dropAmounts), Database::stored(end.storyId), Database::stored(end.sectionId),
+                           Database::stored(end.before.stars), Database::stored(end.before.triesLeft),
+                           end.before.dayBegan, end.refused ? 1 : 0});
     const bool isStored =
         m_database->replace(removalOf(winner), {"INSERT INTO OwedBattleEnd(" + owedEndNames() + ") VALUES(" +
                                                     owedEndList([](const Column&) { return "?"; }) + ")",

@@ -1,5 +1,6 @@
-// A won battle's end as it was sent, owed to the account that won it until an answer settles it. It outlasts the game
-// scene and the run, so that an end left for the login instead of a retry is not lost, nor taken by another account.
+// A won battle's end as it was sent, owed to the account that won it until an answer settles it, or until the player
+// has been told what came of one refused when it went again. It outlasts the game scene and the run, so that an end
+// left for the login instead of a retry is not lost, nor taken by another account.
 #pragma once
 
 #include <compare>
@@ -32,4 +33,6 @@ struct OwedBattleEnd {
     // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a refusal
     // then is no news to the player.
     bool resent = false;
+    // Refused when it went again, and kept until the state fetched next has told whether to say so. It goes no more.
+    bool refused = false;
 };

@@ -104,29 +104,46 @@ int GameControl::postBattleEnd() {
     return sendBattleEnd(owed);
 }
 
-// A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
+// A server that has the end already refuses it, and the state fetched after it holds the outcome either way. One
+// refused so waits for that state alone.
 void GameControl::sendOwedBattleEnd() {
     OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
-    if (!owed) return;
+    if (!owed || owed->refused) return;
     owed->resent = true;
     sendBattleEnd(*owed);
 }
 
 bool GameControl::settleBattleEnd(uint32_t result) {
-    std::optional<OwedBattleEnd> settled = device().settleBattleEnd(currentLogin());
-    if (!settled || !settled->resent) return false;
-    if (result != kErrNone) m_refusedResend = std::move(settled);
+    const OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
+    if (!owed || !owed->resent) {
+        device().settleBattleEnd(currentLogin());
+        return false;
+    }
+    if (result == kErrNone) {
+        device().settleBattleEnd(currentLogin());
+    } else {
+        // Stored, so that a run that ends before the state comes still tells the next one.
+        OwedBattleEnd refused = *owed;
+        refused.refused = true;
+        device().oweBattleEnd(currentLogin(), refused);
+    }
     return true;
 }
 
 // Refused as an end that the server has had already, or as the first one was: only the section's record tells which.
+void GameControl::judgeRefusedEnd() {
+    const OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
+    m_judgedEnd.reset();
+    if (!owed || !owed->refused) return;
+    const SectionEnd end{.storyId = owed->storyId, .sectionId = owed->sectionId, .stars = owed->stars};
+    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, owed->before)};
+}
+
 void GameControl::tellIfResentEndUnheld() {
-    const std::optional<OwedBattleEnd> end = std::exchange(m_refusedResend, std::nullopt);
-    if (!end) return;
-    const SectionEnd won{.storyId = end->storyId, .sectionId = end->sectionId, .stars = end->stars};
-    if (judgeEnd(won, end->before) == HeldEnd::kNotHeld) {
-        processErrorNotify(kCmdBattleEnd, kErrBadBattleResult, nullptr);
-    }
+    const std::optional<JudgedEnd> judged = std::exchange(m_judgedEnd, std::nullopt);
+    if (!judged) return;
+    if (judged->held == HeldEnd::kNotHeld) processErrorNotify(kCmdBattleEnd, kErrBadBattleResult, nullptr);
+    device().settleBattleEnd(currentLogin());
 }
 
 SectionRecord GameControl::readSectionRecord(uint32_t storyId, uint32_t sectionId) const {

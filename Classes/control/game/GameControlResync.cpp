@@ -104,6 +104,7 @@ void GameControl::announceResync() {
                               .unanswered = std::exchange(m_unanswered, {})};
     // Once, whichever screens asked them; a box's asker reads only the fetched state, not what the screens rebuild.
     offer_box::askOpenBoxesAgain();
+    judgeRefusedEnd();
     if (offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen).has_value()) tellIfResentEndUnheld();
 }
 

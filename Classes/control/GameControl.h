@@ -111,12 +111,23 @@ public:
     // Sends again a won battle's end that was left unanswered, once the player who won it has entered: after a new
     // login, or after a retry.
     void sendOwedBattleEnd();
-    // What the fetched state keeps of the section, and whether it tells that the server holds a win of so many stars
-    // there, against its record as the win's end went.
-    enum class HeldWin { kHeld, kNotHeld, kUntold };
-    OwedBattleEnd::SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
-    HeldWin judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
-                     const OwedBattleEnd::SectionRecord& before) const;
+    // What the state keeps of a section that an end changes, and whether the state fetched since the record was taken
+    // tells that the server holds the end: a win of so many stars there, or a sweep.
+    enum class HeldEnd { kHeld, kNotHeld, kUntold };
+    struct SectionEnd {
+        uint32_t storyId = 0;
+        uint32_t sectionId = 0;
+        uint32_t stars = 0;  // of a win
+        bool isSweep = false;
+    };
+    SectionRecord readSectionRecord(uint32_t storyId, uint32_t sectionId) const;
+    HeldEnd judgeEnd(const SectionEnd& end, const SectionRecord& before) const;
+    // The judgement of that battle's end refused when it went again, made once from the state fetched after it and
+    // handed to its result screen as the controller acts on it; none before or after.
+    std::optional<HeldEnd> getJudgedEnd(uint32_t battleId) const {
+        if (!m_judgedEnd || m_judgedEnd->battleId != battleId) return std::nullopt;
+        return m_judgedEnd->held;
+    }
     int switchToGuide();
     int createGuideBattleStatus();
 
@@ -540,8 +551,13 @@ private:
     int sendBattleEnd(const OwedBattleEnd& end);
     // Any answer settles the end that the player who plays now left owed. Returns whether that end had gone again.
     bool settleBattleEnd(uint32_t result);
-    // Once the state has been fetched, says so where it shows that an end refused when it went again is not held.
+    // Once the state has been fetched, judges the end that the player left refused when it went again.
+    void judgeRefusedEnd();
+    // Says so where that judgement shows the win not held, and only then forgets the end.
     void tellIfResentEndUnheld();
+    enum class DayTurn { kNone, kTurned, kUnknown };
+    // Whether the day turned between two states, told by when the day of each began.
+    static DayTurn compareDays(int64_t before, int64_t now);
 
     // The prompts on screen, by the kind of failure that asked.
     std::map<uint32_t, stage::RefPtr<ControlNotify>> m_netPromptShown;
@@ -558,13 +574,18 @@ private:
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.
     std::vector<SentRequest> m_unanswered;
-    // An end refused when it went again, which the fetched state is still to judge.
-    std::optional<OwedBattleEnd> m_refusedResend;
+    struct JudgedEnd {
+        uint32_t battleId = 0;
+        HeldEnd held = HeldEnd::kUntold;
+    };
+    std::optional<JudgedEnd> m_judgedEnd;
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;
     // On the wall clock, in seconds; 0 while unknown.
     int64_t m_dayTurnsAt = 0;
+    // When the day of the state held began, as the lists tell it to the minute.
+    int64_t m_dayBegan = 0;
     // When the player record was last asked for, and the turn that a fetch was last found to straddle.
     int64_t m_recordAskedAt = 0;
     int64_t m_turnStraddled = 0;

@@ -22,6 +22,10 @@ int RZSqlStmt::readInt(int column) const {
     return m_stmt ? sqlite3_column_int(m_stmt, column) : 0;
 }
 
+int64_t RZSqlStmt::readInt64(int column) const {
+    return m_stmt ? sqlite3_column_int64(m_stmt, column) : 0;
+}
+
 double RZSqlStmt::readDouble(int column) const {
     return m_stmt ? sqlite3_column_double(m_stmt, column) : 0.0;
 }

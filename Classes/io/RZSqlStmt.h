@@ -1,6 +1,7 @@
 // A prepared query that stands on one row of its result. Columns count from 0.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct sqlite3_stmt;
@@ -20,6 +21,7 @@ public:
     int nextRow();
 
     int readInt(int column) const;
+    int64_t readInt64(int column) const;
     double readDouble(int column) const;
     // Empty for NULL.
     std::string readText(int column) const;

@@ -118,10 +118,11 @@ protected:
         return std::tuple{end->battleId, end->stars, end->dropIds, end->dropAmounts};
     }
 
-    // The section won and its record as the end went, by which the state fetched after a refusal is judged.
-    static std::tuple<uint32_t, uint32_t, uint32_t, uint32_t> fought(const Winner& winner) {
+    // The section won and its record as the end went, by which the state fetched after a refusal is judged, and
+    // whether a refusal of the end sent again waits for that.
+    static std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, int64_t, bool> fought(const Winner& winner) {
         const OwedBattleEnd& end = *device().findOwedBattleEnd(winner);
-        return {end.storyId, end.sectionId, end.before.stars, end.before.triesLeft};
+        return {end.storyId, end.sectionId, end.before.stars, end.before.triesLeft, end.before.dayBegan, end.refused};
     }
 
     // The settings file as an earlier version left it.
@@ -154,13 +155,14 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
                                        .dropAmounts = {1, 2},
                                        .storyId = 29001,
                                        .sectionId = 29001002,
-                                       .before = {.stars = 1, .triesLeft = 0xFFFFFFFF}});
+                                       .before = {.stars = 1, .triesLeft = 0xFFFFFFFF, .dayBegan = 5'000'000'000},
+                                       .refused = true});
     device().oweBattleEnd(m_password, {.battleId = 8, .stars = 1});
     device().oweBattleEnd(m_password, {.battleId = 9, .stars = 2});
     const auto platformEnd = std::tuple(7U, 3U, Ids{35994001, 0xFFFFFFFF}, Ids{1, 2});
     restart();
     EXPECT_EQ(sent(m_platform), platformEnd);
-    EXPECT_EQ(fought(m_platform), std::tuple(29001U, 29001002U, 1U, 0xFFFFFFFFU));
+    EXPECT_EQ(fought(m_platform), std::tuple(29001U, 29001002U, 1U, 0xFFFFFFFFU, 5'000'000'000, true));
     EXPECT_EQ(sent(m_password), std::tuple(9U, 2U, Ids{}, Ids{}));
     EXPECT_TRUE(device().settleBattleEnd(m_password));
     EXPECT_FALSE(device().settleBattleEnd(m_password));
@@ -171,21 +173,36 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
     EXPECT_THAT(m_log.text(), testing::Not(HasSubstr("cannot be stored")));
 }
 
-// A table of the version before the section was kept: its end reads as of no section, and a new one keeps its own.
-TEST_F(OwedBattleEnds, TakeTheSectionIntoATableThatHadNone) {
-    ASSERT_NO_FATAL_FAILURE(
-        writeEarlierFile({"CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, "
-                          "account text, battleId int, stars int, dropIds text, dropAmounts text);",
-                          "INSERT INTO OwedBattleEnd VALUES('http://login/', 1, 2, 'veteran', 7, 3, "
-                          "'[]', '[]');"}));
-    restart();
-    ASSERT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
-    EXPECT_EQ(fought(m_platform), std::tuple(0U, 0U, 0U, 0U));
+// A table of each earlier shape, before the section was kept and before its day was: its end reads as of nothing that
+// its columns lacked, and a new one keeps all of its own.
+TEST_F(OwedBattleEnds, TakeWhatEachEarlierTableLacked) {
+    const char* const earlierTables[] = {
+        "CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, account text, battleId int, "
+        "stars int, dropIds text, dropAmounts text);",
+        "CREATE TABLE OwedBattleEnd(loginServer text, zone int, accountKind int, account text, battleId int, "
+        "stars int, dropIds text, dropAmounts text, storyId int DEFAULT 0, sectionId int DEFAULT 0, starsBefore int "
+        "DEFAULT 0, triesBefore int DEFAULT 0);",
+    };
+    for (const char* table : earlierTables) {
+        ASSERT_NO_FATAL_FAILURE(writeEarlierFile(
+            {table,
+             "INSERT INTO OwedBattleEnd(loginServer, zone, accountKind, account, battleId, stars, dropIds, "
+             "dropAmounts) VALUES('http://login/', 1, 2, 'veteran', 7, 3, '[]', '[]');"}));
+        restart();
+        ASSERT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{})) << table;
+        EXPECT_EQ(fought(m_platform), std::tuple(0U, 0U, 0U, 0U, int64_t{0}, false));
 
-    device().oweBattleEnd(m_password, {.battleId = 8, .stars = 2, .storyId = 29001, .sectionId = 29001001});
-    restart();
-    EXPECT_EQ(fought(m_password), std::tuple(29001U, 29001001U, 0U, 0U));
-    EXPECT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
+        device().oweBattleEnd(m_password, {.battleId = 8,
+                                           .stars = 2,
+                                           .storyId = 29001,
+                                           .sectionId = 29001001,
+                                           .before = {.triesLeft = 2, .dayBegan = 1'800'000'000},
+                                           .refused = true});
+        restart();
+        EXPECT_EQ(fought(m_password), std::tuple(29001U, 29001001U, 0U, 2U, int64_t{1'800'000'000}, true));
+        EXPECT_EQ(sent(m_platform), std::tuple(7U, 3U, Ids{}, Ids{}));
+    }
+    EXPECT_THAT(m_log.text(), testing::Not(HasSubstr("cannot be stored")));
 }
 
 // The end still goes, and is settled, in this run; the failure is logged once however often it recurs.

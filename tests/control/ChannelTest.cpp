@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "config/shop/MallRes.h"
+#include "config/story/StoryRes.h"
+#include "config/story/StoryResCfg.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "framework/notify/ResyncNotice.h"
@@ -9,6 +12,7 @@
 #include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "model/story/ActivityStoryStatus.h"
+#include "model/story/NormalSectionStatus.h"
 #include "model/story/StatusManage.h"
 #include "stage/base/Clock.h"
 #include "stage/input/TouchDispatcher.h"
@@ -512,6 +516,46 @@ TEST_F(Prompt, ARetrySendsAgainTheEndStillOwedWhateverBattleHasBegunSince) {
     EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
 }
 
+// The result screen opened before its end went, the section then changing on the device: a refused resend is judged
+// once, from the record that the end went with, and the screen shows the gains exactly where the controller holds the
+// win, and says nothing.
+TEST_F(Prompt, TheResultShowsARefusedResendAsTheControllerJudgesIt) {
+    StatusManage& progress = *StatusManage::getStatusManage();
+    const uint32_t story = ResPool::getStoryResCfg()->getNormalStoryId(0);
+    const uint32_t section = ResPool::getStoryResPool()->getRes(story)->getSectionList().front();
+    NormalSectionStatus unwon;
+    unwon.setResId(section);
+    unwon.setStoryId(story);
+    NormalSectionStatus won = unwon;
+    won.setPassStar(3);
+    for (const bool wonBeforeTheEndWent : {true, false}) {
+        progress.setNormalSectionStatus(unwon);
+        BattleStatus& battle = *progress.getBattleStatus();
+        battle.setBattleType(BattleStatus::kBattleStory);
+        battle.setStoryId(story);
+        battle.setSectionId(section);
+        battle.setPassStar(3);
+        battle.setIsWin(true);
+        control().loadBattleEnd();
+        if (wonBeforeTheEndWent) progress.setNormalSectionStatus(won);
+        winBattle(7);
+        announce(kNotifyNetLost);
+        press<ControlNotify>(0);
+        announce(kCmdEnterPartServer);
+        announce(kCmdBattleEnd, kErrBadBattleResult);
+        progress.setNormalSectionStatus(won);
+        for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+        for (const CommandCode code : kStateLists) announce(code);
+
+        EXPECT_THAT(shown<MsgNotify>(), IsEmpty());
+        const auto gains = std::ranges::count_if(shown<Node>(), [](const Node* node) {
+            return node->getShownPicture().ends_with("zhandoushenglijiemian_1_huodejinbi.png");
+        });
+        EXPECT_EQ(gains, wonBeforeTheEndWent ? 0 : 1) << wonBeforeTheEndWent;
+        control().removeAllLayers();
+    }
+}
+
 class DayTurn : public Channel {
 protected:
     void SetUp() override {
@@ -738,7 +782,7 @@ TEST_F(Loading, AWonBattlesEndIsOwedToTheAccountLetInWhateverTheTouristFlagSays)
 
 // What a player whose link is down does: the game closed, or killed, before the end was answered. Whatever its name,
 // another account of the device neither sends it nor settles it; an answer, even a refusal of the end sent again,
-// settles it for good.
+// means that it goes no more.
 TEST_F(Loading, AWonBattlesEndGoesAfterANewRunOnlyToTheAccountOfItsKindAndName) {
     const auto enterAfterRestart = [](int kind) {
         GameControl::destroy();

@@ -4,7 +4,9 @@
 #include "model/battle/BattleStatus.h"
 #include "model/battle/SweepStatus.h"
 #include "model/mission/MissionStatus.h"
+#include "model/story/ActivityStoryStatus.h"
 #include "model/welfare/CallRefrerInfo.h"
+#include "stage/base/Clock.h"
 #include "tests/support/GameFixture.h"
 #include "ui/story/list/ScriptList.h"
 
@@ -15,6 +17,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         finishLoad();
+    }
+    void TearDown() override {
+        stage::Clock::reset();
+        GameFixture::TearDown();
     }
 
     static StatusManage& status() { return *StatusManage::getStatusManage(); }
@@ -86,42 +92,90 @@ TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
     EXPECT_EQ(status().getExpertSectionStatus(section)->getRemainTimes(), 0u);
 }
 
-// Only stars raised or a try taken tell of a win held; stars short of the win's, or a try left that the day's turn
-// would not have given back, of one not held; a section missing from the lists, of neither.
-TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAWin) {
-    using enum GameControl::HeldWin;
+// Only stars raised, a try or a free sweep taken tell of an end held; across the day's turn, whatever the new day's
+// counts lack. Stars short of a win's tell of one not held, and so does a count untaken within the day. A record that
+// the turn alone could explain, or one of an unknown day, or of a section missing from the lists, tells neither.
+TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
+    using enum GameControl::HeldEnd;
+    stage::Clock::set(1'800'000'000);
+    ActivityStoryStatus story;
+    story.setResId(1);
+    story.setRemainTime(30);
+    status().setActivityStoryStatus(story);
+    announce(kCmdGetActivityStoryStatus);
+    const uint32_t section = sections(normal(0)).front();
+    const int64_t today = control().readSectionRecord(normal(0), section).dayBegan;
+    ASSERT_NE(today, 0);
+    const int64_t dayBefore = today - 24 * 60 * 60;
     const uint32_t all = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
+
+    enum Kind { kWin, kExpertWin, kSweep, kExpertSweep };
     struct Case {
-        bool expert;
-        OwedBattleEnd::SectionRecord before;
-        OwedBattleEnd::SectionRecord now;
-        uint32_t stars;
-        GameControl::HeldWin held;
+        Kind kind;
+        SectionRecord before;
+        SectionRecord now;  // its day is today's
+        GameControl::HeldEnd held;
     };
     const Case cases[] = {
-        {false, {0, 0}, {3, 0}, 3, kHeld},
-        {false, {0, 0}, {0, 0}, 2, kNotHeld},
-        {false, {3, 0}, {3, 0}, 3, kUntold},
-        {true, {3, all}, {3, all - 1}, 3, kHeld},
-        {true, {3, all - 1}, {3, all - 1}, 3, kNotHeld},
-        {true, {3, all}, {3, all}, 3, kUntold},
-        {true, {1, all - 1}, {1, all}, 3, kNotHeld},
+        {kWin, {.stars = 0, .dayBegan = today}, {.stars = 3}, kHeld},
+        {kWin, {.stars = 0, .dayBegan = today}, {.stars = 0}, kNotHeld},
+        {kWin, {.stars = 3, .dayBegan = today}, {.stars = 3}, kUntold},
+        {kExpertWin, {.stars = 3, .triesLeft = all, .dayBegan = today}, {.stars = 3, .triesLeft = all - 1}, kHeld},
+        {kExpertWin,
+         {.stars = 3, .triesLeft = all - 1, .dayBegan = today},
+         {.stars = 3, .triesLeft = all - 1},
+         kNotHeld},
+        {kExpertWin, {.stars = 3, .triesLeft = all, .dayBegan = today}, {.stars = 3, .triesLeft = all}, kNotHeld},
+        // The day turned during the battle: the try that the new day lacks is its.
+        {kExpertWin,
+         {.stars = 3, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 3, .triesLeft = all - 1},
+         kHeld},
+        {kExpertWin,
+         {.stars = 3, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 3, .triesLeft = all},
+         kUntold},
+        {kExpertWin,
+         {.stars = 1, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 1, .triesLeft = all},
+         kNotHeld},
+        {kExpertWin, {.stars = 3, .triesLeft = all - 1}, {.stars = 3, .triesLeft = all - 1}, kUntold},
+        {kExpertWin, {.stars = 3, .triesLeft = all - 1}, {.stars = 3, .triesLeft = all - 2}, kHeld},
+        {kSweep,
+         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .dayBegan = today},
+         {.stars = 3, .freeSweepsUsed = 5},
+         kHeld},
+        {kSweep,
+         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .dayBegan = today},
+         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3},
+         kNotHeld},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = today}, {.stars = 3, .freeSweepsUsed = 5}, kUntold},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsUsed = 1}, kHeld},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsLeft = 5}, kUntold},
+        {kExpertSweep, {.stars = 3, .triesLeft = 2, .dayBegan = today}, {.stars = 3, .triesLeft = 0}, kHeld},
+        {kExpertSweep, {.stars = 3, .triesLeft = 2, .dayBegan = today}, {.stars = 3, .triesLeft = 2}, kNotHeld},
+        {kExpertSweep, {.stars = 3, .triesLeft = 1, .dayBegan = dayBefore}, {.stars = 3, .triesLeft = 2}, kHeld},
     };
-    const uint32_t section = sections(normal(0)).front();
     for (const Case& c : cases) {
-        const uint32_t story = c.expert ? expert(0) : normal(0);
+        const bool isExpert = c.kind == kExpertWin || c.kind == kExpertSweep;
+        const uint32_t storyId = isExpert ? expert(0) : normal(0);
         ExpertSectionStatus record;
         record.setResId(section);
-        record.setStoryId(story);
+        record.setStoryId(storyId);
         record.setPassStar(c.now.stars);
         record.setRemainTimes(c.now.triesLeft);
-        if (c.expert) status().setExpertSectionStatus(record);
-        if (!c.expert) status().setNormalSectionStatus(record);
-        EXPECT_EQ(control().judgeWin(story, section, c.stars, c.before), c.held)
-            << c.expert << " " << c.before.stars << "/" << c.before.triesLeft;
+        if (isExpert) status().setExpertSectionStatus(record);
+        if (!isExpert) status().setNormalSectionStatus(record);
+        player().setMaxRemainSweep(c.now.freeSweepsLeft + c.now.freeSweepsUsed);
+        player().setRemainSweep(c.now.freeSweepsLeft);
+        const bool isSweep = c.kind == kSweep || c.kind == kExpertSweep;
+        const GameControl::SectionEnd end{.storyId = storyId, .sectionId = section, .stars = 3, .isSweep = isSweep};
+        EXPECT_EQ(control().judgeEnd(end, c.before), c.held)
+            << &c - cases << ": " << c.before.stars << "/" << c.before.triesLeft << "/" << c.before.freeSweepsUsed;
     }
     // Gone from the lists, it reads as no tries left, which tells nothing.
-    EXPECT_EQ(control().judgeWin(expert(0), section + 1, 3, {3, all - 1}), kUntold);
+    const GameControl::SectionEnd gone{.storyId = expert(0), .sectionId = section + 1, .stars = 3};
+    EXPECT_EQ(control().judgeEnd(gone, {.stars = 3, .triesLeft = all - 1, .dayBegan = today}), kUntold);
 }
 
 TEST_F(Progress, MissionsCountWhatSuccessfulRepliesProve) {

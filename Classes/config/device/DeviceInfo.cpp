@@ -1,5 +1,8 @@
 #include "config/device/DeviceInfo.h"
 
+#include <functional>
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "config/database/Database.h"
@@ -32,6 +35,34 @@ std::string hostOf(const std::string& url) {
     const size_t scheme = url.find(kSchemeEnd);
     const size_t start = scheme == std::string::npos ? 0 : scheme + kSchemeEnd.size();
     return url.substr(start, url.find_first_of(":/", start) - start);
+}
+
+struct Column {
+    std::string_view name;
+    std::string_view type;
+
+    std::string definition() const { return std::string(name) + " " + std::string(type); }
+};
+
+// The owed ends' columns, in the order that the rows are read and written. Each after the first eight came later, and
+// is added to a table that an earlier version made, its rows reading as of none.
+constexpr Column kOwedEndColumns[] = {
+    {"loginServer", "text"}, {"zone", "int"},        {"accountKind", "int"},  {"account", "text"}, {"battleId", "int"},
+    {"stars", "int"},        {"dropIds", "text"},    {"dropAmounts", "text"}, {"storyId", "int"},  {"sectionId", "int"},
+    {"starsBefore", "int"},  {"triesBefore", "int"}, {"dayBefore", "int"},    {"refused", "int"},
+};
+
+// One part for each column, in their order: "a, b, c".
+template <class Part>
+std::string owedEndList(Part part) {
+    std::string list;
+    for (const Column& column : kOwedEndColumns) list += (list.empty() ? "" : ", ") + std::string(part(column));
+    return list;
+}
+
+const std::string& owedEndNames() {
+    static const std::string names = owedEndList([](const Column& column) { return column.name; });
+    return names;
 }
 
 rzio::RZSqlValues valuesOf(const OwedBattleEnd::Winner& winner) {
@@ -88,23 +119,24 @@ void DeviceInfo::createTable() {
         "CREATE TABLE IF NOT EXISTS LoginInfo(ID integer PRIMARY KEY, isTourist int, account text, password text);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageInfo(ID integer PRIMARY KEY, imageVersion int);");
     m_database->run("CREATE TABLE IF NOT EXISTS ImageVersion(name text, version int);");
-    m_database->run(
-        "CREATE TABLE IF NOT EXISTS OwedBattleEnd(loginServer text, zone int, accountKind int, account text, "
-        "battleId int, stars int, dropIds text, dropAmounts text);");
-    addSectionColumns();
+    m_database->run("CREATE TABLE IF NOT EXISTS OwedBattleEnd(" +
+                    owedEndList([](const Column& column) { return column.definition(); }) + ");");
+    addMissingColumns();
     m_database->run("COMMIT;");
 }
 
-// The section came later, to the table as an earlier version made it; its rows read as of none.
-void DeviceInfo::addSectionColumns() {
-    constexpr int64_t kEarlierColumns = 8;
-    constexpr const char* kAdded[] = {"storyId", "sectionId", "starsBefore", "triesBefore"};
-    int64_t columns = 0;
-    m_database->selectFirst({"SELECT COUNT(*) FROM pragma_table_info('OwedBattleEnd')"},
-                            [&](rzio::RZSqlStmt& row) { columns = row.readInt(0); });
-    if (columns != kEarlierColumns) return;
-    for (const char* column : kAdded) {
-        m_database->run(std::string("ALTER TABLE OwedBattleEnd ADD COLUMN ") + column + " int DEFAULT 0;");
+// By name, whichever version made the table; in its earlier rows an integer reads as 0 and a text as empty. A table
+// that cannot be read is left alone.
+void DeviceInfo::addMissingColumns() {
+    std::set<std::string, std::less<>> present;
+    m_database->select({"SELECT name FROM pragma_table_info('OwedBattleEnd')"},
+                       [&](rzio::RZSqlStmt& row) { present.insert(row.readText(0)); });
+    if (present.empty()) return;
+    for (const Column& column : kOwedEndColumns) {
+        const std::string_view fill = column.type == "int" ? " DEFAULT 0" : "";
+        if (!present.contains(column.name)) {
+            m_database->run("ALTER TABLE OwedBattleEnd ADD COLUMN " + column.definition() + std::string(fill) + ";");
+        }
     }
 }
 
@@ -133,7 +165,7 @@ void DeviceInfo::initImageInfo() {
 
 // A row that cannot be read is left out: the server holds the outcome of its battle either way.
 void DeviceInfo::initOwedBattleEnds() {
-    m_database->select({"SELECT * FROM OwedBattleEnd"}, [this](rzio::RZSqlStmt& row) {
+    m_database->select({"SELECT " + owedEndNames() + " FROM OwedBattleEnd"}, [this](rzio::RZSqlStmt& row) {
         const OwedBattleEnd::Winner winner{.loginServer = row.readText(0),
                                            .zone = static_cast<uint32_t>(row.readInt(1)),
                                            .accountKind = row.readInt(2),
@@ -143,7 +175,9 @@ void DeviceInfo::initOwedBattleEnds() {
                           .storyId = static_cast<uint32_t>(row.readInt(8)),
                           .sectionId = static_cast<uint32_t>(row.readInt(9)),
                           .before = {.stars = static_cast<uint32_t>(row.readInt(10)),
-                                     .triesLeft = static_cast<uint32_t>(row.readInt(11))}};
+                                     .triesLeft = static_cast<uint32_t>(row.readInt(11)),
+                                     .dayBegan = row.readInt64(12)},
+                          .refused = row.readInt(13) != 0};
         if (ResManage::getArrayList(row.readText(6), end.dropIds) != 0 ||
             ResManage::getArrayList(row.readText(7), end.dropAmounts) != 0 ||
             end.dropIds.size() != end.dropAmounts.size()) {
@@ -182,9 +216,12 @@ void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBat
     rzio::RZSqlValues row = valuesOf(winner);
     row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
                            listText(end.dropAmounts), Database::stored(end.storyId), Database::stored(end.sectionId),
-                           Database::stored(end.before.stars), Database::stored(end.before.triesLeft)});
-    const bool isStored = m_database->replace(
-        removalOf(winner), {"INSERT INTO OwedBattleEnd VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", row});
+                           Database::stored(end.before.stars), Database::stored(end.before.triesLeft),
+                           end.before.dayBegan, end.refused ? 1 : 0});
+    const bool isStored =
+        m_database->replace(removalOf(winner), {"INSERT INTO OwedBattleEnd(" + owedEndNames() + ") VALUES(" +
+                                                    owedEndList([](const Column&) { return "?"; }) + ")",
+                                                row});
     if (!isStored) noteUnstoredBattleEnd();
 }
 

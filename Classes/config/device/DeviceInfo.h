@@ -29,7 +29,7 @@ public:
     void deleteTable();
     void initLoginInfo();
     void initImageInfo();
-    void addSectionColumns();
+    void addMissingColumns();
     void initOwedBattleEnds();
     void saveLoginInfo();
     void saveImageInfo();

@@ -1,11 +1,14 @@
-// A won battle's end as it was sent, owed to the account that won it until an answer settles it. It outlasts the game
-// scene and the run, so that an end left for the login instead of a retry is not lost, nor taken by another account.
+// A won battle's end as it was sent, owed to the account that won it until an answer settles it, or until the player
+// has been told what came of one refused when it went again. It outlasts the game scene and the run, so that an end
+// left for the login instead of a retry is not lost, nor taken by another account.
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "config/device/SectionRecord.h"
 
 struct OwedBattleEnd {
     // The login server's account, in the zone where it played. Two kinds of account may have one name.
@@ -18,22 +21,18 @@ struct OwedBattleEnd {
         auto operator<=>(const Winner&) const = default;
     };
 
-    // What the state keeps of a section that a win carried out changes.
-    struct SectionRecord {
-        uint32_t stars = 0;
-        uint32_t triesLeft = 0;  // of an expert or activity section, today
-    };
-
     uint32_t battleId = 0;
     uint32_t stars = 0;
     std::vector<uint32_t> dropIds;
     std::vector<uint32_t> dropAmounts;
     // The section won, and its record as the end went, against which the state fetched after a refusal tells whether
-    // the server holds the win. None in an end stored by an earlier version.
+    // the server holds the win. None in an end stored by an earlier version; its free sweeps are not kept.
     uint32_t storyId = 0;
     uint32_t sectionId = 0;
     SectionRecord before;
     // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a refusal
     // then is no news to the player.
     bool resent = false;
+    // Refused when it went again, and kept until the state fetched next has told whether to say so. It goes no more.
+    bool refused = false;
 };

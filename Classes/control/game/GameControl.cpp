@@ -104,6 +104,7 @@ int GameControl::getPlayerInfo() {
 int GameControl::dataReceiveFinish() {
     resumeTutorial();
     m_dataLoaded = true;
+    judgeRefusedEnd();
     tellIfResentEndUnheld();
     flushOverlay();
     MainControl::setEnableNotify(true);

@@ -1,4 +1,4 @@
-// The way into a battle and back out of it.
+// The way into a battle and back out of it, and what the state fetched after an end tells of it.
 #include "control/GameControl.h"
 
 #include <optional>
@@ -107,60 +107,90 @@ int GameControl::postBattleEnd() {
     return sendBattleEnd(owed);
 }
 
-// A server that has the end already refuses it, and the state fetched after it holds the outcome either way.
+// A server that has the end already refuses it, and the state fetched after it holds the outcome either way. One
+// refused so waits for that state alone.
 void GameControl::sendOwedBattleEnd() {
     OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
-    if (!owed) return;
+    if (!owed || owed->refused) return;
     owed->resent = true;
     sendBattleEnd(*owed);
 }
 
 bool GameControl::settleBattleEnd(uint32_t result) {
-    std::optional<OwedBattleEnd> settled = device().settleBattleEnd(currentLogin());
-    if (!settled || !settled->resent) return false;
-    if (result != kErrNone) m_refusedResend = std::move(settled);
+    const OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
+    if (!owed || !owed->resent) {
+        device().settleBattleEnd(currentLogin());
+        return false;
+    }
+    if (result == kErrNone) {
+        device().settleBattleEnd(currentLogin());
+    } else {
+        // Stored, so that a run that ends before the state comes still tells the next one.
+        OwedBattleEnd refused = *owed;
+        refused.refused = true;
+        device().oweBattleEnd(currentLogin(), refused);
+    }
     return true;
 }
 
 // Refused as an end that the server has had already, or as the first one was: only the section's record tells which.
+void GameControl::judgeRefusedEnd() {
+    const OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
+    m_judgedEnd.reset();
+    if (!owed || !owed->refused) return;
+    const SectionEnd end{.storyId = owed->storyId, .sectionId = owed->sectionId, .stars = owed->stars};
+    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, owed->before)};
+}
+
 void GameControl::tellIfResentEndUnheld() {
-    const std::optional<OwedBattleEnd> end = std::exchange(m_refusedResend, std::nullopt);
-    if (end && judgeWin(end->storyId, end->sectionId, end->stars, end->before) == HeldWin::kNotHeld) {
-        processErrorNotify(kCmdBattleEnd, kErrBadBattleResult, nullptr);
-    }
+    const std::optional<JudgedEnd> judged = std::exchange(m_judgedEnd, std::nullopt);
+    if (!judged) return;
+    if (judged->held == HeldEnd::kNotHeld) processErrorNotify(kCmdBattleEnd, kErrBadBattleResult, nullptr);
+    device().settleBattleEnd(currentLogin());
 }
 
-OwedBattleEnd::SectionRecord GameControl::readSectionRecord(uint32_t storyId, uint32_t sectionId) const {
+SectionRecord GameControl::readSectionRecord(uint32_t storyId, uint32_t sectionId) const {
     const StoryType type = getStoryType(storyId);
-    switch (type) {
-        case kStoryNormal: return {.stars = progress().getNormalSectionStar(sectionId)};
-        case kStoryExpert: return {progress().getExpertSectionStar(sectionId), campaign::getTriesLeft(type, sectionId)};
-        case kStoryActivity: return {.triesLeft = campaign::getTriesLeft(type, sectionId)};
-        default: return {};
-    }
+    const GMPlayer& now = player();
+    SectionRecord record{
+        .freeSweepsLeft = now.getRemainSweep(),
+        .freeSweepsUsed = now.getMaxRemainSweep() - std::min(now.getMaxRemainSweep(), now.getRemainSweep()),
+        .dayBegan = m_dayBegan};
+    if (type == kStoryNormal) record.stars = progress().getNormalSectionStar(sectionId);
+    if (type == kStoryExpert) record.stars = progress().getExpertSectionStar(sectionId);
+    record.triesLeft = campaign::getTriesLeft(type, sectionId);
+    return record;
 }
 
-// A win carried out raises the section's stars to its own, and takes one of the day's tries; nothing else that is in
-// flight during a battle does either. Coins, experience and the like tell nothing: the server gives them for other
-// things too. A normal section won before with as many stars tells nothing, nor do tries that the day's turn may have
-// given back: it gives all of them.
-GameControl::HeldWin GameControl::judgeWin(uint32_t storyId, uint32_t sectionId, uint32_t stars,
-                                           const OwedBattleEnd::SectionRecord& before) const {
-    const StoryType type = getStoryType(storyId);
-    const ActivitySectionStatus* activity = progress().getActivitySectionStatus(sectionId);
+// A win carried out raises the section's stars to its own, a sweep uses the day's free sweeps where it was offered
+// some, and either takes the day's tries that it costs; nothing else in flight beside them does any of it. Coins,
+// experience and the like tell nothing: the server gives them for other things too. Stars never fall, nor do tries and
+// free sweeps come back within a day; the day's turn gives all of them back, so what the new day's counts lack then is
+// this end's, and a record that the turn alone could explain tells nothing. Nor does a normal section won before with
+// as many stars, or the paid runs of its sweep.
+GameControl::HeldEnd GameControl::judgeEnd(const SectionEnd& end, const SectionRecord& before) const {
+    const StoryType type = getStoryType(end.storyId);
+    const ActivitySectionStatus* activity = progress().getActivitySectionStatus(end.sectionId);
     // A section gone from the fetched lists, such as an activity's closed since, keeps no record to tell by.
-    const bool isListed = type == kStoryExpert ? progress().getExpertSectionStatus(sectionId) != nullptr
+    const bool isListed = type == kStoryExpert ? progress().getExpertSectionStatus(end.sectionId) != nullptr
                                                : type != kStoryActivity || activity;
-    if (!isListed) return HeldWin::kUntold;
-    const OwedBattleEnd::SectionRecord now = readSectionRecord(storyId, sectionId);
-    if (now.stars > before.stars || now.triesLeft < before.triesLeft) return HeldWin::kHeld;
-
+    if (!isListed) return HeldEnd::kUntold;
+    const SectionRecord now = readSectionRecord(end.storyId, end.sectionId);
     uint32_t allTries = 0;
     if (type == kStoryExpert) allTries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
-    if (type == kStoryActivity && activity) allTries = activity->getMaxRemainTimes();
-    const bool starsUnraised = (type == kStoryNormal || type == kStoryExpert) && now.stars < stars;
-    const bool triesUntaken = now.triesLeft < allTries;
-    return starsUnraised || triesUntaken ? HeldWin::kNotHeld : HeldWin::kUntold;
+    if (type == kStoryActivity) allTries = activity->getMaxRemainTimes();
+    const bool offeredFree = end.isSweep && before.freeSweepsLeft > 0;
+    const DayTurn turn = compareDays(before.dayBegan, now.dayBegan);
+
+    const bool taken = now.stars > before.stars || now.triesLeft < before.triesLeft ||
+                       (turn == DayTurn::kNone && offeredFree && now.freeSweepsUsed > before.freeSweepsUsed);
+    const bool takenSinceTurn =
+        turn == DayTurn::kTurned && (now.triesLeft < allTries || (end.isSweep && now.freeSweepsUsed > 0));
+    if (taken || takenSinceTurn) return HeldEnd::kHeld;
+
+    const bool starsShort = !end.isSweep && (type == kStoryNormal || type == kStoryExpert) && now.stars < end.stars;
+    const bool untakenToday = turn == DayTurn::kNone && (allTries > 0 || offeredFree);
+    return starsShort || untakenToday ? HeldEnd::kNotHeld : HeldEnd::kUntold;
 }
 
 int GameControl::sendBattleEnd(const OwedBattleEnd& end) {

@@ -121,6 +121,7 @@ void GameControl::announceResync() {
                               .unanswered = std::exchange(m_unanswered, {})};
     // Once, whichever screens asked them; a box's asker reads only the fetched state, not what the screens rebuild.
     offer_box::askOpenBoxesAgain();
+    judgeRefusedEnd();
     if (offerToScreens(kNotifyResynced, kErrNone, &notice, Offer::kEveryScreen).has_value()) tellIfResentEndUnheld();
 }
 
@@ -171,7 +172,10 @@ void GameControl::noteDayTurn() {
             minutes = status->getRemainTime();
         }
     }
-    if (minutes == 0) return;
+    if (minutes == 0) {
+        m_dayBegan = 0;
+        return;
+    }
     const int64_t now = RZUtil::getTimevalS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
@@ -181,6 +185,8 @@ void GameControl::noteDayTurn() {
     // straddle a turn once, so that a day of another length cannot make it fetch for ever.
     const int64_t turned = turnsAt - kSecondsPerDay;
     const bool straddled = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
+    // Such a state is of no one day: its record holds the day before's counts and its lists the new day's.
+    m_dayBegan = straddled ? 0 : turned;
     if (straddled && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
@@ -198,4 +204,10 @@ void GameControl::watchDayTurn() {
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });
+}
+
+// Each is told to the minute on the device's clock: moments of one day lie within a minute, of two nearly a day apart.
+GameControl::DayTurn GameControl::compareDays(int64_t before, int64_t now) {
+    if (before == 0 || now == 0) return DayTurn::kUnknown;
+    return std::abs(now - before) > kSecondsPerDay / 2 ? DayTurn::kTurned : DayTurn::kNone;
 }

@@ -56,7 +56,6 @@ bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
     m_isWin = battle().getIsWin();
-    m_section = game().readSectionRecord(battle().getStoryId(), battle().getSectionId());
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
     Node* hint = kit::addPicture(m_cover, "UIPVERes/dianjijixu.png");
@@ -160,13 +159,12 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             return 0;
         case kNotifyResynced:
             // Its reply went with the link, and the end sent again was refused: the server closes a battle before it
-            // checks its end, so the first may have been refused too. Only the section's fetched record tells: when
-            // it holds the win, the drops rolled here are the player's, the gains are the section's and the player's
-            // figures are those fetched. Otherwise the banner stays alone, as after a refusal, and the controller says
-            // so where the record shows the win not held.
+            // checks its end, so the first may have been refused too. Only the section's fetched record tells, as the
+            // controller judges it: when it holds the win, the drops rolled here are the player's, the gains are the
+            // section's and the player's figures are those fetched. Otherwise the banner stays alone, as after a
+            // refusal, and the controller says so where the record shows the win not held.
             if (m_isWin && !m_shown && kit::getResyncNotice(data).wasUnanswered(kCmdBattleEnd) &&
-                game().judgeWin(battle().getStoryId(), battle().getSectionId(), battle().getPassStar(), m_section) ==
-                    GameControl::HeldWin::kHeld) {
+                game().getJudgedEnd(battle().getBattleId()) == GameControl::HeldEnd::kHeld) {
                 m_fetched = true;
                 initData();
             }

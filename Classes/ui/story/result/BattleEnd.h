@@ -88,8 +88,6 @@ private:
     bool m_shown = false;
     // Built from the state fetched after a retry, which has opened what the battle opened already.
     bool m_fetched = false;
-    // As it stood before the end went.
-    OwedBattleEnd::SectionRecord m_section;
     std::vector<UnlockFunctionRes::FunctionType> m_closedAtEnd;
     // No reveal is running.
     bool m_canTouch = true;

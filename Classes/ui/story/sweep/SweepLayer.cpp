@@ -80,22 +80,6 @@ offer_box::Asker askPrice(uint32_t storyId, uint32_t sectionId, bool once) {
     };
 }
 
-SweepLayer::SweepRecord readRecord(uint32_t storyId, uint32_t sectionId) {
-    const GMPlayer& now = player();
-    return {.freeLeft = now.getRemainSweep(),
-            .freeUsed = now.getMaxRemainSweep() - std::min(now.getMaxRemainSweep(), now.getRemainSweep()),
-            .triesLeft = campaign::getTriesLeft(game().getStoryType(storyId), sectionId)};
-}
-
-// A sweep carried out uses the free sweeps that it was offered, or takes its runs from the section's tries, and nothing
-// else under way beside it does either. Coins, experience, diamonds and the like tell nothing: the server gives and
-// takes them for other things too. Paid runs of a normal section leave no such record, nor does a sweep whose day has
-// turned since, and then the runs count as not carried out.
-bool recordsSweepSince(const SweepLayer::SweepRecord& before, uint32_t storyId, uint32_t sectionId) {
-    const SweepLayer::SweepRecord now = readRecord(storyId, sectionId);
-    return (before.freeLeft > 0 && now.freeUsed > before.freeUsed) || now.triesLeft < before.triesLeft;
-}
-
 }  // namespace
 
 bool SweepLayer::init() {
@@ -170,7 +154,7 @@ void SweepLayer::sweepBegin(uint32_t count) {
     sweep.setSectionId(m_sectionId);
     sweep.setSweepCount(count);
     sweep.setDiamondCost(costOf(count));
-    m_before = readRecord(m_storyId, m_sectionId);
+    m_before = game().readSectionRecord(m_storyId, m_sectionId);
     game().createSweepResult();
     game().postSweepEnd();
 
@@ -241,9 +225,11 @@ int SweepLayer::updateNotify(int code, int result, const void* data) {
     // controller awaits it no more: the runs are shown only where the fetched record holds them, and the screen is
     // handed back once they are.
     if (code == kNotifyResynced) {
+        const GameControl::SectionEnd sweep{.storyId = m_storyId, .sectionId = m_sectionId, .isSweep = true};
         if (kit::getResyncNotice(data).findSent(this, kCmdSweepEnd) &&
-            !recordsSweepSince(m_before, m_storyId, m_sectionId))
+            game().judgeEnd(sweep, m_before) != GameControl::HeldEnd::kHeld) {
             dropRuns();
+        }
         updateUserInterface();
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/device/SectionRecord.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
@@ -18,13 +19,6 @@ public:
     static SweepLayer* create(uint32_t storyId, uint32_t sectionId) {
         return stage::initialized(new SweepLayer(storyId, sectionId));
     }
-
-    // What the state keeps that a sweep of this section carried out changes: the day's free sweeps, and its tries.
-    struct SweepRecord {
-        uint32_t freeLeft = 0;
-        uint32_t freeUsed = 0;   // the day's free sweeps may grow with the VIP level that the sweep itself raises
-        uint32_t triesLeft = 0;  // of an expert or activity section, today
-    };
 
     bool init() override;
     void didResume() override;
@@ -65,6 +59,7 @@ private:
     // Of the request under way.
     uint32_t m_sweepCount = 0;
     uint32_t m_sweepsShown = 0;
-    SweepRecord m_before;
+    // As it stood before the request went.
+    SectionRecord m_before;
     BagFlow m_bags{this};
 };

@@ -16,7 +16,7 @@ const std::map<std::string, Fault::Kind> kFaults = {
 
 // What a test asks of the faults, and the answer when nothing fits.
 struct Query {
-    bool (FaultInjector::*holds)() const;
+    bool (FaultInjector::*fits)() const;
     std::string otherwise;
 };
 const std::map<std::string, Query> kQueries = {{"holding", {&FaultInjector::isHolding, "no reply is held"}},
@@ -60,8 +60,8 @@ std::string Console::run(const std::string& verb, Words& words) {
     }
     if (const auto* query = entryIn(kQueries, verb)) {
         if (!words.isComplete()) return kWrongArguments;
-        const auto holds = [&](const FaultInjector& faults) { return (faults.*query->holds)(); };
-        return holds(m_parts.gameFaults) || holds(m_parts.resourceFaults) ? "" : query->otherwise;
+        const auto fits = [&](const FaultInjector& faults) { return (faults.*query->fits)(); };
+        return fits(m_parts.gameFaults) || fits(m_parts.resourceFaults) ? "" : query->otherwise;
     }
     if (verb == "release") {
         return ifComplete(words, [&] {

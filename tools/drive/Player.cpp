@@ -1,6 +1,7 @@
 #include "tools/drive/Player.h"
 
 #include <cstdio>
+#include <limits>
 #include <sstream>
 
 #include "stage/app/Director.h"
@@ -331,10 +332,11 @@ void Player::open(Arguments& arguments) {
 }
 
 void Player::monkey(Arguments& arguments) {
-    const auto frames = static_cast<uint64_t>(arguments.takeNumber());
-    const auto seed = static_cast<uint32_t>(arguments.takeNumber());
+    const uint64_t frames = arguments.takeWhole();
+    const uint64_t seed = arguments.takeWhole();
+    if (seed > std::numeric_limits<uint32_t>::max()) throw Failure("a seed is at most 4294967295");
     Monkey(
-        m_session, [this](const std::string& line) { tellServer(line); }, seed)
+        m_session, [this](const std::string& line) { tellServer(line); }, static_cast<uint32_t>(seed))
         .play(frames);
 }
 

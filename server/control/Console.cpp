@@ -16,7 +16,7 @@ const std::map<std::string, Fault::Kind> kFaults = {
 
 // What a test asks of the faults, and the answer when nothing fits.
 struct Query {
-    bool (FaultInjector::*holds)() const;
+    bool (FaultInjector::*fits)() const;
     std::string otherwise;
 };
 const std::map<std::string, Query> kQueries = {{"holding", {&FaultInjector::isHolding, "no reply is held"}},
@@ -60,8 +60,16 @@ std::string Console::run(const std::string& verb, Words& words) {
     }
     if (const auto* query = entryIn(kQueries, verb)) {
         if (!words.isComplete()) return kWrongArguments;
-        const auto holds = [&](const FaultInjector& faults) { return (faults.*query->holds)(); };
-        return holds(m_parts.gameFaults) || holds(m_parts.resourceFaults) ? "" : query->otherwise;
+        return eitherFaults([&](const FaultInjector& faults) { return (faults.*query->fits)(); }) ? ""
+                                                                                                  : query->otherwise;
+    }
+    if (verb == "unmet") {
+        const std::string kindName = words.word();
+        const auto* kind = entryIn(kFaults, kindName);
+        if (!kind || !words.isComplete()) return kWrongArguments;
+        return eitherFaults([&](const FaultInjector& faults) { return faults.hasUnmet(*kind); })
+                   ? ""
+                   : "no " + kindName + " waits for its request";
     }
     if (verb == "release") {
         return ifComplete(words, [&] {
@@ -78,6 +86,10 @@ std::string Console::run(const std::string& verb, Words& words) {
     if (verb == "tick") return ifComplete(words, [&] { m_parts.zone.tick(); });
     if (verb == "update") return offerUpdate(words);
     return "unknown command";
+}
+
+bool Console::eitherFaults(const std::function<bool(const FaultInjector&)>& fits) const {
+    return fits(m_parts.gameFaults) || fits(m_parts.resourceFaults);
 }
 
 std::string Console::addFault(Words& words, Fault fault) {

@@ -1,6 +1,7 @@
 // The commands with which a test steers the server, one a line; docs/server.md lists them.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace server {
@@ -34,6 +35,8 @@ private:
     std::string run(const std::string& verb, Words& words);
     std::string addFault(Words& words, Fault fault);
     std::string offerUpdate(Words& words);
+    // Whether the game's faults or the resource server's fit.
+    bool eitherFaults(const std::function<bool(const FaultInjector&)>& fits) const;
 
     Parts m_parts;
 };

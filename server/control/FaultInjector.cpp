@@ -62,6 +62,12 @@ bool FaultInjector::isIgnoring() const {
     return std::ranges::any_of(m_gates, [](const auto& entry) { return entry.second->hasIgnored(); });
 }
 
+bool FaultInjector::hasUnmet(Fault::Kind kind) const {
+    return std::ranges::any_of(m_faults, [kind](const auto& entry) {
+        return std::ranges::any_of(entry.second, [kind](const Fault& fault) { return fault.kind == kind; });
+    });
+}
+
 void FaultInjector::onFrame(const ConnectionPtr& connection, const Frame& request) {
     std::shared_ptr<Gate>& gate = m_gates[connection];
     if (!gate) gate = std::make_shared<Gate>(connection);

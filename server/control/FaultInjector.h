@@ -31,6 +31,8 @@ public:
     bool isHolding() const;
     // Whether a request has met an ignore on a connection that is still open.
     bool isIgnoring() const;
+    // Whether a fault of that kind still waits for a request with its code.
+    bool hasUnmet(Fault::Kind kind) const;
 
     void onFrame(const ConnectionPtr& connection, const Frame& request) override;
     void onClose(const ConnectionPtr& connection) override;

@@ -11,6 +11,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Patience.h"
 #include "tests/support/TempFolders.h"
+#include "tools/drive/Failure.h"
 
 namespace {
 
@@ -88,16 +89,24 @@ TEST(LocalServer, KeepsItsPortsFromWhatRunsBesideItWhileItCrashesAndComesBack) {
 TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
     TempFolders folders;
     drive::LocalServer server({"--data-dir", folders.path("server")}, folders.path("server.log"));
+    EXPECT_FALSE(server.hasUnmet("ignore"));
+    server.command("ignore " + std::to_string(kCmdExchangeCode));
     server.command("ignore " + std::to_string(kCmdExchangeCode));
     EXPECT_FALSE(server.isIgnoring());
+    EXPECT_TRUE(server.hasUnmet("ignore"));
+    EXPECT_FALSE(server.hasUnmet("hold"));
+    EXPECT_THROW(server.command("unmet dance"), drive::Refusal);
 
     const int client = connectTo(server.ports().game);
     const std::vector<uint8_t> request = requestOf(kCmdExchangeCode);
     ASSERT_EQ(send(client, request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
     EXPECT_TRUE(eventually([&] { return server.isIgnoring(); }));
+    EXPECT_TRUE(server.hasUnmet("ignore"));
 
+    // The second ignore outlives the link, for the next request to meet.
     server.command("drop");
     EXPECT_FALSE(server.isIgnoring());
+    EXPECT_TRUE(server.hasUnmet("ignore"));
     close(client);
     EXPECT_TRUE(server.stop());
 }

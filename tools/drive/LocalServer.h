@@ -31,6 +31,10 @@ public:
     void command(const std::string& line);
     bool isHolding() { return ask("holding") == "ok"; }
     bool isIgnoring() { return ask("ignoring") == "ok"; }
+    // Either way the game waits for a reply that will not come by itself.
+    bool withholdsReply() { return isHolding() || isIgnoring(); }
+    // Whether a fault of that kind, such as "ignore", still waits for a request with its code.
+    bool hasUnmet(const std::string& kind) { return ask("unmet " + kind) == "ok"; }
     const Ports& ports() const { return *m_ports; }
     pid_t process() const { return m_process; }
     // False when the server had died, or ends with an error.

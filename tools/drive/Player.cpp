@@ -1,7 +1,11 @@
 #include "tools/drive/Player.h"
 
+#include <chrono>
 #include <cstdio>
+#include <limits>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
@@ -86,6 +90,12 @@ void Player::play(const Step& step) {
         {"server", &Player::server}, {"drop", &Player::drop},     {"advance", &Player::advance},
         {"open", &Player::open},     {"monkey", &Player::monkey},
     };
+    if (!std::exchange(m_hasAskedForFaults, true)) {
+        // The last life's link has closed, though the server may not have seen it go yet: what it withholds there is
+        // owed to no one now.
+        while (m_server.withholdsReply()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        followFaults();
+    }
     const auto verb = verbs.find(step.verb());
     if (verb == verbs.end()) throw Failure("there is no step called " + step.verb());
     Arguments arguments(step);
@@ -292,23 +302,32 @@ void Player::saveEvidence() const {
 }
 
 void Player::tellServer(const std::string& command) {
-    m_server.command(command);
+    // What the last frame sent must reach the server before the line does, or whether it meets a fault, or is
+    // answered before the link goes, would depend on which came first.
+    m_session.awaitServers();
     const std::string verb = command.substr(0, command.find(' '));
-    if (verb == "ignore") m_hasIgnored = true;
-    if (verb == "crash") m_hasIgnored = false;
-    const bool asksForFault = verb == "hold" || verb == "ignore";
-    if (asksForFault || verb == "release" || verb == "drop" || verb == "crash") m_session.setWaitsForReplies(true);
     // Game time must not run ahead of the request that is to be held or ignored, nor of the replies before it, nor may
-    // the link go before the server has met the ignore, which would then take the request sent again. Replies are owed
-    // until the server keeps one back or has left a request unanswered; one left so holds up the link until it goes,
-    // whatever is released meanwhile. Asking costs a round trip each time the driver waits, so it asks only while an
-    // ignore may be under way.
-    if (asksForFault || (verb == "release" && m_hasIgnored)) {
-        m_session.waitForRepliesUntil([&server = m_server] { return server.isHolding() || server.isIgnoring(); });
+    // the link go before the server has met the ignore, which would then take the request sent again after the retry.
+    // A request behind a withheld reply cannot reach the server before the drop, so such a drop is refused.
+    if (verb == "drop" && m_server.hasUnmet("ignore") && m_server.withholdsReply()) {
+        throw Failure(
+            "an ignore that no request has met may wait behind a reply held or ignored, and take the request "
+            "sent again after the drop; release first, or crash the server");
     }
+    m_server.command(command);
+    static const std::set<std::string> kFaultVerbs = {"hold", "ignore", "release", "drop", "crash"};
+    if (kFaultVerbs.contains(verb)) followFaults();
     // The server answers once what it sent, or its hang-up, is on the game's sockets, and a crash once the new server
     // listens; settling then takes it in.
     m_session.settle();
+}
+
+void Player::followFaults() {
+    m_session.setWaitsForReplies(true);
+    // Asking costs a round trip each time the driver waits, so it asks only while a fault may be met or in force.
+    if (m_server.hasUnmet("hold") || m_server.hasUnmet("ignore") || m_server.withholdsReply()) {
+        m_session.waitForRepliesUntil([&server = m_server] { return server.withholdsReply(); });
+    }
 }
 
 void Player::server(Arguments& arguments) {
@@ -331,10 +350,11 @@ void Player::open(Arguments& arguments) {
 }
 
 void Player::monkey(Arguments& arguments) {
-    const auto frames = static_cast<uint64_t>(arguments.takeNumber());
-    const auto seed = static_cast<uint32_t>(arguments.takeNumber());
+    const uint64_t frames = arguments.takeWhole();
+    const uint64_t seed = arguments.takeWhole();
+    if (seed > std::numeric_limits<uint32_t>::max()) throw Failure("a seed is at most 4294967295");
     Monkey(
-        m_session, [this](const std::string& line) { tellServer(line); }, seed)
+        m_session, [this](const std::string& line) { tellServer(line); }, static_cast<uint32_t>(seed))
         .play(frames);
 }
 

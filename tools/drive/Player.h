@@ -52,6 +52,9 @@ private:
     int64_t takeSum(Arguments& arguments) const;
     std::string recall(const std::string& name) const;
     void tellServer(const std::string& command);
+    // Stops waiting for replies once the server withholds one, and not before, while it has a hold or an ignore that
+    // a request may meet or has met.
+    void followFaults();
     void saveShot(const std::string& name) const;
 
     Session& m_session;
@@ -59,8 +62,8 @@ private:
     std::string m_shotFolder;
     std::string m_memoryFolder;
     stage::Vec2 m_finger;
-    // An ignore has been told since the server last started; a drop does not forget one that no request has met.
-    bool m_hasIgnored = false;
+    // Faults outlive a life of the game, so each life asks the server about them before its first step.
+    bool m_hasAskedForFaults = false;
 };
 
 }  // namespace drive

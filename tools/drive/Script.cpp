@@ -1,5 +1,7 @@
 #include "tools/drive/Script.h"
 
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -68,6 +70,18 @@ bool Arguments::nextIsNumber() const {
 float Arguments::takeNumber() {
     if (!nextIsNumber()) throw Failure("a number is missing");
     return std::stof(take().text);
+}
+
+uint64_t Arguments::takeWhole() {
+    const std::string text = atEnd() || peek().quoted ? "" : peek().text;
+    char* end = nullptr;
+    errno = 0;
+    const uint64_t whole = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front())) || *end != '\0' || errno == ERANGE) {
+        throw Failure("a whole number is missing");
+    }
+    take();
+    return whole;
 }
 
 bool Arguments::accept(const std::string& keyword) {

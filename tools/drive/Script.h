@@ -2,6 +2,7 @@
 
 // A playthrough as text: one step a line. docs/testing.md gives the grammar.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     const Word& peek() const;
     const Word& take();
     float takeNumber();
+    // One that a float may not hold exactly, such as a seed.
+    uint64_t takeWhole();
     bool nextIsNumber() const;
     // Takes the next word only if it is this keyword.
     bool accept(const std::string& keyword);

@@ -112,7 +112,7 @@ void Session::awaitServers() {
             std::fprintf(stderr, "    still waiting for the server, for %lld s\n", static_cast<long long>(waited));
             nextNote += kWaitNoteInterval;
         }
-        if (m_isReplyHeld && m_isReplyHeld()) setWaitsForReplies(false);
+        if (m_isReplyWithheld && m_isReplyWithheld()) setWaitsForReplies(false);
         std::this_thread::sleep_for(100us);
         HttpClient::deliverHeldReplies();
     }

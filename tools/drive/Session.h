@@ -30,13 +30,14 @@ public:
     void settle();
     // Waits, without a frame, until the answers that are owed have arrived.
     void awaitServers();
-    // For when the server has been told to keep a reply back.
+    // For when the server has been told to keep a reply back or to ignore a request.
     void setWaitsForReplies(bool waits) {
         m_waitsForReplies = waits;
-        m_isReplyHeld = {};
+        m_isReplyWithheld = {};
     }
-    // Goes on waiting for replies until the test says that the one owed is being kept back.
-    void waitForRepliesUntil(std::function<bool()> isReplyHeld) { m_isReplyHeld = std::move(isReplyHeld); }
+    // Goes on waiting for replies until the test says that the server withholds the one owed: it holds the reply, or
+    // has ignored the request.
+    void waitForRepliesUntil(std::function<bool()> isReplyWithheld) { m_isReplyWithheld = std::move(isReplyWithheld); }
 
     void press(stage::Vec2 point);
     void moveTo(stage::Vec2 point, int frames);
@@ -62,7 +63,7 @@ private:
     Gauge* m_gauge;
     bool m_draws;
     bool m_waitsForReplies = true;
-    std::function<bool()> m_isReplyHeld;
+    std::function<bool()> m_isReplyWithheld;
 };
 
 }  // namespace drive

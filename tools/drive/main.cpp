@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::string script;
     bool inWindow = false;
     uint32_t monkeyFrames = 0;
-    uint16_t seed = 1;
+    uint32_t seed = 1;
 
     CLI::App commandLine("Plays Hero Hall by script against a local server of its own; see docs/testing.md.");
     commandLine.add_option("script", script, "The playthrough");

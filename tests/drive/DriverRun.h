@@ -1,0 +1,30 @@
+// Runs the driver beside the test program as a user does.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/TempFolders.h"
+
+struct DriverRun {
+    int status = -1;
+    std::string output;
+};
+
+// The driver beside this program, with these arguments; what it prints, and its exit status.
+inline DriverRun drive(const std::string& arguments) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("herohall-drive");
+    DriverRun run;
+    FILE* out = popen((program.string() + " " + arguments).c_str(), "r");
+    if (!out) return run;
+    std::array<char, 4096> chunk;
+    for (size_t size; (size = std::fread(chunk.data(), 1, chunk.size(), out)) > 0;)
+        run.output.append(chunk.data(), size);
+    const int status = pclose(out);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}

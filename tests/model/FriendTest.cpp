@@ -84,8 +84,8 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
-// A stranger whom the server lent to a battle lends again only to the next battle that names him, and one fought is
-// spent whoever assisted in it.
+// A stranger whom the server lent to a battle lends again only to the next battle that names him, a friend to any, and
+// one fought is spent whoever assisted in it.
 TEST_F(Friends, ALentAssistIsSpentOnceAnotherBattleBeginsOrHisIsFought) {
     assists().addFriendId(1);
     assists().addFriend(candidate(1));
@@ -105,6 +105,14 @@ TEST_F(Friends, ALentAssistIsSpentOnceAnotherBattleBeginsOrHisIsFought) {
     assists().lendBattleFriend();
     EXPECT_EQ(offers(), std::pair(1, 0));
     EXPECT_FALSE(holds(2));
+
+    // A friend lends to every start while he is one: a start that replaces his, unfought, leaves him offered.
+    assists().setBattleFriend(nullptr);
+    assists().lendBattleFriend();
+    EXPECT_EQ(offers(), std::pair(1, 0));
+    EXPECT_TRUE(holds(1));
+    assists().setBattleFriend(assists().getFriend(0));
+    assists().lendBattleFriend();
 
     // Fought: out of the offer at once, and out of the pools once another is chosen.
     assists().endLending();

@@ -66,12 +66,20 @@ void FriendManage::withdrawFriend(uint32_t friendId) {
     removeFriendId(friendId);
 }
 
-void FriendManage::endLending(Friend* next) {
-    const stage::RefPtr<Friend> spent = std::exchange(m_lent, next);
-    if (!spent || spent == next) return;
-    const bool wasOffered = isOffered(spent);
-    withdraw(spent);
-    if (wasOffered && spent != m_battleFriend) removeFriendData(spent);
+void FriendManage::lendBattleFriend() {
+    const stage::RefPtr<Friend> replaced = std::exchange(m_lent, m_battleFriend);
+    // A friend lends to every start while he is one; only a stranger is spent by a start that another replaces.
+    if (replaced && replaced != m_battleFriend && getFriendById(replaced->getFriendId()) != replaced) spend(replaced);
+}
+
+void FriendManage::endLending() {
+    if (const stage::RefPtr<Friend> fought = std::exchange(m_lent, nullptr)) spend(fought);
+}
+
+void FriendManage::spend(const Friend* entry) {
+    const bool wasOffered = isOffered(entry);
+    withdraw(entry);
+    if (wasOffered && entry != m_battleFriend) removeFriendData(entry);
 }
 
 void FriendManage::withdraw(const Friend* entry) {

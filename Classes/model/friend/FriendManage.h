@@ -30,16 +30,18 @@ public:
     // A friend who no longer lends: the player dropped him, or he the player.
     void withdrawFriend(uint32_t friendId);
 
-    // The server has begun a battle with the chosen candidate, which replaces the one that it began before.
-    void lendBattleFriend() { endLending(m_battleFriend); }
-    // The battle that the server last began is over: fought, or replaced by one begun with `next`. The candidate whom
-    // it was lent is spent unless `next` is he again, since the server lends him to no later battle: the lists offer
-    // him no more, and he leaves the pools unless he is still chosen, for the result that shows him.
-    void endLending(Friend* next = nullptr);
+    // The server has begun a battle with the chosen candidate, which replaces the one that it began before. A stranger
+    // lent to that one is spent unless he is lent again, since the server lends him to no later battle; a friend is
+    // not.
+    void lendBattleFriend();
+    // The battle that the server last began has been fought: whom it was lent has assisted, friend or stranger.
+    void endLending();
 
 private:
     // Only the entry itself: the same player offered again since is another entry, and stays.
     void withdraw(const Friend* entry);
+    // The lists offer him no more, and he leaves the pools unless he is still chosen, for the result that shows him.
+    void spend(const Friend* entry);
     bool isOffered(const Friend* entry) const;
 
     static std::unique_ptr<FriendManage> sm_friendManage;

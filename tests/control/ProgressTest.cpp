@@ -150,6 +150,7 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
          {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3},
          kNotHeld},
         {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = today}, {.stars = 3, .freeSweepsUsed = 5}, kUntold},
+        {kSweep, {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3}, {.stars = 3, .freeSweepsUsed = 5}, kHeld},
         {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsUsed = 1}, kHeld},
         {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsLeft = 5}, kUntold},
         {kExpertSweep, {.stars = 3, .triesLeft = 2, .dayBegan = today}, {.stars = 3, .triesLeft = 0}, kHeld},

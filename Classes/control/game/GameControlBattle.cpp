@@ -182,8 +182,9 @@ GameControl::HeldEnd GameControl::judgeEnd(const SectionEnd& end, const SectionR
     const bool offeredFree = end.isSweep && before.freeSweepsLeft > 0;
     const DayTurn turn = compareDays(before.dayBegan, now.dayBegan);
 
+    // The turn only lowers the free sweeps used, so a rise is this sweep's on any day, even one unknown.
     const bool taken = now.stars > before.stars || now.triesLeft < before.triesLeft ||
-                       (turn == DayTurn::kNone && offeredFree && now.freeSweepsUsed > before.freeSweepsUsed);
+                       (offeredFree && now.freeSweepsUsed > before.freeSweepsUsed);
     const bool takenSinceTurn =
         turn == DayTurn::kTurned && (now.triesLeft < allTries || (end.isSweep && now.freeSweepsUsed > 0));
     if (taken || takenSinceTurn) return HeldEnd::kHeld;

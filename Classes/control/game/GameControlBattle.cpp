@@ -118,19 +118,16 @@ void GameControl::sendOwedBattleEnd() {
 
 bool GameControl::settleBattleEnd(uint32_t result) {
     const OwedBattleEnd* owed = device().findOwedBattleEnd(currentLogin());
-    if (!owed || !owed->resent) {
-        device().settleBattleEnd(currentLogin());
-        return false;
-    }
-    if (result == kErrNone) {
-        device().settleBattleEnd(currentLogin());
-    } else {
+    const bool wasResent = owed && owed->resent;
+    if (wasResent && result != kErrNone) {
         // Stored, so that a run that ends before the state comes still tells the next one.
         OwedBattleEnd refused = *owed;
         refused.refused = true;
         device().oweBattleEnd(currentLogin(), refused);
+    } else {
+        device().settleBattleEnd(currentLogin());
     }
-    return true;
+    return wasResent;
 }
 
 // Refused as an end that the server has had already, or as the first one was: only the section's record tells which.

@@ -69,7 +69,7 @@ void FriendManage::withdrawFriend(uint32_t friendId) {
 void FriendManage::lendBattleFriend() {
     const stage::RefPtr<Friend> replaced = std::exchange(m_lent, m_battleFriend);
     // A friend lends to every start while he is one; only a stranger is spent by a start that another replaces.
-    if (replaced && replaced != m_battleFriend && getFriendById(replaced->getFriendId()) != replaced) spend(replaced);
+    if (replaced && replaced != m_battleFriend && !isOfferedFriend(replaced)) spend(replaced);
 }
 
 void FriendManage::endLending() {
@@ -83,15 +83,21 @@ void FriendManage::spend(const Friend* entry) {
 }
 
 void FriendManage::withdraw(const Friend* entry) {
-    const uint32_t friendId = entry->getFriendId();
-    if (getFriendById(friendId) == entry) {
-        withdrawFriend(friendId);
-    } else if (getStrangerById(friendId) == entry) {
+    if (isOfferedFriend(entry)) {
+        withdrawFriend(entry->getFriendId());
+    } else if (isOfferedStranger(entry)) {
         removeStranger(entry);
     }
 }
 
+bool FriendManage::isOfferedFriend(const Friend* entry) const {
+    return getFriendById(entry->getFriendId()) == entry;
+}
+
+bool FriendManage::isOfferedStranger(const Friend* entry) const {
+    return getStrangerById(entry->getFriendId()) == entry;
+}
+
 bool FriendManage::isOffered(const Friend* entry) const {
-    const uint32_t friendId = entry->getFriendId();
-    return getFriendById(friendId) == entry || getStrangerById(friendId) == entry;
+    return isOfferedFriend(entry) || isOfferedStranger(entry);
 }

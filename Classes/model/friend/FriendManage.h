@@ -42,6 +42,9 @@ private:
     void withdraw(const Friend* entry);
     // The lists offer him no more, and he leaves the pools unless he is still chosen, for the result that shows him.
     void spend(const Friend* entry);
+    // The entry itself, not another of the same player offered since.
+    bool isOfferedFriend(const Friend* entry) const;
+    bool isOfferedStranger(const Friend* entry) const;
     bool isOffered(const Friend* entry) const;
 
     static std::unique_ptr<FriendManage> sm_friendManage;

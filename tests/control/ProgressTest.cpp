@@ -94,7 +94,8 @@ TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
 
 // Only stars raised, a try or a free sweep taken tell of an end held; across the day's turn, whatever the new day's
 // counts lack. Stars short of a win's tell of one not held, and so does a count untaken within the day. A record that
-// the turn alone could explain, or one of an unknown day, or of a section missing from the lists, tells neither.
+// the turn alone could explain, or one of an unknown day that shows nothing taken, or of a section missing from the
+// lists, tells neither.
 TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     using enum GameControl::HeldEnd;
     stage::Clock::set(1'800'000'000);

@@ -236,6 +236,9 @@ int SelectServerLayer::updateNotify(int type, int result, const void* data) {
         LoginControl::getControl()->switchToSelectServerLayer();
     } else if (type == kLoginNotifyEnterPart && result == 0 && *static_cast<const uint32_t*>(data) != 0) {
         LoginControl::getControl()->switchToHeroSelectLayer();
+    } else if (type == kLoginNotifyEnterPart && result != 0) {
+        // The player is still here, and the start button is his only way on.
+        setServerNodeEnable(true);
     } else if (type == kLoginNotifyLogout && result == 0) {
         LoginControl::autoLoginAccount();
     }

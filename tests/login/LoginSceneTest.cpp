@@ -249,7 +249,7 @@ TEST_F(LoginScene, AsksOnceForEachKindOfFailureAndEntersAgainOnOk) {
 TEST_F(LoginScene, AsksAgainWhenTheServerRefusesTheEntryOfARetry) {
     ASSERT_NO_FATAL_FAILURE(connectToZone());
     openServerList();
-    // A refused first entry leaves the title screen as it is.
+    // A refused first entry asks nothing: the title's start button is the way to try again.
     const uint32_t isNewPlayer = 0;
     control().updateForCommand(kCmdEnterPartServer, 1, &isNewPlayer);
     EXPECT_EQ(countPrompts(), 0U);

@@ -1,6 +1,7 @@
 #include "login/screen/SelectServerLayer.h"
 
 #include <array>
+#include <utility>
 
 #include "config/device/DeviceInfo.h"
 #include "framework/widget/RZSpriteBTN.h"
@@ -183,6 +184,7 @@ void SelectServerLayer::setServerNodeEnable(bool enabled) {
 void SelectServerLayer::newgameTouchEvent() {
     LoginControl::connectPartServer(m_chosenPart);
     LoginControl::enterPartServer();
+    m_isEntering = true;
     m_partMenu->getChildByTag<RZSpriteBTN>(kTagStartButton)->setBTNtouchEnable(false);
 }
 
@@ -236,6 +238,9 @@ int SelectServerLayer::updateNotify(int type, int result, const void* data) {
         LoginControl::getControl()->switchToSelectServerLayer();
     } else if (type == kLoginNotifyEnterPart && result == 0 && *static_cast<const uint32_t*>(data) != 0) {
         LoginControl::getControl()->switchToHeroSelectLayer();
+    } else if (type == kLoginNotifyEnterPart && result != 0 && std::exchange(m_isEntering, false)) {
+        // The player is still here, and the start button is his only way on.
+        setServerNodeEnable(true);
     } else if (type == kLoginNotifyLogout && result == 0) {
         LoginControl::autoLoginAccount();
     }

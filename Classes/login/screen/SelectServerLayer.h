@@ -45,6 +45,8 @@ private:
 
     int m_chosenPart = 0;
     bool m_closesPanel = false;
+    // Whether this screen's start button sent the entry that is awaited.
+    bool m_isEntering = false;
     stage::Node* m_partMenu = nullptr;
     stage::Node* m_panelHolder = nullptr;
     stage::Node* m_noticeHolder = nullptr;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "config/ResPool.h"
+#include "config/welfare/SignRes.h"
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
@@ -14,6 +16,7 @@
 #include "model/progress/GuideManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
+#include "model/welfare/WelfareInformation.h"
 #include "ui/common/DataWait.h"
 #include "ui/common/item/OfferBox.h"
 
@@ -24,6 +27,20 @@ namespace {
 constexpr uint32_t kFirstPage = 1;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerDay = 24 * 60 * kSecondsPerMinute;
+
+// A month's day as one number: the month times 32, and the day in it; 0 for none.
+constexpr int64_t kMonthsInYear = 12;
+constexpr int64_t kDayNumbersInMonth = 32;
+
+int64_t nameDay(uint32_t month, uint32_t day) {
+    const bool isDay = month > 0 && month <= kMonthsInYear && day > 0 && day < kDayNumbersInMonth;
+    return isDay ? month * kDayNumbersInMonth + day : 0;
+}
+
+bool isNamedDay(int64_t day) {
+    const auto month = static_cast<uint32_t>(day / kDayNumbersInMonth);
+    return day != 0 && day == nameDay(month, static_cast<uint32_t>(day % kDayNumbersInMonth));
+}
 
 struct StateList {
     CommandCode code;
@@ -172,25 +189,35 @@ void GameControl::noteDayTurn() {
             minutes = status->getRemainTime();
         }
     }
-    if (minutes == 0) {
-        m_dayBegan = 0;
-        return;
-    }
+    m_listsStraddle = false;
+    m_listsDayEnds = 0;
+    if (minutes == 0) return;
     const int64_t now = RZUtil::getTimevalS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
+    m_listsDayEnds = turnsAt;
 
     // The record asked for before the turn that these lists come after holds the day before's counts, so the turn is
     // due at once. The minutes are rounded up, so the turn found may lie up to one ahead; and a fetch is found to
     // straddle a turn once, so that a day of another length cannot make it fetch for ever.
     const int64_t turned = turnsAt - kSecondsPerDay;
-    const bool straddled = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
+    m_listsStraddle = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
     // Such a state is of no one day: its record holds the day before's counts and its lists the new day's.
-    m_dayBegan = straddled ? 0 : turned;
-    if (straddled && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
+    if (m_listsStraddle) m_serverDay = 0;
+    if (m_listsStraddle && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
     }
+}
+
+// The day is the server's, as its sign-in calendar names it, so that a device's clock set on or back changes nothing.
+// Its list comes after the record and the stories', so it names their day too, unless the stories' minutes show that
+// the server's day may have turned in between, and their turn is then due.
+void GameControl::noteServerDay() {
+    const WelfareInformation& sign = *WelfareInformation::getInstance();
+    const SignRes* month = ResPool::getSignResPool()->getRes(sign.getSignResId());
+    const bool pastTheTurn = m_listsDayEnds != 0 && RZUtil::getTimevalS() > m_listsDayEnds - kSecondsPerMinute;
+    m_serverDay = month && !m_listsStraddle && !pastTheTurn ? nameDay(month->getMonth(), sign.getDayNow()) : 0;
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
@@ -206,8 +233,9 @@ void GameControl::watchDayTurn() {
     sendOfItsOwn([this] { getPlayerInfo(); });
 }
 
-// Each is told to the minute on the device's clock: moments of one day lie within a minute, of two nearly a day apart.
+// Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is
+// unknown. A day a year later reads as the same.
 GameControl::DayTurn GameControl::compareDays(int64_t before, int64_t now) {
-    if (before == 0 || now == 0) return DayTurn::kUnknown;
-    return std::abs(now - before) > kSecondsPerDay / 2 ? DayTurn::kTurned : DayTurn::kNone;
+    if (!isNamedDay(before) || !isNamedDay(now)) return DayTurn::kUnknown;
+    return before == now ? DayTurn::kNone : DayTurn::kTurned;
 }

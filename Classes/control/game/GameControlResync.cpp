@@ -37,6 +37,10 @@ int64_t nameDay(uint32_t month, uint32_t day) {
     return isDay ? month * kDayNumbersInMonth + day : 0;
 }
 
+int64_t runSeconds() {
+    return static_cast<int64_t>(Model::getModel()->getRunTick());
+}
+
 bool isNamedDay(int64_t day) {
     const auto month = static_cast<uint32_t>(day / kDayNumbersInMonth);
     return day != 0 && day == nameDay(month, static_cast<uint32_t>(day % kDayNumbersInMonth));
@@ -100,7 +104,7 @@ void GameControl::requestStateLists() {
     m_listsAwaited.clear();
     m_listRefused = false;
     // The day's counts come with the lists, and their stories tell of the next turn.
-    m_dayTurnsAt = 0;
+    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
     const GMPlayer& record = player();
     for (const StateList& list : kStateLists) {
         if (isWanted(list, *this, record)) m_listsAwaited.insert(list.code);
@@ -176,9 +180,9 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
 }
 
 // The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
-// does. The moment is kept on the wall clock, which goes on while the device sleeps. A turn awaited is never put off
-// until the lists are fetched again: a reply that comes just after the server's day has turned already counts to the
-// next one.
+// does. The moment is kept on the wall clock, which goes on while the device sleeps, and on the run's, which a device's
+// clock set back does not hold up. A turn awaited is never put off until the lists are fetched again: a reply that
+// comes just after the server's day has turned already counts to the next one.
 void GameControl::noteDayTurn() {
     IdList stories;
     progress().getActivityStoryIdList(stories);
@@ -194,7 +198,9 @@ void GameControl::noteDayTurn() {
     if (minutes == 0) return;
     const int64_t now = RZUtil::getTimevalS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
+    const int64_t turnsAtInRun = runSeconds() + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
+    m_dayTurnsAtInRun = m_dayTurnsAtInRun == 0 ? turnsAtInRun : std::min(m_dayTurnsAtInRun, turnsAtInRun);
     m_listsDayEnds = turnsAt;
 
     // The record asked for before the turn that these lists come after holds the day before's counts, so the turn is
@@ -207,6 +213,7 @@ void GameControl::noteDayTurn() {
     if (m_listsStraddle && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
+        m_dayTurnsAtInRun = runSeconds();
     }
 }
 
@@ -223,11 +230,11 @@ void GameControl::noteServerDay() {
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
 // server's afresh; the state is fetched as after a retry, once the player has no request under way.
 void GameControl::watchDayTurn() {
-    if (m_dayTurnsAt == 0 || RZUtil::getTimevalS() < m_dayTurnsAt) return;
+    if (m_dayTurnsAt == 0 || (RZUtil::getTimevalS() < m_dayTurnsAt && runSeconds() < m_dayTurnsAtInRun)) return;
     const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
                       DataWait::getDataWait()->getCmdSize() != 0;
     if (!m_dataLoaded || busy) return;
-    m_dayTurnsAt = 0;
+    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });

@@ -103,8 +103,9 @@ bool isChained(uint32_t code) {
 void GameControl::requestStateLists() {
     m_listsAwaited.clear();
     m_listRefused = false;
-    // The day's counts come with the lists, and their stories tell of the next turn.
+    // The day's counts come with the lists, which name their day and whose stories tell of the next turn.
     m_dayTurnsAt = m_dayTurnsAtInRun = 0;
+    m_serverDay = 0;
     const GMPlayer& record = player();
     for (const StateList& list : kStateLists) {
         if (isWanted(list, *this, record)) m_listsAwaited.insert(list.code);

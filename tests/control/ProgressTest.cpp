@@ -107,7 +107,7 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     status().setActivityStoryStatus(story);
     announce(kCmdGetActivityStoryStatus);
     const uint32_t section = sections(normal(0)).front();
-    // The day is the one that the server's sign-in list names, whatever the device's clock says.
+    // The day is the one that the server's sign-in list names.
     const auto dayNamed = [&](uint32_t dayNow) {
         WelfareInformation::getInstance()->setSignResId(ResPool::getSignResPool()->getAll().front()->getResId());
         WelfareInformation::getInstance()->setDayNow(dayNow);

@@ -25,6 +25,7 @@
 #include "model/battle/DropItem.h"
 #include "model/friend/FriendInfo.h"
 #include "model/item/Fragment.h"
+#include "model/story/SectionRecord.h"
 #include "ui/common/ControlNotify.h"
 #include "ui/common/MsgNotify.h"
 
@@ -523,6 +524,7 @@ private:
     // Whether the reply belongs to the resync under way, which the screens hear of only through its notice.
     bool isResyncReply(uint32_t code) const;
     void noteDayTurn();
+    void noteServerDay();
     void watchDayTurn();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
@@ -556,7 +558,7 @@ private:
     // Says so where that judgement shows the win not held, and only then forgets the end.
     void tellIfResentEndUnheld();
     enum class DayTurn { kNone, kTurned, kUnknown };
-    // Whether the day turned between two states, told by when the day of each began.
+    // Whether the server's day turned between two states, told by the day of each.
     static DayTurn compareDays(int64_t before, int64_t now);
 
     // The prompts on screen, by the kind of failure that asked.
@@ -582,10 +584,14 @@ private:
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;
-    // On the wall clock, in seconds; 0 while unknown.
+    // When the day's turn is due, on the wall clock and in the run, in seconds; 0 while unknown.
     int64_t m_dayTurnsAt = 0;
-    // When the day of the state held began, as the lists tell it to the minute.
-    int64_t m_dayBegan = 0;
+    int64_t m_dayTurnsAtInRun = 0;
+    // The server's day of the state held; 0 while unknown.
+    int64_t m_serverDay = 0;
+    // When the day of the stories' lists last fetched ends, and whether the record before them is of the day before.
+    int64_t m_listsDayEnds = 0;
+    bool m_listsStraddle = false;
     // When the player record was last asked for, and the turn that a fetch was last found to straddle.
     int64_t m_recordAskedAt = 0;
     int64_t m_turnStraddled = 0;

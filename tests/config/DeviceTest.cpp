@@ -122,7 +122,7 @@ protected:
     // whether a refusal of the end sent again waits for that.
     static std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, int64_t, bool> fought(const Winner& winner) {
         const OwedBattleEnd& end = *device().findOwedBattleEnd(winner);
-        return {end.storyId, end.sectionId, end.before.stars, end.before.triesLeft, end.before.dayBegan, end.refused};
+        return {end.storyId, end.sectionId, end.starsBefore, end.triesBefore, end.dayBefore, end.refused};
     }
 
     // The settings file as an earlier version left it.
@@ -155,7 +155,9 @@ TEST_F(OwedBattleEnds, OutliveARestartByTheAccountOfEachKindInAFileOfAnEarlierVe
                                        .dropAmounts = {1, 2},
                                        .storyId = 29001,
                                        .sectionId = 29001002,
-                                       .before = {.stars = 1, .triesLeft = 0xFFFFFFFF, .dayBegan = 5'000'000'000},
+                                       .starsBefore = 1,
+                                       .triesBefore = 0xFFFFFFFF,
+                                       .dayBefore = 5'000'000'000,
                                        .refused = true});
     device().oweBattleEnd(m_password, {.battleId = 8, .stars = 1});
     device().oweBattleEnd(m_password, {.battleId = 9, .stars = 2});
@@ -196,7 +198,8 @@ TEST_F(OwedBattleEnds, TakeWhatEachEarlierTableLacked) {
                                            .stars = 2,
                                            .storyId = 29001,
                                            .sectionId = 29001001,
-                                           .before = {.triesLeft = 2, .dayBegan = 1'800'000'000},
+                                           .triesBefore = 2,
+                                           .dayBefore = 1'800'000'000,
                                            .refused = true});
         restart();
         EXPECT_EQ(fought(m_password), std::tuple(29001U, 29001001U, 0U, 2U, int64_t{1'800'000'000}, true));

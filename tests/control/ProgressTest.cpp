@@ -1,11 +1,13 @@
 #include "config/story/StoryRes.h"
 #include "config/story/StoryResCfg.h"
+#include "config/welfare/SignRes.h"
 #include "model/ModelNotifyId.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/SweepStatus.h"
 #include "model/mission/MissionStatus.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "model/welfare/CallRefrerInfo.h"
+#include "model/welfare/WelfareInformation.h"
 #include "stage/base/Clock.h"
 #include "tests/support/GameFixture.h"
 #include "ui/story/list/ScriptList.h"
@@ -92,10 +94,10 @@ TEST_F(Progress, ExpertStoriesStayBehindTheNormalOnesAndSpendTries) {
     EXPECT_EQ(status().getExpertSectionStatus(section)->getRemainTimes(), 0u);
 }
 
-// Only stars raised, a try or a free sweep taken tell of an end held; across the day's turn, whatever the new day's
-// counts lack. Stars short of a win's tell of one not held, and so does a count untaken within the day. A record that
-// the turn alone could explain, or one of an unknown day that shows nothing taken, or of a section missing from the
-// lists, tells neither.
+// Only stars raised, a try or a free sweep taken tell of an end held; across the server's turn of the day, whatever the
+// new day's counts lack. Stars short of a win's tell of one not held, and so does a count untaken within the day. A
+// record that the turn alone could explain, or one of an unknown day that shows nothing taken, or of a section missing
+// from the lists, tells neither.
 TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     using enum GameControl::HeldEnd;
     stage::Clock::set(1'800'000'000);
@@ -105,9 +107,20 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     status().setActivityStoryStatus(story);
     announce(kCmdGetActivityStoryStatus);
     const uint32_t section = sections(normal(0)).front();
-    const int64_t today = control().readSectionRecord(normal(0), section).dayBegan;
+    // The day is the one that the server's sign-in list names.
+    const auto dayNamed = [&](uint32_t dayNow) {
+        WelfareInformation::getInstance()->setSignResId(ResPool::getSignResPool()->getAll().front()->getResId());
+        WelfareInformation::getInstance()->setDayNow(dayNow);
+        announce(kCmdGetSignInfor);
+        return control().readSectionRecord(normal(0), section).serverDay;
+    };
+    const int64_t dayBefore = dayNamed(14);
+    const int64_t today = dayNamed(15);
     ASSERT_NE(today, 0);
-    const int64_t dayBefore = today - 24 * 60 * 60;
+    ASSERT_NE(dayBefore, 0);
+    ASSERT_NE(dayBefore, today);
+    // A day that an earlier version kept, on the device's clock.
+    const int64_t deviceDay = 1'800'000'000;
     const uint32_t all = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
 
     enum Kind { kWin, kExpertWin, kSweep, kExpertSweep };
@@ -118,45 +131,49 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
         GameControl::HeldEnd held;
     };
     const Case cases[] = {
-        {kWin, {.stars = 0, .dayBegan = today}, {.stars = 3}, kHeld},
-        {kWin, {.stars = 0, .dayBegan = today}, {.stars = 0}, kNotHeld},
-        {kWin, {.stars = 3, .dayBegan = today}, {.stars = 3}, kUntold},
-        {kExpertWin, {.stars = 3, .triesLeft = all, .dayBegan = today}, {.stars = 3, .triesLeft = all - 1}, kHeld},
+        {kWin, {.stars = 0, .serverDay = today}, {.stars = 3}, kHeld},
+        {kWin, {.stars = 0, .serverDay = today}, {.stars = 0}, kNotHeld},
+        {kWin, {.stars = 3, .serverDay = today}, {.stars = 3}, kUntold},
+        {kExpertWin, {.stars = 3, .triesLeft = all, .serverDay = today}, {.stars = 3, .triesLeft = all - 1}, kHeld},
         {kExpertWin,
-         {.stars = 3, .triesLeft = all - 1, .dayBegan = today},
+         {.stars = 3, .triesLeft = all - 1, .serverDay = today},
          {.stars = 3, .triesLeft = all - 1},
          kNotHeld},
-        {kExpertWin, {.stars = 3, .triesLeft = all, .dayBegan = today}, {.stars = 3, .triesLeft = all}, kNotHeld},
+        {kExpertWin, {.stars = 3, .triesLeft = all, .serverDay = today}, {.stars = 3, .triesLeft = all}, kNotHeld},
         // The day turned during the battle: the try that the new day lacks is its.
         {kExpertWin,
-         {.stars = 3, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 3, .triesLeft = all - 1, .serverDay = dayBefore},
          {.stars = 3, .triesLeft = all - 1},
          kHeld},
         {kExpertWin,
-         {.stars = 3, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 3, .triesLeft = all - 1, .serverDay = dayBefore},
          {.stars = 3, .triesLeft = all},
          kUntold},
         {kExpertWin,
-         {.stars = 1, .triesLeft = all - 1, .dayBegan = dayBefore},
+         {.stars = 1, .triesLeft = all - 1, .serverDay = dayBefore},
          {.stars = 1, .triesLeft = all},
          kNotHeld},
         {kExpertWin, {.stars = 3, .triesLeft = all - 1}, {.stars = 3, .triesLeft = all - 1}, kUntold},
+        {kExpertWin,
+         {.stars = 3, .triesLeft = all - 1, .serverDay = deviceDay},
+         {.stars = 3, .triesLeft = all},
+         kUntold},
         {kExpertWin, {.stars = 3, .triesLeft = all - 1}, {.stars = 3, .triesLeft = all - 2}, kHeld},
         {kSweep,
-         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .dayBegan = today},
+         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .serverDay = today},
          {.stars = 3, .freeSweepsUsed = 5},
          kHeld},
         {kSweep,
-         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .dayBegan = today},
+         {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3, .serverDay = today},
          {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3},
          kNotHeld},
-        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = today}, {.stars = 3, .freeSweepsUsed = 5}, kUntold},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .serverDay = today}, {.stars = 3, .freeSweepsUsed = 5}, kUntold},
         {kSweep, {.stars = 3, .freeSweepsLeft = 2, .freeSweepsUsed = 3}, {.stars = 3, .freeSweepsUsed = 5}, kHeld},
-        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsUsed = 1}, kHeld},
-        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .dayBegan = dayBefore}, {.stars = 3, .freeSweepsLeft = 5}, kUntold},
-        {kExpertSweep, {.stars = 3, .triesLeft = 2, .dayBegan = today}, {.stars = 3, .triesLeft = 0}, kHeld},
-        {kExpertSweep, {.stars = 3, .triesLeft = 2, .dayBegan = today}, {.stars = 3, .triesLeft = 2}, kNotHeld},
-        {kExpertSweep, {.stars = 3, .triesLeft = 1, .dayBegan = dayBefore}, {.stars = 3, .triesLeft = 2}, kHeld},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .serverDay = dayBefore}, {.stars = 3, .freeSweepsUsed = 1}, kHeld},
+        {kSweep, {.stars = 3, .freeSweepsUsed = 5, .serverDay = dayBefore}, {.stars = 3, .freeSweepsLeft = 5}, kUntold},
+        {kExpertSweep, {.stars = 3, .triesLeft = 2, .serverDay = today}, {.stars = 3, .triesLeft = 0}, kHeld},
+        {kExpertSweep, {.stars = 3, .triesLeft = 2, .serverDay = today}, {.stars = 3, .triesLeft = 2}, kNotHeld},
+        {kExpertSweep, {.stars = 3, .triesLeft = 1, .serverDay = dayBefore}, {.stars = 3, .triesLeft = 2}, kHeld},
     };
     for (const Case& c : cases) {
         const bool isExpert = c.kind == kExpertWin || c.kind == kExpertSweep;
@@ -177,7 +194,11 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     }
     // Gone from the lists, it reads as no tries left, which tells nothing.
     const GameControl::SectionEnd gone{.storyId = expert(0), .sectionId = section + 1, .stars = 3};
-    EXPECT_EQ(control().judgeEnd(gone, {.stars = 3, .triesLeft = all - 1, .dayBegan = today}), kUntold);
+    EXPECT_EQ(control().judgeEnd(gone, {.stars = 3, .triesLeft = all - 1, .serverDay = today}), kUntold);
+
+    // A sign-in list that comes once the stories' minutes have run out may be of the next day, its record not.
+    stage::Clock::advance(31 * 60);
+    EXPECT_EQ(dayNamed(15), 0);
 }
 
 TEST_F(Progress, MissionsCountWhatSuccessfulRepliesProve) {

@@ -338,10 +338,12 @@ void Player::drop(Arguments&) {
     tellServer("drop");
 }
 
+// `advance device S` moves the device's clock alone, as a player who sets it would.
 void Player::advance(Arguments& arguments) {
+    const bool deviceOnly = arguments.accept("device");
     const auto seconds = static_cast<int64_t>(arguments.takeNumber());
     Clock::advance(seconds);
-    tellServer("advance " + std::to_string(seconds));
+    if (!deviceOnly) tellServer("advance " + std::to_string(seconds));
 }
 
 void Player::open(Arguments& arguments) {

@@ -174,9 +174,9 @@ void DeviceInfo::initOwedBattleEnds() {
                           .stars = static_cast<uint32_t>(row.readInt(5)),
                           .storyId = static_cast<uint32_t>(row.readInt(8)),
                           .sectionId = static_cast<uint32_t>(row.readInt(9)),
-                          .before = {.stars = static_cast<uint32_t>(row.readInt(10)),
-                                     .triesLeft = static_cast<uint32_t>(row.readInt(11)),
-                                     .dayBegan = row.readInt64(12)},
+                          .starsBefore = static_cast<uint32_t>(row.readInt(10)),
+                          .triesBefore = static_cast<uint32_t>(row.readInt(11)),
+                          .dayBefore = row.readInt64(12),
                           .refused = row.readInt(13) != 0};
         if (ResManage::getArrayList(row.readText(6), end.dropIds) != 0 ||
             ResManage::getArrayList(row.readText(7), end.dropAmounts) != 0 ||
@@ -216,8 +216,8 @@ void DeviceInfo::oweBattleEnd(const OwedBattleEnd::Winner& winner, const OwedBat
     rzio::RZSqlValues row = valuesOf(winner);
     row.insert(row.end(), {Database::stored(end.battleId), Database::stored(end.stars), listText(end.dropIds),
                            listText(end.dropAmounts), Database::stored(end.storyId), Database::stored(end.sectionId),
-                           Database::stored(end.before.stars), Database::stored(end.before.triesLeft),
-                           end.before.dayBegan, end.refused ? 1 : 0});
+                           Database::stored(end.starsBefore), Database::stored(end.triesBefore), end.dayBefore,
+                           end.refused ? 1 : 0});
     const bool isStored =
         m_database->replace(removalOf(winner), {"INSERT INTO OwedBattleEnd(" + owedEndNames() + ") VALUES(" +
                                                     owedEndList([](const Column&) { return "?"; }) + ")",

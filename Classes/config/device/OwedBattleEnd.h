@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/device/SectionRecord.h"
-
 struct OwedBattleEnd {
     // The login server's account, in the zone where it played. Two kinds of account may have one name.
     struct Winner {
@@ -25,11 +23,14 @@ struct OwedBattleEnd {
     uint32_t stars = 0;
     std::vector<uint32_t> dropIds;
     std::vector<uint32_t> dropAmounts;
-    // The section won, and its record as the end went, against which the state fetched after a refusal tells whether
-    // the server holds the win. None in an end stored by an earlier version; its free sweeps are not kept.
+    // The section won, and what its record held as the end went (its stars, today's tries and the server's day),
+    // against which the state fetched after a refusal tells whether the server holds the win. An end stored by an
+    // earlier version has none of them, or a day on the device's clock, which tells nothing.
     uint32_t storyId = 0;
     uint32_t sectionId = 0;
-    SectionRecord before;
+    uint32_t starsBefore = 0;
+    uint32_t triesBefore = 0;
+    int64_t dayBefore = 0;
     // Whether it has gone again, after a retry or a new login. The server refuses an end that it has had, so a refusal
     // then is no news to the player.
     bool resent = false;

@@ -95,13 +95,16 @@ int GameControl::postBattleEnd() {
 
     DropReport drops;
     drops.add(battle);
+    const SectionRecord before = readSectionRecord(battle.getStoryId(), battle.getSectionId());
     const OwedBattleEnd owed{.battleId = battle.getBattleId(),
                              .stars = battle.getPassStar(),
                              .dropIds = std::move(drops.ids),
                              .dropAmounts = std::move(drops.amounts),
                              .storyId = battle.getStoryId(),
                              .sectionId = battle.getSectionId(),
-                             .before = readSectionRecord(battle.getStoryId(), battle.getSectionId())};
+                             .starsBefore = before.stars,
+                             .triesBefore = before.triesLeft,
+                             .dayBefore = before.serverDay};
     // Before it goes, so that a game closed or killed before its answer still sends it after the next entry.
     device().oweBattleEnd(currentLogin(), owed);
     return sendBattleEnd(owed);
@@ -136,7 +139,9 @@ void GameControl::judgeRefusedEnd() {
     m_judgedEnd.reset();
     if (!owed || !owed->refused) return;
     const SectionEnd end{.storyId = owed->storyId, .sectionId = owed->sectionId, .stars = owed->stars};
-    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, owed->before)};
+    const SectionRecord before{
+        .stars = owed->starsBefore, .triesLeft = owed->triesBefore, .serverDay = owed->dayBefore};
+    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, before)};
 }
 
 void GameControl::tellIfResentEndUnheld() {
@@ -152,7 +157,7 @@ SectionRecord GameControl::readSectionRecord(uint32_t storyId, uint32_t sectionI
     SectionRecord record{
         .freeSweepsLeft = now.getRemainSweep(),
         .freeSweepsUsed = now.getMaxRemainSweep() - std::min(now.getMaxRemainSweep(), now.getRemainSweep()),
-        .dayBegan = m_dayBegan};
+        .serverDay = m_serverDay};
     if (type == kStoryNormal) record.stars = progress().getNormalSectionStar(sectionId);
     if (type == kStoryExpert) record.stars = progress().getExpertSectionStar(sectionId);
     record.triesLeft = campaign::getTriesLeft(type, sectionId);
@@ -177,7 +182,7 @@ GameControl::HeldEnd GameControl::judgeEnd(const SectionEnd& end, const SectionR
     if (type == kStoryExpert) allTries = ResPool::getStoryResCfg()->getExpertStoryMaxNumber();
     if (type == kStoryActivity) allTries = activity->getMaxRemainTimes();
     const bool offeredFree = end.isSweep && before.freeSweepsLeft > 0;
-    const DayTurn turn = compareDays(before.dayBegan, now.dayBegan);
+    const DayTurn turn = compareDays(before.serverDay, now.serverDay);
 
     // The turn only lowers the free sweeps used, so a rise is this sweep's on any day, even one unknown.
     const bool taken = now.stars > before.stars || now.triesLeft < before.triesLeft ||

@@ -118,6 +118,7 @@ int GameControl::beforeNotify(uint32_t code, uint32_t result, const void* data) 
 int GameControl::afterNotify(uint32_t code, uint32_t result, const void* data) {
     processMissionEvent(code, result, data);
     if (code == kCmdGetActivityStoryStatus && result == kErrNone) noteDayTurn();
+    if (code == kCmdGetSignInfor && result == kErrNone) noteServerDay();
     resyncAfterEntry(code, result);
     if (code == kCmdBuyProps && result == kErrNone) MallPool::getMallPool()->updateStrengthPrice();
     return 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "config/ResPool.h"
+#include "config/welfare/SignRes.h"
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
@@ -14,6 +16,7 @@
 #include "model/progress/GuideManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
+#include "model/welfare/WelfareInformation.h"
 #include "ui/common/DataWait.h"
 #include "ui/common/item/OfferBox.h"
 
@@ -24,6 +27,24 @@ namespace {
 constexpr uint32_t kFirstPage = 1;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerDay = 24 * 60 * kSecondsPerMinute;
+
+// A month's day as one number: the month times 32, and the day in it; 0 for none.
+constexpr int64_t kMonthsInYear = 12;
+constexpr int64_t kDayNumbersInMonth = 32;
+
+int64_t nameDay(uint32_t month, uint32_t day) {
+    const bool isDay = month > 0 && month <= kMonthsInYear && day > 0 && day < kDayNumbersInMonth;
+    return isDay ? month * kDayNumbersInMonth + day : 0;
+}
+
+int64_t runSeconds() {
+    return static_cast<int64_t>(Model::getModel()->getRunTick());
+}
+
+bool isNamedDay(int64_t day) {
+    const auto month = static_cast<uint32_t>(day / kDayNumbersInMonth);
+    return day != 0 && day == nameDay(month, static_cast<uint32_t>(day % kDayNumbersInMonth));
+}
 
 struct StateList {
     CommandCode code;
@@ -82,8 +103,9 @@ bool isChained(uint32_t code) {
 void GameControl::requestStateLists() {
     m_listsAwaited.clear();
     m_listRefused = false;
-    // The day's counts come with the lists, and their stories tell of the next turn.
-    m_dayTurnsAt = 0;
+    // The day's counts come with the lists, which name their day and whose stories tell of the next turn.
+    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
+    m_serverDay = 0;
     const GMPlayer& record = player();
     for (const StateList& list : kStateLists) {
         if (isWanted(list, *this, record)) m_listsAwaited.insert(list.code);
@@ -159,9 +181,9 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
 }
 
 // The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
-// does. The moment is kept on the wall clock, which goes on while the device sleeps. A turn awaited is never put off
-// until the lists are fetched again: a reply that comes just after the server's day has turned already counts to the
-// next one.
+// does. The moment is kept on the wall clock, which goes on while the device sleeps, and on the run's, which a device's
+// clock set back does not hold up. A turn awaited is never put off until the lists are fetched again: a reply that
+// comes just after the server's day has turned already counts to the next one.
 void GameControl::noteDayTurn() {
     IdList stories;
     progress().getActivityStoryIdList(stories);
@@ -172,42 +194,56 @@ void GameControl::noteDayTurn() {
             minutes = status->getRemainTime();
         }
     }
-    if (minutes == 0) {
-        m_dayBegan = 0;
-        return;
-    }
+    m_listsStraddle = false;
+    m_listsDayEnds = 0;
+    if (minutes == 0) return;
     const int64_t now = RZUtil::getTimevalS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
+    const int64_t turnsAtInRun = runSeconds() + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
+    m_dayTurnsAtInRun = m_dayTurnsAtInRun == 0 ? turnsAtInRun : std::min(m_dayTurnsAtInRun, turnsAtInRun);
+    m_listsDayEnds = turnsAt;
 
     // The record asked for before the turn that these lists come after holds the day before's counts, so the turn is
     // due at once. The minutes are rounded up, so the turn found may lie up to one ahead; and a fetch is found to
     // straddle a turn once, so that a day of another length cannot make it fetch for ever.
     const int64_t turned = turnsAt - kSecondsPerDay;
-    const bool straddled = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
+    m_listsStraddle = m_recordAskedAt != 0 && m_recordAskedAt < turned && turned < now + kSecondsPerMinute;
     // Such a state is of no one day: its record holds the day before's counts and its lists the new day's.
-    m_dayBegan = straddled ? 0 : turned;
-    if (straddled && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
+    if (m_listsStraddle) m_serverDay = 0;
+    if (m_listsStraddle && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
+        m_dayTurnsAtInRun = runSeconds();
     }
+}
+
+// The day is the server's, as its sign-in calendar names it, so that a device's clock set on or back changes nothing.
+// Its list comes after the record and the stories', so it names their day too, unless the stories' minutes show that
+// the server's day may have turned in between, and their turn is then due.
+void GameControl::noteServerDay() {
+    const WelfareInformation& sign = *WelfareInformation::getInstance();
+    const SignRes* month = ResPool::getSignResPool()->getRes(sign.getSignResId());
+    const bool pastTheTurn = m_listsDayEnds != 0 && RZUtil::getTimevalS() > m_listsDayEnds - kSecondsPerMinute;
+    m_serverDay = month && !m_listsStraddle && !pastTheTurn ? nameDay(month->getMonth(), sign.getDayNow()) : 0;
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
 // server's afresh; the state is fetched as after a retry, once the player has no request under way.
 void GameControl::watchDayTurn() {
-    if (m_dayTurnsAt == 0 || RZUtil::getTimevalS() < m_dayTurnsAt) return;
+    if (m_dayTurnsAt == 0 || (RZUtil::getTimevalS() < m_dayTurnsAt && runSeconds() < m_dayTurnsAtInRun)) return;
     const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
                       DataWait::getDataWait()->getCmdSize() != 0;
     if (!m_dataLoaded || busy) return;
-    m_dayTurnsAt = 0;
+    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });
 }
 
-// Each is told to the minute on the device's clock: moments of one day lie within a minute, of two nearly a day apart.
+// Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is
+// unknown. A day a year later reads as the same.
 GameControl::DayTurn GameControl::compareDays(int64_t before, int64_t now) {
-    if (before == 0 || now == 0) return DayTurn::kUnknown;
-    return std::abs(now - before) > kSecondsPerDay / 2 ? DayTurn::kTurned : DayTurn::kNone;
+    if (!isNamedDay(before) || !isNamedDay(now)) return DayTurn::kUnknown;
+    return before == now ? DayTurn::kNone : DayTurn::kTurned;
 }

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "config/device/SectionRecord.h"
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
+#include "model/story/SectionRecord.h"
 #include "ui/common/item/BagFlow.h"
 
 namespace stage {

@@ -1,23 +1,9 @@
 // Scripts that give the server's holds, ignores, releases, drops and crashes in different orders, played by the
 // driver as a user runs it. A driver that waits for a reply that the server will never send hangs, and is ended by
 // the test's time-out.
-#include <fstream>
-
 #include "tests/drive/DriverRun.h"
 
 namespace {
-
-// Plays the steps, with `include` taken from the playthroughs' common steps.
-DriverRun play(const TempFolders& folders, const std::vector<std::string>& steps) {
-    const std::string script = folders.path("order.play");
-    std::ofstream file(script);
-    for (const std::string& step : steps) {
-        file << (step.starts_with("include ") ? "include " HEROHALL_PLAYTHROUGHS_DIR "/common/" + step.substr(8) : step)
-             << '\n';
-    }
-    file.close();
-    return drive(script + " --shots " + folders.path("shots"));
-}
 
 // A step that the driver is to refuse is marked so; every other script is to pass.
 constexpr char kRefused[] = "# refused";

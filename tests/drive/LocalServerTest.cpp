@@ -94,8 +94,11 @@ TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
     server.command("ignore " + std::to_string(kCmdExchangeCode));
     EXPECT_FALSE(server.isIgnoring());
     EXPECT_TRUE(server.hasUnmet("ignore"));
+    EXPECT_TRUE(server.hasUnmet("ignore", kCmdExchangeCode));
+    EXPECT_FALSE(server.hasUnmet("ignore", kCmdExchangeCode + 1));
     EXPECT_FALSE(server.hasUnmet("hold"));
     EXPECT_THROW(server.command("unmet dance"), drive::Refusal);
+    EXPECT_THROW(server.command("unmet ignore 12 13"), drive::Refusal);
 
     const int client = connectTo(server.ports().game);
     const std::vector<uint8_t> request = requestOf(kCmdExchangeCode);

@@ -113,3 +113,16 @@ TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
     close(client);
     EXPECT_TRUE(server.stop());
 }
+
+// A release ends the holds that no request has met along with those in force, and leaves the ignores.
+TEST(LocalServer, ForgetsTheHoldsStillUnmetAtARelease) {
+    TempFolders folders;
+    drive::LocalServer server({"--data-dir", folders.path("server")}, folders.path("server.log"));
+    server.command("hold " + std::to_string(kCmdExchangeCode));
+    server.command("ignore " + std::to_string(kCmdExchangeCode));
+    EXPECT_TRUE(server.hasUnmet("hold", kCmdExchangeCode));
+    server.command("release");
+    EXPECT_FALSE(server.hasUnmet("hold"));
+    EXPECT_TRUE(server.hasUnmet("ignore", kCmdExchangeCode));
+    EXPECT_TRUE(server.stop());
+}

@@ -107,6 +107,12 @@ size_t RZConnectManager::countReceived(int id, const std::function<bool(const RZ
     return connection ? connection->countReceived(fits) : 0;
 }
 
+size_t RZConnectManager::countUnsent(const std::function<bool(const RZDataBuff&)>& fits) const {
+    size_t count = 0;
+    for (const auto& connection : m_connections) count += connection->countUnsent(fits);
+    return count;
+}
+
 void RZConnectManager::admitArrivals() {
     for (const auto& connection : m_connections) connection->admitArrivals();
 }

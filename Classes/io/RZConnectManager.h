@@ -40,6 +40,8 @@ public:
     // Whether every connection has taken in all that its peer has sent so far.
     bool isSettled() const;
     size_t countReceived(int id, const std::function<bool(const RZDataBuff&)>& fits) const;
+    // On any connection.
+    size_t countUnsent(const std::function<bool(const RZDataBuff&)>& fits) const;
     // See RZConnection::setHoldsArrivals.
     void admitArrivals();
 

@@ -53,6 +53,8 @@ public:
     bool isSettled() const;
     // The received frames, not yet popped, that fit.
     size_t countReceived(const std::function<bool(const RZDataBuff&)>& fits) const;
+    // The normal frames that fit and wait behind the one in flight, not yet begun.
+    size_t countUnsent(const std::function<bool(const RZDataBuff&)>& fits) const { return m_normal.queue.count(fits); }
     // For a caller that steps the game by hand: frames that arrive are held until it admits them, so that a frame of
     // the game sees what came before it began and nothing that came while it ran.
     static void setHoldsArrivals(bool holds) { sm_holdsArrivals = holds; }

@@ -66,8 +66,9 @@ std::string Console::run(const std::string& verb, Words& words) {
     if (verb == "unmet") {
         const std::string kindName = words.word();
         const auto* kind = entryIn(kFaults, kindName);
+        const auto code = words.isComplete() ? std::nullopt : std::optional(words.number());
         if (!kind || !words.isComplete()) return kWrongArguments;
-        return eitherFaults([&](const FaultInjector& faults) { return faults.hasUnmet(*kind); })
+        return eitherFaults([&](const FaultInjector& faults) { return faults.hasUnmet(*kind, code); })
                    ? ""
                    : "no " + kindName + " waits for its request";
     }

@@ -62,9 +62,10 @@ bool FaultInjector::isIgnoring() const {
     return std::ranges::any_of(m_gates, [](const auto& entry) { return entry.second->hasIgnored(); });
 }
 
-bool FaultInjector::hasUnmet(Fault::Kind kind) const {
-    return std::ranges::any_of(m_faults, [kind](const auto& entry) {
-        return std::ranges::any_of(entry.second, [kind](const Fault& fault) { return fault.kind == kind; });
+bool FaultInjector::hasUnmet(Fault::Kind kind, std::optional<uint32_t> code) const {
+    return std::ranges::any_of(m_faults, [kind, code](const auto& entry) {
+        return (!code || entry.first == *code) &&
+               std::ranges::any_of(entry.second, [kind](const Fault& fault) { return fault.kind == kind; });
     });
 }
 

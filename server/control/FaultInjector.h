@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "server/net/Connection.h"
@@ -31,8 +32,8 @@ public:
     bool isHolding() const;
     // Whether a request has met an ignore on a connection that is still open.
     bool isIgnoring() const;
-    // Whether a fault of that kind still waits for a request with its code.
-    bool hasUnmet(Fault::Kind kind) const;
+    // Whether a fault of that kind still waits for a request with its code, or with this code.
+    bool hasUnmet(Fault::Kind kind, std::optional<uint32_t> code = std::nullopt) const;
 
     void onFrame(const ConnectionPtr& connection, const Frame& request) override;
     void onClose(const ConnectionPtr& connection) override;

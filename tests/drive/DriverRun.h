@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolders.h"
 
@@ -27,4 +29,16 @@ inline DriverRun drive(const std::string& arguments) {
     const int status = pclose(out);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Plays the steps as a script, with `include` taken from the playthroughs' common steps.
+inline DriverRun play(const TempFolders& folders, const std::vector<std::string>& steps) {
+    const std::string script = folders.path("steps.play");
+    std::ofstream file(script);
+    for (const std::string& step : steps) {
+        file << (step.starts_with("include ") ? "include " HEROHALL_PLAYTHROUGHS_DIR "/common/" + step.substr(8) : step)
+             << '\n';
+    }
+    file.close();
+    return drive(script + " --shots " + folders.path("shots"));
 }

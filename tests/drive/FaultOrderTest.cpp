@@ -1,23 +1,9 @@
 // Scripts that give the server's holds, ignores, releases, drops and crashes in different orders, played by the
 // driver as a user runs it. A driver that waits for a reply that the server will never send hangs, and is ended by
 // the test's time-out.
-#include <fstream>
-
 #include "tests/drive/DriverRun.h"
 
 namespace {
-
-// Plays the steps, with `include` taken from the playthroughs' common steps.
-DriverRun play(const TempFolders& folders, const std::vector<std::string>& steps) {
-    const std::string script = folders.path("order.play");
-    std::ofstream file(script);
-    for (const std::string& step : steps) {
-        file << (step.starts_with("include ") ? "include " HEROHALL_PLAYTHROUGHS_DIR "/common/" + step.substr(8) : step)
-             << '\n';
-    }
-    file.close();
-    return drive(script + " --shots " + folders.path("shots"));
-}
 
 // A step that the driver is to refuse is marked so; every other script is to pass.
 constexpr char kRefused[] = "# refused";
@@ -34,10 +20,26 @@ const Order kOrders[] = {
      {"account veteran", "server set veteran sweeps-used 999", "include login.steps", "wait @HallLayer",
       "include gift_code_beside_sweep.steps", "drop # refused", "include take_retry.steps",
       "tap anniuwenzi_queding.png", "wait \"恭喜您获得以下物品\""}},
-    {"DropWhileASecondIgnoreWaitsBehindAnIgnoredRequest",
+    {"DropWhileAnIgnoreWaitsBehindAnIgnoredRequest",
+     {"account veteran", "server set veteran sweeps-used 999", "include login.steps", "wait @HallLayer",
+      "include open_sections.steps", "tap junbenjiemian(guanka)_saodang_N.png nth 2", "tap \"扫1次\"",
+      "wait \"是否继续？\"", "server ignore 4017", "tap anniuwenzi_queding.png",
+      "wait saodangjiemian3_saodangwancheng.png", "include type_gift_code.steps", "server ignore 2036",
+      "tap anniuwenzi_queding.png", "drop # refused"}},
+    // Nothing stuck would meet these ignores, which wait through the drop for the request that meets them after it.
+    {"DropWhileASecondIgnoreWaitsForTheRequestSentAgain",
      {"include veteran.steps", "include type_gift_code.steps", "server ignore 2036", "server ignore 2036",
-      "tap anniuwenzi_queding.png", "drop # refused", "include take_retry.steps", "tap anniuwenzi_queding.png",
-      "wait \"恭喜您获得以下物品\""}},
+      "tap anniuwenzi_queding.png", "drop", "include take_retry.steps", "tap anniuwenzi_queding.png", "wait @DataWait",
+      "drop", "include take_retry.steps", "tap anniuwenzi_queding.png", "wait \"恭喜您获得以下物品\""}},
+    {"DropWhileAnIgnoreOfACodeNeverSentWaitsBesideAHeldPurchase",
+     {"include veteran.steps", "server ignore 9999", "include open_market.steps", "wait 2", "server hold 2026",
+      "tap anniuwenzi_goumai.png near \"一袋金币\"", "server holding", "drop", "include take_retry.steps",
+      "server unmet ignore 9999"}},
+    {"DropWhileAnIgnoreForLaterWaitsBesideAHeldDownloadOfTheUpdate",
+     {"account veteran", "offer-config 2", "include server_list.steps", "server ignore 2036", "server hold 20002",
+      "tap kaishiyouxi_N.png", "wait 0.5", "expect @ResUpdateLayer", "drop", "wait @HallLayer within 60",
+      "include type_gift_code.steps", "tap anniuwenzi_queding.png", "wait @DataWait", "drop",
+      "include take_retry.steps", "tap anniuwenzi_queding.png", "wait \"恭喜您获得以下物品\""}},
     // A crash forgets the ignore; released, the held reply lets the code go, and the ignore is met before the link
     // goes.
     {"CrashWhileAnIgnoreWaitsBehindAHeldReply",

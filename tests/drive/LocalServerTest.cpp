@@ -94,8 +94,11 @@ TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
     server.command("ignore " + std::to_string(kCmdExchangeCode));
     EXPECT_FALSE(server.isIgnoring());
     EXPECT_TRUE(server.hasUnmet("ignore"));
+    EXPECT_TRUE(server.hasUnmet("ignore", kCmdExchangeCode));
+    EXPECT_FALSE(server.hasUnmet("ignore", kCmdExchangeCode + 1));
     EXPECT_FALSE(server.hasUnmet("hold"));
     EXPECT_THROW(server.command("unmet dance"), drive::Refusal);
+    EXPECT_THROW(server.command("unmet ignore 12 13"), drive::Refusal);
 
     const int client = connectTo(server.ports().game);
     const std::vector<uint8_t> request = requestOf(kCmdExchangeCode);
@@ -108,5 +111,18 @@ TEST(LocalServer, SaysWhetherARequestHasMetAnIgnoreOnALinkStillOpen) {
     EXPECT_FALSE(server.isIgnoring());
     EXPECT_TRUE(server.hasUnmet("ignore"));
     close(client);
+    EXPECT_TRUE(server.stop());
+}
+
+// A release ends the holds that no request has met along with those in force, and leaves the ignores.
+TEST(LocalServer, ForgetsTheHoldsStillUnmetAtARelease) {
+    TempFolders folders;
+    drive::LocalServer server({"--data-dir", folders.path("server")}, folders.path("server.log"));
+    server.command("hold " + std::to_string(kCmdExchangeCode));
+    server.command("ignore " + std::to_string(kCmdExchangeCode));
+    EXPECT_TRUE(server.hasUnmet("hold", kCmdExchangeCode));
+    server.command("release");
+    EXPECT_FALSE(server.hasUnmet("hold"));
+    EXPECT_TRUE(server.hasUnmet("ignore", kCmdExchangeCode));
     EXPECT_TRUE(server.stop());
 }

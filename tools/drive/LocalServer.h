@@ -33,8 +33,9 @@ public:
     bool isIgnoring() { return ask("ignoring") == "ok"; }
     // Either way the game waits for a reply that will not come by itself.
     bool withholdsReply() { return isHolding() || isIgnoring(); }
-    // Whether a fault of that kind, such as "ignore", still waits for a request with its code.
+    // Whether a fault of that kind, such as "ignore", still waits for a request with its code, or with this code.
     bool hasUnmet(const std::string& kind) { return ask("unmet " + kind) == "ok"; }
+    bool hasUnmet(const std::string& kind, uint32_t code) { return hasUnmet(kind + " " + std::to_string(code)); }
     const Ports& ports() const { return *m_ports; }
     pid_t process() const { return m_process; }
     // False when the server had died, or ends with an error.

@@ -7,6 +7,9 @@
 #include <sstream>
 #include <thread>
 
+#include "io/RZConnectManager.h"
+#include "io/RZConnection.h"
+#include "io/RZDataReader.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Files.h"
@@ -62,6 +65,19 @@ bool compare(int64_t left, const std::string& relation, int64_t right) {
     if (relation == ">") return left > right;
     if (relation == ">=") return left >= right;
     throw Failure(relation + " is no comparison");
+}
+
+// The codes of the requests that the game has queued behind one still unanswered.
+std::set<uint32_t> codesOfUnsentRequests() {
+    std::set<uint32_t> codes;
+    rzio::RZConnectManager::getManager()->countUnsent([&codes](const rzio::RZDataBuff& frame) {
+        // The code is the word after the length field.
+        rzio::RZDataReader reader(std::span(frame.getBuff(), static_cast<size_t>(frame.getSize())));
+        reader.skip(rzio::RZConnection::kLengthFieldSize);
+        if (uint32_t code = 0; reader.readUInt(code) == 0) codes.insert(code);
+        return false;
+    });
+    return codes;
 }
 
 std::string linesMissingFrom(const std::string& other, const std::string& text, const std::string& mark) {
@@ -308,11 +324,16 @@ void Player::tellServer(const std::string& command) {
     const std::string verb = command.substr(0, command.find(' '));
     // Game time must not run ahead of the request that is to be held or ignored, nor of the replies before it, nor may
     // the link go before the server has met the ignore, which would then take the request sent again after the retry.
-    // A request behind a withheld reply cannot reach the server before the drop, so such a drop is refused.
-    if (verb == "drop" && m_server.hasUnmet("ignore") && m_server.withholdsReply()) {
-        throw Failure(
-            "an ignore that no request has met may wait behind a reply held or ignored, and take the request "
-            "sent again after the drop; release first, or crash the server");
+    // A request behind a withheld reply cannot reach the server before the drop, so a drop is refused while one that
+    // would meet an ignore waits there.
+    if (verb == "drop") {
+        for (const uint32_t code : codesOfUnsentRequests()) {
+            if (!m_server.hasUnmet("ignore", code)) continue;
+            throw Failure(
+                format("an ignore that no request has met waits for the %u behind a reply held or ignored, "
+                       "and would take the one sent again after the drop; release first, or crash the server",
+                       code));
+        }
     }
     m_server.command(command);
     static const std::set<std::string> kFaultVerbs = {"hold", "ignore", "release", "drop", "crash"};

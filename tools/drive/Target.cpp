@@ -24,6 +24,31 @@ bool isPictureName(const std::string& text) {
     return text.ends_with(".png") || text.ends_with(".jpg") || text.ends_with('*');
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits, perhaps after a sign.
+bool isNumber(const std::string& text) {
+    const size_t sign = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    return text.size() > sign && std::all_of(text.begin() + sign, text.end(), isDigit);
+}
+
+// A figure that begins or ends the text stands whole where no digit goes on beyond it, nor a minus before one that has
+// no sign of its own.
+bool holdsWholeFigures(const std::string& label, const std::string& text) {
+    const bool isUnsigned = isDigit(text.front());
+    const bool beginsWithFigure = isUnsigned || (text.size() > 1 && text.find_first_of("+-") == 0 && isDigit(text[1]));
+    const bool endsWithFigure = isDigit(text.back());
+    for (size_t at = label.find(text); at != std::string::npos; at = label.find(text, at + 1)) {
+        const size_t end = at + text.size();
+        const bool startsWhole =
+            !beginsWithFigure || at == 0 || (!isDigit(label[at - 1]) && (!isUnsigned || label[at - 1] != '-'));
+        if (startsWhole && (!endsWithFigure || end == label.size() || !isDigit(label[end]))) return true;
+    }
+    return false;
+}
+
 bool isBelow(const Node* node, const std::vector<Node*>& ancestors) {
     for (; node; node = node->getParent()) {
         if (std::ranges::count(ancestors, node) > 0) return true;
@@ -82,7 +107,7 @@ Target::Target(Arguments& arguments) : Target(arguments.take()) {
 }
 
 bool Target::fits(const Node& node) const {
-    if (m_word.quoted) return node.getShownText().find(name()) != std::string::npos && isOnShow(node);
+    if (m_word.quoted) return showsText(node.getShownText(), name()) && isOnShow(node);
     if (name().starts_with('@')) return classOf(node) == name().substr(1) && node.isVisibleInTree();
     const std::string picture = node.getShownPicture();
     return !picture.empty() && fnmatch(("*/" + name()).c_str(), ("/" + picture).c_str(), 0) == 0 && isOnShow(node);
@@ -108,10 +133,21 @@ Node* Target::choose() const {
         const auto anchor = m_near->locate();
         if (!anchor) return nullptr;
         // Things that belong together usually share a row, so height counts for much more.
-        return std::ranges::min(nodes, {}, [&](const Node* node) {
+        const auto distance = [&](const Node* node) {
             const Vec2 offset = centreOf(*node) - *anchor;
             return std::hypot(offset.x, 5 * offset.y);
+        };
+        if (!isNumber(name()) || !m_word.quoted) return std::ranges::min(nodes, {}, distance);
+        // A figure beside something is the label beside it, lest the same figure elsewhere pass for another one there.
+        const Node* anchorNode = m_near->m_point ? nullptr : m_near->choose();
+        const std::vector<Node*> scopes = m_within ? m_within->matches() : std::vector<Node*>();
+        std::vector<Node*> labels = nodesOfRunningScene();
+        std::erase_if(labels, [&](const Node* node) {
+            return node->getShownText().empty() || !isOnShow(*node) || (node == anchorNode && !fits(*node)) ||
+                   (m_within && !isBelow(node, scopes));
         });
+        Node* beside = std::ranges::min(labels, {}, distance);
+        return fits(*beside) ? beside : nullptr;
     }
     if (m_nth == 0) return nodes.back();
     sortInReadingOrder(nodes);
@@ -122,6 +158,10 @@ std::optional<Vec2> Target::locate() const {
     if (m_point) return m_point;
     const Node* node = choose();
     return node ? std::optional(centreOf(*node)) : std::nullopt;
+}
+
+bool showsText(const std::string& label, const std::string& text) {
+    return text.empty() || holdsWholeFigures(label, text);
 }
 
 std::optional<Vec2> parsePoint(const Word& word) {

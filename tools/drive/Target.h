@@ -37,6 +37,9 @@ private:
     size_t m_nth = 0;  // from 1; 0 for the frontmost
 };
 
+// Whether a label holds a text target, anywhere, but so that a figure at either end of the text stands whole: "5" is
+// not in "4150", nor "2/3" in "2/30".
+bool showsText(const std::string& label, const std::string& text);
 // "X,Y"
 std::optional<stage::Vec2> parsePoint(const Word& word);
 // Without its namespace.

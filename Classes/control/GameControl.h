@@ -481,6 +481,7 @@ private:
     void startLoading();
     void takeDownScene();
     void resumeTutorial();
+    bool resumeGrowthLesson();
     int beforeNotify(uint32_t code, uint32_t result, const void* data);
     int afterNotify(uint32_t code, uint32_t result, const void* data);
     void lookUpStrangers();

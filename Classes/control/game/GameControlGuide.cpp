@@ -40,8 +40,16 @@ void GameControl::resumeTutorial() {
         case GuideManage::kGuideLineup:
             if (showsCurStepDone()) finishCurStep();
             break;
+        // The story lesson's battle and the praise of its win report their steps with no answer awaited, so either
+        // report may have gone astray; the win that the server holds leads on to the growth lesson.
+        case GuideManage::kGuideStory:
         case GuideManage::kGuideFirstWin:
-            guide().setCurStep(holdsFirstWin() ? GuideManage::kGuideUpgrade : GuideManage::kGuideStory);
+            if (!holdsFirstWin()) {
+                backToStoryLesson();
+                break;
+            }
+            guide().setCurStep(GuideManage::kGuideUpgrade);
+            evolvesCaptain = resumeGrowthLesson();
             break;
         case GuideManage::kGuideUpgrade:
             // An earlier version stored this step on praising a win that the server refused, so the card that the
@@ -50,8 +58,7 @@ void GameControl::resumeTutorial() {
                 backToStoryLesson();
                 break;
             }
-            evolvesCaptain = showsCurStepDone();
-            if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
+            evolvesCaptain = resumeGrowthLesson();
             break;
         case GuideManage::kGuideEvolve:
             evolvesCaptain = !showsCurStepDone();
@@ -66,6 +73,13 @@ void GameControl::resumeTutorial() {
     } else {
         switchToHallLayer();
     }
+}
+
+// Whether the upgrade is done already, so that the lesson goes on to the captain's evolution.
+bool GameControl::resumeGrowthLesson() {
+    if (!showsCurStepDone()) return false;
+    guide().setCurStep(GuideManage::kGuideEvolve);
+    return true;
 }
 
 bool GameControl::showsCurStepDone() const {

@@ -69,6 +69,8 @@ void GameControl::resumeTutorial() {
 
     removeAllLayers();
     if (evolvesCaptain) {
+        // The lesson's own way to the captain passes the hero bag, and Back leads there as it does then.
+        switchToHeroBag();
         switchToUELayer(player().getCaptain(), kEvolutionTab, kTagUESwitch);
     } else {
         switchToHallLayer();

@@ -133,6 +133,12 @@ void GameControl::backToStoryLesson() {
     guide().setCurStep(GuideManage::kGuideStory);
 }
 
+void GameControl::backToSummonLesson() {
+    guide().setCurStep(GuideManage::kGuideSummon);
+    guide().nextSubStep();
+    switchToHallLayer();
+}
+
 uint32_t GameControl::getLockStep() const {
     return guide().getLockStep();
 }

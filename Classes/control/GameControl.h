@@ -483,7 +483,6 @@ private:
     void startLoading();
     void takeDownScene();
     void resumeTutorial();
-    bool resumeGrowthLesson();
     int beforeNotify(uint32_t code, uint32_t result, const void* data);
     int afterNotify(uint32_t code, uint32_t result, const void* data);
     void lookUpStrangers();

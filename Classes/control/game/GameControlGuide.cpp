@@ -41,24 +41,18 @@ void GameControl::resumeTutorial() {
             if (showsCurStepDone()) finishCurStep();
             break;
         // The story lesson's battle and the praise of its win report their steps with no answer awaited, so either
-        // report may have gone astray; the win that the server holds leads on to the growth lesson.
+        // report may have gone astray, and an earlier version stored the growth lesson's step on praising a win that
+        // the server refused: the win that the server holds, which brought the card that the lesson swallows, decides.
         case GuideManage::kGuideStory:
         case GuideManage::kGuideFirstWin:
+        case GuideManage::kGuideUpgrade:
             if (!holdsFirstWin()) {
                 backToStoryLesson();
                 break;
             }
             guide().setCurStep(GuideManage::kGuideUpgrade);
-            evolvesCaptain = resumeGrowthLesson();
-            break;
-        case GuideManage::kGuideUpgrade:
-            // An earlier version stored this step on praising a win that the server refused, so the card that the
-            // lesson swallows never came.
-            if (!holdsFirstWin()) {
-                backToStoryLesson();
-                break;
-            }
-            evolvesCaptain = resumeGrowthLesson();
+            evolvesCaptain = showsCurStepDone();
+            if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
             break;
         case GuideManage::kGuideEvolve:
             evolvesCaptain = !showsCurStepDone();
@@ -75,13 +69,6 @@ void GameControl::resumeTutorial() {
     } else {
         switchToHallLayer();
     }
-}
-
-// Whether the upgrade is done already, so that the lesson goes on to the captain's evolution.
-bool GameControl::resumeGrowthLesson() {
-    if (!showsCurStepDone()) return false;
-    guide().setCurStep(GuideManage::kGuideEvolve);
-    return true;
 }
 
 bool GameControl::showsCurStepDone() const {

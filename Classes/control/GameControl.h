@@ -145,6 +145,8 @@ public:
     void finishCurStep();
     // The story lesson's battle again, since the server holds no win of it: the lesson points at its section anew.
     void backToStoryLesson();
+    // The summon lesson from the hall's finger on the altar, and the hall.
+    void backToSummonLesson();
     // Whether the server's state shows the deed that the current step teaches done, as a new login judges it.
     bool showsCurStepDone() const;
     uint32_t getLockStep() const;

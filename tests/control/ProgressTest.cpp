@@ -272,13 +272,17 @@ TEST_F(Progress, TheTutorialResumesFromWhatTheServerHolds) {
     tellFreeRareSummons(0);
     EXPECT_EQ(resumesAt(1), 2);
     EXPECT_EQ(resumesAt(2), 3);
+    EXPECT_EQ(resumesAt(3), 3);
     EXPECT_EQ(resumesAt(4), 3) << "nor of the first win";
     NormalSectionStatus won;
     won.setResId(ScriptList::kFirstSectionId);
     won.setPassStar(3);
     status().setNormalSectionStatus(won);
-    EXPECT_EQ(resumesAt(4), 5);
-    EXPECT_EQ(resumesAt(5), 6);
+    // The reports of the story lesson's step and of the praise go with no answer awaited.
+    for (const uint32_t step : {3, 4, 5}) EXPECT_EQ(resumesAt(step), 6) << step;
+    control().getHero(kCaptain)->setLv(1);
+    for (const uint32_t step : {3, 4, 5}) EXPECT_EQ(resumesAt(step), 5) << step;
+    control().getHero(kCaptain)->setLv(10);
 
     control().getHero(kCaptain)->setQuality(kQualityBlue);
     EXPECT_EQ(resumesAt(6), 7);

@@ -40,16 +40,17 @@ void GameControl::resumeTutorial() {
         case GuideManage::kGuideLineup:
             if (showsCurStepDone()) finishCurStep();
             break;
+        // The story lesson's battle and the praise of its win report their steps with no answer awaited, so either
+        // report may have gone astray, and an earlier version stored the growth lesson's step on praising a win that
+        // the server refused: the win that the server holds, which brought the card that the lesson swallows, decides.
+        case GuideManage::kGuideStory:
         case GuideManage::kGuideFirstWin:
-            guide().setCurStep(holdsFirstWin() ? GuideManage::kGuideUpgrade : GuideManage::kGuideStory);
-            break;
         case GuideManage::kGuideUpgrade:
-            // An earlier version stored this step on praising a win that the server refused, so the card that the
-            // lesson swallows never came.
             if (!holdsFirstWin()) {
                 backToStoryLesson();
                 break;
             }
+            guide().setCurStep(GuideManage::kGuideUpgrade);
             evolvesCaptain = showsCurStepDone();
             if (evolvesCaptain) guide().setCurStep(GuideManage::kGuideEvolve);
             break;
@@ -62,6 +63,8 @@ void GameControl::resumeTutorial() {
 
     removeAllLayers();
     if (evolvesCaptain) {
+        // The lesson's own way to the captain passes the hero bag, and Back leads there as it does then.
+        switchToHeroBag();
         switchToUELayer(player().getCaptain(), kEvolutionTab, kTagUESwitch);
     } else {
         switchToHallLayer();
@@ -115,6 +118,12 @@ void GameControl::finishCurStep() {
 // The server keeps the furthest step reported, that of the first win, and a new login brings the player back here too.
 void GameControl::backToStoryLesson() {
     guide().setCurStep(GuideManage::kGuideStory);
+}
+
+void GameControl::backToSummonLesson() {
+    guide().setCurStep(GuideManage::kGuideSummon);
+    guide().nextSubStep();
+    switchToHallLayer();
 }
 
 uint32_t GameControl::getLockStep() const {

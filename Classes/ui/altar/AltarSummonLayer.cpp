@@ -178,6 +178,10 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
             if (result != kErrNone || !data) {
+                // Empty, the altar would leave the lesson with nothing to point at.
+                if (!m_carousel && game().getLessonSubStep(GuideManage::kGuideSummon) == kExplain) {
+                    game().loadMsgNotify(MsgNotify::kOkCancel, "数据加载失败，是否重试？", kCmdRemainTime);
+                }
                 // Nothing tells whether the lesson's summon was carried out, so the lesson waits at its button.
                 if (std::exchange(m_settlesLessonSummon, false)) setGuide();
                 return 1;
@@ -214,5 +218,12 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
 }
 
 int AltarSummonLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
-    return m_flow.handleForm(tag, type, value);
+    if (tag != kFormMsgBoxAnswer || value != kCmdRemainTime) return m_flow.handleForm(tag, type, value);
+    // Asked again, the altar comes with the lesson's words; left, the hall points at it again.
+    if (type == MsgNotify::kAnswerOk) {
+        sentMessage();
+    } else {
+        game().backToSummonLesson();
+    }
+    return 1;
 }

@@ -119,6 +119,7 @@ int UESwitchLayer::updateNotify(int code, int result, const void* data) {
     const bool isUpgrade = code == kCmdHeroUpgrade;
     if (result != 0) {
         GameControl::getControl()->loadMsgNotify(MsgNotify::kOk, isUpgrade ? "升级失败！" : "进化失败！");
+        if (!isUpgrade) HeroEvolutionLayer::leaveLesson();
     } else if (isUpgrade && m_upgradePane) {
         m_upgradePane->upgraded();
     } else if (!isUpgrade && m_evolutionPane) {

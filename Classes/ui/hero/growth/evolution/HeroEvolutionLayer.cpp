@@ -76,7 +76,10 @@ std::string HeroEvolutionLayer::findObstacle() const {
 void HeroEvolutionLayer::evolutionTouchEvent() {
     GameControl* game = GameControl::getControl();
     const std::string obstacle = findObstacle();
-    if (!obstacle.empty()) return game->loadMsgNotify(MsgNotify::kOk, obstacle);
+    if (!obstacle.empty()) {
+        game->loadMsgNotify(MsgNotify::kOk, obstacle);
+        return leaveLesson();
+    }
     game->heroEvolve(m_heroId, getChosenMaterials());
 }
 
@@ -102,6 +105,11 @@ bool HeroEvolutionLayer::keepEvolution(const SentRequest* sent) {
 
 bool HeroEvolutionLayer::catchUpLesson() {
     return GameControl::getControl()->passLessonSubStep(GuideManage::kGuideEvolve, kTapEvolve);
+}
+
+void HeroEvolutionLayer::leaveLesson() {
+    GameControl* game = GameControl::getControl();
+    if (game->getLessonSubStep(GuideManage::kGuideEvolve) == kTapEvolve) game->finishCurStep();
 }
 
 void HeroEvolutionLayer::setGuide() {

@@ -50,6 +50,9 @@ public:
     // The lesson goes past its evolution button, when it stands there; also after a resync whose fetched state shows
     // the evolution done, though its answer went with the link. Tells whether it did.
     static bool catchUpLesson();
+    // The lesson's evolution was refused, on the device or by the server: the lesson ends without its praise and leaves
+    // the player free, rather than wait at a button that may never give way.
+    static void leaveLesson();
     // Covering the pane stops the animation, which then skips to its end.
     void didResume();
 

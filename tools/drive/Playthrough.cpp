@@ -54,6 +54,8 @@ bool tellsSecret(const std::string& log) {
 
 void report(const Step& step, const Failure& failure, const Session& session, const std::string& shotFolder) {
     const auto& log = session.log();
+    // Headed, since under -v these lines have been printed already and would read as the game's own repeats.
+    if (!log.empty()) std::printf("  the game's last lines of log, again:\n");
     for (size_t i = log.size() - std::min(log.size(), kLogLinesOnFailure); i < log.size(); ++i) {
         std::printf("    %s\n", log[i].c_str());
     }

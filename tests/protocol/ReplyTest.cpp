@@ -497,10 +497,13 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
                 ElementsAre(1, 2, 3, 4100));
     EXPECT_THAT(card->getSlaveHero(0)->getEquIds(), testing::Each(0u));
 
-    answer(5005, "0 1  6 9 'a" + wearingOwnIds + "0");
+    // One row a player; a new friend's push is no row until the lists are gathered again.
+    answer(5005, "0 2  6 9 'a" + wearingOwnIds + "0  6 9 'a" + wearingOwnIds + "0");
+    const int heroes = HeroPool::getHeroPool()->getHeroCount();
     answer(5007, "0 2  6 9 'a" + wearingOwnIds + "0  8 12 'b" + wearingOwnIds + "0");
-    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 2);
-    EXPECT_EQ(FriendManage::getManage()->getFriendById(8)->getLv(), 12u);
+    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 1);
+    EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), heroes);
+    EXPECT_FALSE(FriendManage::getManage()->getInitData());
 }
 
 TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {

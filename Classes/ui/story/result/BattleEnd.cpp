@@ -4,6 +4,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
+#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/settings/SoundManage.h"
@@ -99,18 +100,14 @@ void BattleEnd::onTouchEnded() {
 void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
     FriendManage& online = *FriendManage::getManage();
-    const uint32_t assistId = battle().getFriendId();
-    const bool offersFriendship = assistId != 0 && online.isStrangerChosen();
+    const Friend* assist = online.getBattleFriend();
+    // Chosen as a stranger and no friend still, asked now, since the friendship may have come during the battle.
+    const bool offersFriendship =
+        battle().getFriendId() != 0 && assist && online.isStrangerChosen() &&
+        !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, assist->getFriendId());
     // Its card is made from the assist, whom the battle's end lets go.
     if (offersFriendship) game().switchFriendRequest();
-    if (assistId != 0) {
-        online.battleEnd();
-        campaign::setAssist(nullptr);
-        // Asked while this screen is still the sender: the section list gathers assists on replies to its own asking.
-        if (const uint32_t missing = campaign::countMissingStrangers()) {
-            game().getOnlineStrangerInfo(m_isWin ? OnlineStranger::getDefStrangerCount() : missing);
-        }
-    }
+    campaign::setAssist(nullptr);
     if (!offersFriendship) game().switchSectionLayer(battle().getStoryId());
 }
 
@@ -127,29 +124,28 @@ void BattleEnd::nextTouchEvent() {
 void BattleEnd::fightAt(uint32_t sectionId) {
     if (!campaign::checkReadyFor(sectionId)) return;
     battle().setSectionId(sectionId);
-    battleContinue();
-    battle().battleStart();
-    game().postBattleBegin();
+    campaign::setAssist(nullptr);
+    if (!game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) return startWith(nullptr);
+    // The one chosen comes from the lists as the server gives them now.
+    m_assists.gather([](int) {
+        const FriendManage& online = *FriendManage::getManage();
+        startWith(online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0));
+    });
 }
 
-void BattleEnd::battleContinue() {
-    FriendManage& online = *FriendManage::getManage();
-    online.battleEnd();
-    Friend* assist = nullptr;
-    if (game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) {
-        if (const uint32_t missing = campaign::countMissingStrangers()) game().getOnlineStrangerInfo(missing);
-        assist = online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0);
-    }
+void BattleEnd::startWith(Friend* assist) {
     campaign::setAssist(assist);
-
     uint32_t lineupId = 0;
     std::vector<uint32_t> fighters;
     std::vector<uint32_t> bench;
     campaign::lineup().createFightStatus(lineupId, fighters, bench);
     battle().setFightStatus(lineupId, fighters, bench);
+    battle().battleStart();
+    game().postBattleBegin();
 }
 
 int BattleEnd::updateNotify(int code, int result, const void* data) {
+    if (m_assists.handleNotify(code, result, data)) return 1;
     switch (code) {
         case kCmdBattleBegin:
             if (result == 0) game().switchToBattleScene();

@@ -9,6 +9,9 @@
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/story/assist/AssistGathering.h"
+
+class Friend;
 
 namespace stage {
 class ListView;
@@ -52,9 +55,9 @@ private:
     void leave();
     void againTouchEvent();
     void nextTouchEvent();
-    static void fightAt(uint32_t sectionId);
-    // Chooses the assist of a battle that starts without its usual screens.
-    static void battleContinue();
+    void fightAt(uint32_t sectionId);
+    // Starts a battle without its usual screens, with the assist chosen for it.
+    static void startWith(Friend* assist);
 
     // BattleEndPanels.cpp
     void setOwnDataNode();
@@ -92,4 +95,5 @@ private:
     // No reveal is running.
     bool m_canTouch = true;
     BagFlow m_bags{this};
+    AssistGathering m_assists{this};
 };

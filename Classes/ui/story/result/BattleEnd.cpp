@@ -148,7 +148,8 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
     if (m_assists.handleNotify(code, result, data)) return 1;
     switch (code) {
         case kCmdBattleBegin:
-            if (result == 0) game().switchToBattleScene();
+            // A start refused lent no one: the result left asks nothing of the one chosen for it.
+            result == 0 ? game().switchToBattleScene() : campaign::setAssist(nullptr);
             return 1;
         case kCmdBattleEnd:
             if (result == 0) initData();

@@ -124,32 +124,42 @@ void BattleEnd::nextTouchEvent() {
 void BattleEnd::fightAt(uint32_t sectionId) {
     if (!campaign::checkReadyFor(sectionId)) return;
     battle().setSectionId(sectionId);
-    campaign::setAssist(nullptr);
-    if (!game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) return startWith(nullptr);
-    // The one chosen comes from the lists as the server gives them now.
-    m_assists.gather([](int) {
-        const FriendManage& online = *FriendManage::getManage();
-        startWith(online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0));
-    });
+    const auto start = [](int) {
+        battleContinue();
+        battle().battleStart();
+        game().postBattleBegin();
+    };
+    if (!game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) return start(0);
+    // The assist is chosen from the lists as the server gives them now.
+    m_assists.gather(start);
 }
 
-void BattleEnd::startWith(Friend* assist) {
+void BattleEnd::battleContinue() {
+    FriendManage& online = *FriendManage::getManage();
+    online.battleEnd();
+    Friend* assist = nullptr;
+    if (game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) {
+        assist = online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0);
+    }
     campaign::setAssist(assist);
+
     uint32_t lineupId = 0;
     std::vector<uint32_t> fighters;
     std::vector<uint32_t> bench;
     campaign::lineup().createFightStatus(lineupId, fighters, bench);
     battle().setFightStatus(lineupId, fighters, bench);
-    battle().battleStart();
-    game().postBattleBegin();
 }
 
 int BattleEnd::updateNotify(int code, int result, const void* data) {
     if (m_assists.handleNotify(code, result, data)) return 1;
     switch (code) {
         case kCmdBattleBegin:
-            // A start refused lent no one: the result left asks nothing of the one chosen for it.
-            result == 0 ? game().switchToBattleScene() : campaign::setAssist(nullptr);
+            if (result == 0) {
+                game().switchToBattleScene();
+            } else {
+                // A start refused lent no one: the result left asks nothing of the one chosen for it.
+                campaign::setAssist(nullptr);
+            }
             return 1;
         case kCmdBattleEnd:
             if (result == 0) initData();

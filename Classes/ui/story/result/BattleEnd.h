@@ -11,8 +11,6 @@
 #include "ui/common/item/BagFlow.h"
 #include "ui/story/assist/AssistGathering.h"
 
-class Friend;
-
 namespace stage {
 class ListView;
 class Widget;
@@ -56,8 +54,8 @@ private:
     void againTouchEvent();
     void nextTouchEvent();
     void fightAt(uint32_t sectionId);
-    // Starts a battle without its usual screens, with the assist chosen for it.
-    static void startWith(Friend* assist);
+    // Chooses the assist of a battle that starts without its usual screens, from the lists as gathered.
+    static void battleContinue();
 
     // BattleEndPanels.cpp
     void setOwnDataNode();

@@ -96,8 +96,8 @@ void Zone::dismiss(UserId user) {
     closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
     act([user](Transaction& world) {
         const Player* player = world.find(user);
-        if (!player || (player->offeredStrangers.empty() && player->lentStrangers.empty() &&
-                        !player->battle.isAssistOffered)) {
+        if (!player ||
+            (player->offeredStrangers.empty() && player->lentStrangers.empty() && !player->battle.isAssistOffered)) {
             return kOk;
         }
         Player& forgetting = *world.edit(user);

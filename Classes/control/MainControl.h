@@ -220,9 +220,6 @@ public:
     static int postSendStrength(const IdList& userIds);
     static int getStrangerList(const IdList& userIds);
     static int postSearchFriend(uint32_t userId);
-    // Whether the server held him as a friend when it sent the reply being handled: the friend list, changed by the
-    // pushes that the server sent before that reply, which are handled after it.
-    static bool wasFriendWhenAnswered(uint32_t userId);
 
     // Sign-in, presents, the wheel, invitations and gift codes: protocol/MainControlWelfare.cpp
     static int getSignInfor();

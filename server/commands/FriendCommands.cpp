@@ -78,22 +78,28 @@ Result sendFriendAssists(Request& request) {
     return writeAssists(request.out, players);
 }
 
-// The client appends these to its list unchecked, so those it still holds are left out. It keeps its list until the
-// next login, however many answers went with the link, so every offer is kept until then too.
+// The client gathers its list afresh with this, so the offers that still stand come first, and new ones make up the
+// number. An offer stands until he lends or befriends the player, or until the next login, however many answers went
+// with the link; one lent is offered anew only after it.
 Result sendStrangerAssists(Request& request) {
     Player& player = request.player;
     const size_t wanted = std::min<size_t>(request.in.u32(), kMaxStrangers);
+    std::vector<const Player*> chosen;
+    for (UserId id : player.offeredStrangers) {
+        const Player* other = request.world.find(id);
+        if (chosen.size() < wanted && other && !player.friends.contains(id)) chosen.push_back(other);
+    }
+
     std::multimap<uint32_t, const Player*> byDistance;
     for (const Player* other : request.world.players()) {
-        bool isKnown = player.friends.contains(other->id) || holds(player.offeredStrangers, other->id);
+        bool isKnown = player.friends.contains(other->id) || holds(player.offeredStrangers, other->id) ||
+                       holds(player.lentStrangers, other->id);
         if (other->id == player.id || isKnown || other->guideStep < kGuideFinished) continue;
         uint32_t distance = std::max(other->level, player.level) - std::min(other->level, player.level);
         byDistance.emplace(distance + request.random().below(kLevelJitter), other);
     }
-
-    std::vector<const Player*> chosen;
     for (const auto& [distance, other] : byDistance) {
-        if (chosen.size() == wanted) break;
+        if (chosen.size() >= wanted) break;
         chosen.push_back(other);
         player.offeredStrangers.push_back(other->id);
     }

@@ -137,6 +137,7 @@ DESCRIBE(Player) {
     FIELD(applicants);
     FIELD(wasApproached);
     FIELD(offeredStrangers);
+    FIELD(lentStrangers);
     FIELD(inviter);
     FIELD(invitees);
     FIELD(claimedInviteAwards);

@@ -16,6 +16,8 @@
 #include "model/battle/DropItemInfor.h"
 #include "model/battle/SweepStatus.h"
 #include "model/friend/Friend.h"
+#include "model/friend/FriendListInfo.h"
+#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "tests/model/SmallGame.h"
@@ -72,32 +74,46 @@ TEST_F(BattleRecord, OnlyASuccessfulStartForgetsTheLastDrops) {
     EXPECT_EQ(m_battle.getBeforeStrength(), 4u);
 }
 
-// As the server lends and pays: a friend's help earns more than a stranger's, whom it earns once he has befriended the
-// player before the start; one whom the server no longer held as a friend at the start, or whom it never offered,
-// lends nothing.
-TEST_F(BattleRecord, AFriendsHelpEarnsMoreThanAStrangersAndNoOneElsesEarns) {
+// As the server lends and pays: a friend as one while he is one at the start, even if he was chosen as a stranger; a
+// stranger only while the offer that he was chosen from stands, which a friendship made or ended since ends; no one
+// else, nor one chosen as a friend who is none by then. The pushes that the server sent before the start's answer count
+// as if handled.
+TEST_F(BattleRecord, TheAssistEarnsAsTheServerLentHim) {
     const auto candidate = [](uint32_t friendId) {
         const auto entry = stage::makeRef<Friend>();
         entry->setFriendId(friendId);
         return entry;
     };
     FriendManage& assists = *FriendManage::getManage();
-    for (const uint32_t onlineFriend : {7, 9}) assists.addFriend(candidate(onlineFriend));
+    for (const uint32_t friendId : {7, 9}) {
+        assists.addFriend(candidate(friendId));
+        const auto row = stage::makeRef<FriendListInfo>();
+        row->setFriendId(friendId);
+        FriendListManage::getManage()->insertFriend(FriendInfo::kFriendTypeFriend, row);
+    }
+    FriendListManage::getManage()->deleteFriend(FriendInfo::kFriendTypeFriend, 9);  // dropped the player since
     assists.addStranger(candidate(8));
     m_battle.setSectionId(kSection);
+    using Push = FriendManage::FriendshipPush;
     const struct {
-        uint32_t assist;
-        bool isFriendAtStart;
+        Friend* chosen;
+        bool isChangedSince;
+        std::vector<Push> earlier;
         uint32_t points;
-    } cases[] = {{0, false, 0},
-                 {7, true, kFriendPoints},
-                 {8, false, kStrangerPoints},
-                 {8, true, kFriendPoints},  // befriended before the start
-                 {9, false, 0},
-                 {10, false, 0}};
+    } cases[] = {{nullptr, false, {}, 0},
+                 {assists.getFriend(0), false, {}, kFriendPoints},
+                 {assists.getFriend(0), false, {{.userId = 7, .isMade = false}}, 0},
+                 {assists.getFriend(0), false, {{.userId = 8, .isMade = false}}, kFriendPoints},
+                 {assists.getFriend(1), false, {}, 0},
+                 {assists.getStranger(0), false, {}, kStrangerPoints},
+                 {assists.getStranger(0), false, {{.userId = 8, .isMade = true}}, kFriendPoints},
+                 {assists.getStranger(0), true, {}, 0},
+                 {assists.getStranger(0), false, {{.userId = 8, .isMade = true}, {.userId = 8, .isMade = false}}, 0}};
     for (const auto& row : cases) {
-        m_battle.setFriendId(row.assist);
-        m_battle.takeStart(1, row.isFriendAtStart);
+        assists.setBattleFriend(row.chosen);
+        m_battle.setFriendId(row.chosen ? row.chosen->getFriendId() : 0);
+        if (row.isChangedSince) assists.friendshipChanged(8);
+        assists.lendBattleFriend(row.earlier);
         m_battle.battleEnd();
         EXPECT_EQ(m_battle.getFriendPoint(), row.points) << &row - cases;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <utility>
 
 #include "model/friend/Friend.h"
@@ -59,21 +60,24 @@ TEST_F(Friends, ACardsHeroesDoNotWearThePlayersEquipment) {
     EXPECT_EQ(hero->getEquId(kEquBelt), 0u);
 }
 
-TEST_F(Friends, AnAssistLeavesTheListsAndThePoolsAfterItsBattle) {
-    assists().addFriendId(1);
+// A candidate's hero stays in the pools while the lists hold him or he is chosen.
+TEST_F(Friends, AnAssistLeavesThePoolsOnceNeitherListedNorChosen) {
+    const auto holds = [](uint32_t friendId) {
+        return HeroPool::getHeroPool()->getHeroInfo(100 + friendId) != nullptr;
+    };
     assists().addFriend(candidate(1));
     assists().addStranger(candidate(2));
-
     assists().setBattleFriend(assists().getStranger(0));
     assists().battleEnd();
-    EXPECT_EQ(assists().getStrangerCount(), 0);
-    EXPECT_EQ(assists().getFriendIdCount(), 1);
+    EXPECT_TRUE(holds(2));
 
     assists().setBattleFriend(assists().getFriend(0));
+    assists().beginGathering();
+    EXPECT_EQ(assists().getFriendCount() + assists().getStrangerCount(), 0);
+    EXPECT_FALSE(holds(2));
+    EXPECT_TRUE(holds(1));
     assists().battleEnd();
-    EXPECT_EQ(assists().getBattleFriend(), nullptr);
-    EXPECT_EQ(assists().getFriendCount() + assists().getFriendIdCount(), 0);
-    EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), 0);
+    EXPECT_FALSE(holds(1));
     EXPECT_EQ(EquPool::getEquPool()->getEquCount(), 0);
 }
 
@@ -84,71 +88,22 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
-// A stranger whom the server lent to a battle lends again only to the next battle that names him, a friend to any, and
-// one fought is spent whoever assisted in it.
-TEST_F(Friends, ALentAssistIsSpentOnceAnotherBattleBeginsOrHisIsFought) {
-    assists().addFriendId(1);
-    assists().addFriend(candidate(1));
-    assists().addStranger(candidate(2));
-    const auto offers = [] { return std::pair(assists().getFriendCount(), assists().getStrangerCount()); };
-    const auto holds = [](uint32_t friendId) {
-        return HeroPool::getHeroPool()->getHeroInfo(100 + friendId) != nullptr;
-    };
-
-    assists().setBattleFriend(assists().getStranger(0));
-    assists().lendBattleFriend();
-    assists().lendBattleFriend();  // begun again behind a refused lineup
-    EXPECT_EQ(offers(), std::pair(1, 1));
-
-    assists().setBattleFriend(assists().getFriend(0));
-    EXPECT_TRUE(holds(2));
-    assists().lendBattleFriend();
-    EXPECT_EQ(offers(), std::pair(1, 0));
-    EXPECT_FALSE(holds(2));
-
-    // A friend lends to every start while he is one: a start that replaces his, unfought, leaves him offered.
-    assists().setBattleFriend(nullptr);
-    assists().lendBattleFriend();
-    EXPECT_EQ(offers(), std::pair(1, 0));
-    EXPECT_TRUE(holds(1));
-    assists().setBattleFriend(assists().getFriend(0));
-    assists().lendBattleFriend();
-
-    // Fought: out of the offer at once, and out of the pools once another is chosen.
-    assists().endLending();
-    EXPECT_EQ(offers(), std::pair(0, 0));
-    EXPECT_EQ(assists().getFriendIdCount(), 0);
-    ASSERT_NE(assists().getBattleFriend(), nullptr);
-    EXPECT_FALSE(assists().isStrangerChosen());
-    EXPECT_TRUE(holds(1));
-    assists().setBattleFriend(nullptr);
-    EXPECT_FALSE(holds(1));
-}
-
-TEST_F(Friends, AStrangerFoughtWithStaysOneAfterHeLeavesTheOffer) {
-    assists().addStranger(candidate(2));
-    assists().setBattleFriend(assists().getStranger(0));
-    assists().lendBattleFriend();
-    assists().endLending();
-    EXPECT_TRUE(assists().isStrangerChosen());
-
-    // Offered anew since, he is another entry, which the end of the first leaves offered.
-    const auto again = stage::makeRef<Friend>();
-    again->setFriendId(2);
-    assists().addStranger(again);
-    assists().battleEnd();
-    EXPECT_EQ(assists().getStrangerCount(), 1);
-    EXPECT_EQ(assists().getBattleFriend(), nullptr);
-}
-
-TEST_F(Friends, AFriendWhoDroppedThePlayerIsNoLongerOffered) {
-    assists().addFriendId(1);
-    assists().addFriend(candidate(1));
-    assists().setBattleFriend(assists().getFriend(0));
-    assists().withdrawFriend(1);
-    EXPECT_EQ(assists().getFriendCount() + assists().getFriendIdCount(), 0);
-    // Still chosen, and so still shown where he was chosen.
-    EXPECT_NE(HeroPool::getHeroPool()->getHeroInfo(101), nullptr);
+// The lists stand only as a gathering left them, and not when anything that may change them came meanwhile.
+TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
+    EXPECT_FALSE(assists().getInitData());
+    const std::function<void()> changes[] = {[] { assists().invalidate(); }, [] { assists().friendshipChanged(3); },
+                                             [] { assists().lendBattleFriend({}); }};
+    for (const auto& change : changes) {
+        assists().beginGathering();
+        assists().finishGathering();
+        EXPECT_TRUE(assists().getInitData());
+        change();
+        EXPECT_FALSE(assists().getInitData());
+        assists().beginGathering();
+        change();
+        assists().finishGathering();
+        EXPECT_FALSE(assists().getInitData());
+    }
 }
 
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {

@@ -70,17 +70,22 @@ TEST_F(ReplyOrder, AStartJudgesItsAssistByThePushesThatCameBeforeItsAnswer) {
     const auto stranger = stage::makeRef<Friend>();
     stranger->setFriendId(kStranger);
     FriendManage::getManage()->addStranger(stranger);
+    const auto onlineFriend = stage::makeRef<Friend>();
+    onlineFriend->setFriendId(kFriend);
+    FriendManage::getManage()->addFriend(onlineFriend);
     BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
     FriendListManage& friends = *FriendListManage::getManage();
     for (const auto& c : cases) {
         friends.clearFriend(FriendInfo::kFriendTypeFriend);
         answer(5015, row(kFriend));
         battle.setFriendId(c.assist);
+        FriendManage::getManage()->setBattleFriend(c.assist == kFriend ? onlineFriend : stranger);
         MainControl::postBattleBegin(0, 30001000, 29001001, c.assist);
         EXPECT_EQ(arriveTogether(c.before), Ids{}) << c.what;
         std::vector<std::string> frames = {"4011 0 1"};
         frames.insert(frames.end(), c.after.begin(), c.after.end());
         arriveTogether(frames);
+        battle.battleEnd();
         EXPECT_EQ(battle.getFriendPoint(), c.points) << c.what;
     }
 }

@@ -497,10 +497,38 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
                 ElementsAre(1, 2, 3, 4100));
     EXPECT_THAT(card->getSlaveHero(0)->getEquIds(), testing::Each(0u));
 
-    answer(5005, "0 1  6 9 'a" + wearingOwnIds + "0");
+    // One row a player; a new friend's push is no row until the lists are gathered again.
+    answer(5005, "0 2  6 9 'a" + wearingOwnIds + "0  6 9 'a" + wearingOwnIds + "0");
+    const int heroes = HeroPool::getHeroPool()->getHeroCount();
     answer(5007, "0 2  6 9 'a" + wearingOwnIds + "0  8 12 'b" + wearingOwnIds + "0");
-    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 2);
-    EXPECT_EQ(FriendManage::getManage()->getFriendById(8)->getLv(), 12u);
+    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 1);
+    EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), heroes);
+    EXPECT_FALSE(FriendManage::getManage()->getInitData());
+}
+
+// Whatever may change whom the server lends leaves the assist lists to be gathered again; a gathering's own replies
+// leave them as gathered.
+TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
+    loadPlayer();
+    FriendManage& lists = *FriendManage::getManage();
+    const std::pair<uint32_t, std::string> changes[] = {
+        {5011, "7"},   {5015, row(7, 0)}, {5007, "0 1  5 1 'x" + heroRecord(1) + "0"},
+        {5003, "0"},   {5003, "45"},      {5009, "0"},
+        {4011, "0 1"}, {4011, "40"},      {5004, "0 0"},
+        {5005, "1"},   {5006, "1"},
+    };
+    for (const auto& [code, body] : changes) {
+        lists.beginGathering();
+        lists.finishGathering();
+        ASSERT_TRUE(lists.getInitData());
+        answer(code, body);
+        EXPECT_FALSE(lists.getInitData()) << code << " " << body;
+    }
+    lists.beginGathering();
+    answer(5005, "0 0");
+    answer(5006, "0 0");
+    lists.finishGathering();
+    EXPECT_TRUE(lists.getInitData());
 }
 
 TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {

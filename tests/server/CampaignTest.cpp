@@ -310,7 +310,7 @@ TEST_F(Campaign, AStrangerOfferedEarnsWhatHisRowPromisedUntilANewLogin) {
 }
 
 // A battle begun and never fought, such as one behind a refused lineup, lends the stranger to the one that replaces it.
-// One lost, after which the client lets him go, leaves him to be offered again.
+// One lent, whether the battle was lost or replaced, is offered again only after a new login.
 TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     TestClient& client = enter("veteran");
     const uint32_t stranger = firstStrangerOffered(client);
@@ -323,7 +323,8 @@ TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     const uint32_t lost = firstStrangerOffered(client);
     ASSERT_EQ(begin(client, kStory, kSection, lost).result, 0u);
     ASSERT_EQ(begin(client, kStory, kSection).result, 0u);
-    EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Contains(lost));
+    EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Not(testing::Contains(lost)));
+    EXPECT_THAT(assistIds(enter("veteran").ask(5006, Body().u32(20))), testing::Contains(lost));
 }
 
 // The next start that names him lends him only if the server would lend him now.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "tests/server/ServerFixture.h"
 
 using Social = ServerFixture;
@@ -69,12 +72,29 @@ TEST_F(Social, ListsOfOtherPlayersHoldNoRepeats) {
     EXPECT_THAT(assistIds(client.ask(5005, Body().u32List({kFriend, kFriend, kStranger}))), ElementsAre(kFriend));
     EXPECT_EQ(client.ask(5014, Body().u32List({kStranger, kStranger, 5})).words().at(0), 1u);
 
-    std::set<uint32_t> offered;
-    for (int i = 0; i < 3; ++i) {
-        for (uint32_t id : assistIds(client.ask(5006, Body().u32(5)))) offered.insert(id);
-    }
-    EXPECT_THAT(offered, SizeIs(15));
-    EXPECT_GE(*offered.begin(), kApplicant);
+    const std::vector<uint32_t> offered = assistIds(client.ask(5006, Body().u32(5)));
+    EXPECT_THAT(std::set(offered.begin(), offered.end()), SizeIs(5));
+    EXPECT_GE(*std::ranges::min_element(offered), kApplicant);
+}
+
+// Asked again, the strangers are those whose offers stand, in their order, and new ones only to make up the number;
+// one who befriends the player is offered as a stranger no more.
+TEST_F(Social, StrangersAskedAgainAreThoseWhoseOffersStand) {
+    control("set ann guide 7");
+    control("set bob guide 7");
+    TestClient& bob = enter("bob");
+    TestClient& ann = enter("ann");
+    const std::vector<uint32_t> offered = assistIds(ann.ask(5006, Body().u32(3)));
+    ASSERT_THAT(offered, SizeIs(3));
+    EXPECT_EQ(assistIds(ann.ask(5006, Body().u32(3))), offered);
+    EXPECT_THAT(assistIds(ann.ask(5006, Body().u32(2))), ElementsAre(offered[0], offered[1]));
+    const std::vector<uint32_t> more = assistIds(ann.ask(5006, Body().u32(20)));
+    ASSERT_THAT(more, testing::Contains(kBob));
+    EXPECT_EQ(std::vector(more.begin(), more.begin() + 3), offered);
+
+    ASSERT_EQ(ann.ask(5008, Body().u32(kBob)).result, 0u);
+    ASSERT_EQ(bob.ask(5009, Body().u32(kAnn)).result, 0u);
+    EXPECT_THAT(assistIds(ann.ask(5006, Body().u32(20))), testing::Not(testing::Contains(kBob)));
 }
 
 TEST_F(Social, AnInvitationCountsOnceAndFollowsTheInviteesLevel) {

@@ -17,7 +17,6 @@
 #include "framework/scene/RZSceneLayer.h"
 #include "login/record/PartInfo.h"
 #include "model/Model.h"
-#include "model/friend/FriendManage.h"
 #include "model/pool/HeroPool.h"
 #include "model/settings/SoundManage.h"
 #include "model/story/ActivitySectionStatus.h"
@@ -79,8 +78,6 @@ void GameControl::resumeControl() {
     battle.battleEnd();
     SoundManage::getManage()->playBackGround(SoundRes::kMusicHall);
     if (battle.getBattleType() == BattleStatus::kBattleStory) {
-        // However its result is left, its assist has assisted: the lists offer him no more.
-        FriendManage::getManage()->endLending();
         loadBattleEnd();
         sendOfItsOwn([this] { postBattleEnd(); });
     } else if (battle.getBattleType() == BattleStatus::kBattleGuide) {

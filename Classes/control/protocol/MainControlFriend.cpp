@@ -57,23 +57,25 @@ void wear(Hero& hero, Equipment* piece) {
     }
 }
 
-// A candidate who is already listed stays as he is: a screen may be showing him.
+// One row a player: a reply that repeats him, or a stranger who is a friend meanwhile, adds none.
 void offerFriend(Friend* candidate) {
     if (!candidate) return;
-    if (FriendManage::getManage()->getFriendById(candidate->getFriendId())) {
-        FriendManage::removeFriendData(candidate);
-    } else {
-        FriendManage::getManage()->addFriend(candidate);
-    }
+    FriendManage& lists = *FriendManage::getManage();
+    if (lists.getFriendById(candidate->getFriendId())) return FriendManage::removeFriendData(candidate);
+    lists.addFriend(candidate);
 }
 
 void offerStranger(Friend* candidate) {
     if (!candidate) return;
-    if (FriendManage::getManage()->getStrangerById(candidate->getFriendId())) {
-        FriendManage::removeFriendData(candidate);
-    } else {
-        FriendManage::getManage()->addStranger(candidate);
-    }
+    FriendManage& lists = *FriendManage::getManage();
+    const uint32_t userId = candidate->getFriendId();
+    if (lists.getStrangerById(userId) || lists.getFriendById(userId)) return FriendManage::removeFriendData(candidate);
+    lists.addStranger(candidate);
+}
+
+// A refused gathering leaves the lists short of what the server lends.
+void invalidateUnless(uint32_t result) {
+    if (result != 0) FriendManage::getManage()->invalidate();
 }
 
 int sendForUser(CommandCode code, uint32_t userId) {
@@ -156,17 +158,18 @@ int MainControl::postDeleteFriend(uint32_t userId) {
 
 int MainControl::handlePostDeleteFriend(Reader* reader) {
     const uint32_t userId = NetDataPool::popUInt(kCmdDeleteFriend);
-    return handle(kCmdDeleteFriend, reader, [&] {
-        moveRow(userId, kFriendTypeFriend, kFriendTypeStranger);
-        FriendManage::getManage()->withdrawFriend(userId);
-    });
+    // Refused, it may have been carried out before a loss all the same.
+    FriendManage::getManage()->friendshipChanged(userId);
+    return handle(kCmdDeleteFriend, reader, [&] { moveRow(userId, kFriendTypeFriend, kFriendTypeStranger); });
 }
 
 int MainControl::getOnlineFriendId() {
     return Request(kCmdGetOnlineFriendId).send();
 }
 
+// Whoever asked, the friends may have changed: a gathering of the lists asks after this reply.
 int MainControl::handleGetOnlineFriendId(Reader* reader) {
+    FriendManage::getManage()->invalidate();
     return handle(kCmdGetOnlineFriendId, reader, [&] {
         FriendManage::getManage()->clearFriendId();
         std::set<uint32_t> seen;
@@ -181,11 +184,21 @@ int MainControl::getOnlineFriend(const IdList& userIds) {
 }
 
 int MainControl::handleGetOnlineFriend(Reader* reader) {
-    return handle(kCmdGetOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
+    const int result =
+        handle(kCmdGetOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
+    invalidateUnless(result);
+    return result;
 }
 
+// A new friend lends: the next gathering lists him. His record is not kept.
 int MainControl::handleRecOnlineFriend(Reader* reader) {
-    return handle(kCmdRecOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
+    return handle(kCmdRecOnlineFriend, reader, [&] {
+        forEach(reader, [&] {
+            const stage::RefPtr<Friend> candidate = processFriend(reader);
+            FriendManage::removeFriendData(candidate);
+            if (candidate) FriendManage::getManage()->friendshipChanged(candidate->getFriendId());
+        });
+    });
 }
 
 int MainControl::getOnlineStranger(uint32_t count) {
@@ -193,8 +206,10 @@ int MainControl::getOnlineStranger(uint32_t count) {
 }
 
 int MainControl::handleGetOnlineStranger(Reader* reader) {
-    return handle(kCmdGetOnlineStranger, reader,
-                  [&] { forEach(reader, [&] { offerStranger(processFriend(reader)); }); });
+    const int result =
+        handle(kCmdGetOnlineStranger, reader, [&] { forEach(reader, [&] { offerStranger(processFriend(reader)); }); });
+    invalidateUnless(result);
+    return result;
 }
 
 int MainControl::postApplyFriend(uint32_t userId) {
@@ -211,6 +226,7 @@ int MainControl::postAcceptFriend(uint32_t userId) {
 
 int MainControl::handlePostAcceptFriend(Reader* reader) {
     const uint32_t userId = NetDataPool::popUInt(kCmdAcceptFriend);
+    FriendManage::getManage()->friendshipChanged(userId);
     return handle(kCmdAcceptFriend, reader, [&] { moveRow(userId, kFriendTypeApply, kFriendTypeFriend); });
 }
 
@@ -269,8 +285,7 @@ int MainControl::handleNotifyDeleteFriend(Reader* reader) {
     const uint32_t userId = readU32(reader);
     FriendListManage::getManage()->deleteFriend(kFriendTypeFriend, userId);
     FriendInfoPool::getPool()->deleteFriendInfo(userId);
-    // The server lends him no more. His hero stays in the pools, since a chooser that is open may still show him.
-    FriendManage::getManage()->withdrawFriend(userId);
+    FriendManage::getManage()->friendshipChanged(userId);
     return announce(kCmdNotifyDeleteFriend, 0);
 }
 
@@ -280,17 +295,10 @@ int MainControl::handleNotifyNewFriendApply(Reader* reader) {
 }
 
 int MainControl::handleNotifyAcceptFriend(Reader* reader) {
-    enlist(kFriendTypeFriend, processFriendListInfo(reader));
+    FriendListInfo* row = processFriendListInfo(reader);
+    FriendManage::getManage()->friendshipChanged(row->getFriendId());
+    enlist(kFriendTypeFriend, row);
     return announce(kCmdNotifyAcceptFriend, 0);
-}
-
-bool MainControl::wasFriendWhenAnswered(uint32_t userId) {
-    bool isFriend = FriendListManage::getManage()->getFriendById(kFriendTypeFriend, userId) != nullptr;
-    // Each push names the other player first.
-    for (const auto& [code, who] : getEarlierPushes({kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend})) {
-        if (who == userId) isFriend = code == kCmdNotifyAcceptFriend;
-    }
-    return isFriend;
 }
 
 int MainControl::handleNotifyFriendOnline(Reader* reader) {

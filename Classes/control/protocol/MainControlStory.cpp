@@ -119,6 +119,16 @@ void readBooksAndCoins(Reader* reader, uint32_t lineupId) {
     player()->setCoinSum(readU32(reader));
 }
 
+// The friendships made or ended by the pushes that the server sent before the reply being handled, which are handled
+// after it. Each push names the other player first.
+std::vector<FriendManage::FriendshipPush> earlierFriendships() {
+    std::vector<FriendManage::FriendshipPush> pushes;
+    for (const auto& [code, who] : MainControl::getEarlierPushes({kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend})) {
+        pushes.push_back({.userId = who, .isMade = code == kCmdNotifyAcceptFriend});
+    }
+    return pushes;
+}
+
 }  // namespace
 
 int MainControl::postLineup(uint32_t lineupId, const IdList& team, const IdList& bench) {
@@ -143,10 +153,11 @@ int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t 
 }
 
 int MainControl::handlePostBattleBegin(Reader* reader) {
+    // Refused, it may have been carried out before a loss all the same; the lists are gathered again either way.
+    FriendManage::getManage()->invalidate();
     return handle(kCmdBattleBegin, reader, [&] {
-        BattleStatus& battle = *status()->getBattleStatus();
-        battle.takeStart(readU32(reader), wasFriendWhenAnswered(battle.getFriendId()));
-        FriendManage::getManage()->lendBattleFriend();
+        status()->getBattleStatus()->setBattleId(readU32(reader));
+        FriendManage::getManage()->lendBattleFriend(earlierFriendships());
     });
 }
 

@@ -2,24 +2,10 @@
 
 #include "config/ResPool.h"
 #include "config/story/SectionRes.h"
-#include "config/story/StoryResCfg.h"
 #include "model/Model.h"
 #include "model/battle/DropItem.h"
 #include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
-
-namespace {
-
-// As the server lends and pays: only a friend or a stranger whom it offered, each as what he was when lent. The
-// strangers held are those that it offered.
-uint32_t assistPoints(uint32_t friendId, bool isFriend) {
-    const StoryResCfg* rules = ResPool::getStoryResCfg();
-    if (friendId == 0 || !rules) return 0;
-    if (isFriend) return rules->getFriendPoint();
-    return FriendManage::getManage()->getStrangerById(friendId) ? rules->getStrangerPoint() : 0;
-}
-
-}  // namespace
 
 void BattleStatus::clear() {
     m_battleId = m_storyId = m_sectionId = m_friendId = 0;
@@ -56,15 +42,11 @@ int BattleStatus::battleStart() {
     return kStartOk;
 }
 
-void BattleStatus::takeStart(uint32_t battleId, bool isAssistFriend) {
-    m_battleId = battleId;
-    m_friendPoint = assistPoints(m_friendId, isAssistFriend);
-}
-
 int BattleStatus::battleEnd() {
     const SectionRes* section = ResPool::getSectionResPool()->getRes(m_sectionId);
     m_coin = section ? section->getCoin() : 0;
     m_exp = section ? section->getExp() : 0;
+    m_friendPoint = m_friendId == 0 ? 0 : FriendManage::getManage()->getLentPoints();
     return 0;
 }
 

@@ -21,14 +21,11 @@ public:
     int battleInit();
     // Returns a StartResult; on success records the before-values and empties the drops.
     int battleStart();
-    // Fills in the section's rewards; the assist's are known from the start's answer.
+    // Fills in the section's rewards, and the assist's as the server lent him.
     int battleEnd();
     int battleDestroy();
 
     void setBattleId(uint32_t value) { m_battleId = value; }
-    // The start's answer: the battle's id, and what the assist earns, as the server lent him. Whether the server held
-    // him as a friend is told, since the pushes that it sent before the answer are handled after it.
-    void takeStart(uint32_t battleId, bool isAssistFriend);
     uint32_t getBattleId() const { return m_battleId; }
     void setStoryId(uint32_t value) { m_storyId = value; }
     uint32_t getStoryId() const { return m_storyId; }

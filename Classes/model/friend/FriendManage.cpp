@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "config/ResPool.h"
+#include "config/story/StoryResCfg.h"
 #include "model/Model.h"
 #include "model/friend/Friend.h"
+#include "model/friend/FriendListManage.h"
 #include "model/item/Hero.h"
 #include "model/player/GMPlayer.h"
 #include "model/pool/EquPool.h"
@@ -26,7 +29,10 @@ void FriendManage::init() {
 }
 
 void FriendManage::destroy() {
-    if (sm_friendManage) removeFriendData(sm_friendManage->getBattleFriend());
+    if (sm_friendManage) {
+        sm_friendManage->clearLists();
+        removeFriendData(sm_friendManage->getBattleFriend());
+    }
     sm_friendManage.reset();
 }
 
@@ -46,58 +52,71 @@ void FriendManage::removeFriendData(const Friend* entry) {
     if (HeroPool* heroes = HeroPool::getHeroPool()) heroes->deleteHero(hero->getItemId());
 }
 
+void FriendManage::beginGathering() {
+    clearLists();
+    m_gathered = false;
+    m_gatheringFrom = m_changes;
+}
+
+void FriendManage::finishGathering() {
+    m_gathered = m_changes == m_gatheringFrom;
+}
+
+void FriendManage::invalidate() {
+    ++m_changes;
+    m_gathered = false;
+}
+
+void FriendManage::friendshipChanged(uint32_t userId) {
+    invalidate();
+    if (m_battleFriend && m_battleFriend->getFriendId() == userId) m_isChosenChanged = true;
+}
+
 void FriendManage::setBattleFriend(Friend* entry) {
     const stage::RefPtr<Friend> before = std::exchange(m_battleFriend, entry);
     m_isStrangerChosen = entry && !isFriend(entry);
-    if (before && before != entry && !isOffered(before)) removeFriendData(before);
+    m_isChosenChanged = false;
+    m_lentPoints = 0;
+    if (before && before != entry && !isListed(before)) removeFriendData(before);
 }
 
-void FriendManage::battleEnd() {
-    if (!m_battleFriend) return;
-    removeFriendData(m_battleFriend);
-    withdraw(m_battleFriend);
-    if (m_lent == m_battleFriend) m_lent.reset();
-    m_battleFriend.reset();
-    m_isStrangerChosen = false;
-}
-
-void FriendManage::withdrawFriend(uint32_t friendId) {
-    removeFriendById(friendId);
-    removeFriendId(friendId);
-}
-
-void FriendManage::lendBattleFriend() {
-    const stage::RefPtr<Friend> replaced = std::exchange(m_lent, m_battleFriend);
-    // A friend lends to every start while he is one; only a stranger is spent by a start that another replaces.
-    if (replaced && replaced != m_battleFriend && !isOfferedFriend(replaced)) spend(replaced);
-}
-
-void FriendManage::endLending() {
-    if (const stage::RefPtr<Friend> fought = std::exchange(m_lent, nullptr)) spend(fought);
-}
-
-void FriendManage::spend(const Friend* entry) {
-    const bool wasOffered = isOffered(entry);
-    withdraw(entry);
-    if (wasOffered && entry != m_battleFriend) removeFriendData(entry);
-}
-
-void FriendManage::withdraw(const Friend* entry) {
-    if (isOfferedFriend(entry)) {
-        withdrawFriend(entry->getFriendId());
-    } else if (isOfferedStranger(entry)) {
-        removeStranger(entry);
+void FriendManage::lendBattleFriend(const std::vector<FriendshipPush>& earlierPushes) {
+    // Whatever the answer, the server's offers may have changed.
+    invalidate();
+    const StoryResCfg* rules = ResPool::getStoryResCfg();
+    m_lentPoints = 0;
+    if (!m_battleFriend || !rules) return;
+    const uint32_t userId = m_battleFriend->getFriendId();
+    bool isFriend = FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, userId) != nullptr;
+    bool isChanged = m_isChosenChanged;
+    for (const FriendshipPush& push : earlierPushes) {
+        if (push.userId != userId) continue;
+        isFriend = push.isMade;
+        isChanged = true;
+    }
+    if (isFriend) {
+        m_lentPoints = rules->getFriendPoint();
+    } else if (m_isStrangerChosen && !isChanged) {
+        m_lentPoints = rules->getStrangerPoint();
     }
 }
 
-bool FriendManage::isOfferedFriend(const Friend* entry) const {
-    return getFriendById(entry->getFriendId()) == entry;
+void FriendManage::battleEnd() {
+    setBattleFriend(nullptr);
 }
 
-bool FriendManage::isOfferedStranger(const Friend* entry) const {
-    return getStrangerById(entry->getFriendId()) == entry;
+bool FriendManage::isListed(const Friend* entry) const {
+    return getFriendById(entry->getFriendId()) == entry || getStrangerById(entry->getFriendId()) == entry;
 }
 
-bool FriendManage::isOffered(const Friend* entry) const {
-    return isOfferedFriend(entry) || isOfferedStranger(entry);
+// The chosen one stays in the pools while he is chosen, for the result that shows him.
+void FriendManage::clearLists() {
+    while (getFriendCount() > 0) {
+        if (getFriend(0) != m_battleFriend) removeFriendData(getFriend(0));
+        removeFriend(0u);
+    }
+    while (getStrangerCount() > 0) {
+        if (getStranger(0) != m_battleFriend) removeFriendData(getStranger(0));
+        removeStranger(0u);
+    }
 }

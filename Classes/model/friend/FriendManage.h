@@ -1,57 +1,70 @@
-// The assist candidates of the campaign and the one chosen for the current battle.
+// The assist candidates of the campaign, as the server last offered them, and the assist of the current battle.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "model/friend/OnlineFriend.h"
 #include "model/friend/OnlineStranger.h"
 #include "stage/base/RefPtr.h"
 
-// The lists offer those whom the server would lend now, as far as the client can tell: the friends, less those who
-// have assisted since the lists were loaded, and the strangers that it offered, less those whom it has lent since.
+// The lists are kept only as the server gave them: whatever may change whom it lends (a friendship made or ended, a
+// battle begun, a request refused or lost) leaves them ungathered, and the chooser asks for them again before it
+// opens. They are never patched.
 class FriendManage : public OnlineFriend, public OnlineStranger {
 public:
+    // A friendship push that waits behind the reply being handled: the other player, and whether it made or ended it.
+    struct FriendshipPush {
+        uint32_t userId = 0;
+        bool isMade = false;
+    };
+
     static void init();
     static void destroy();
     static FriendManage* getManage();
 
-    // One chosen before whom the lists offer no more leaves the pools with the choice.
+    // The lists are as the server last gave them, with nothing since that may have changed them.
+    bool getInitData() const { return m_gathered; }
+    // Empties the lists for a gathering, whose replies fill them.
+    void beginGathering();
+    // The gathering's last reply has come: the lists stand as gathered unless something changed them meanwhile.
+    void finishGathering();
+    // Something may have changed whom the server lends.
+    void invalidate();
+    // A friendship with him was made or ended: a stranger's offer does not outlive it.
+    void friendshipChanged(uint32_t userId);
+
+    // The assist chosen for the next battle, from the friends or the strangers as gathered, or none.
     void setBattleFriend(Friend* entry);
     Friend* getBattleFriend() const { return m_battleFriend.get(); }
-    // The chosen candidate came from the strangers, whether or not they still offer him.
+    // The chosen candidate came from the strangers.
     bool isStrangerChosen() const { return m_isStrangerChosen; }
-    void setInitData(bool value) { m_initData = value; }
-    bool getInitData() const { return m_initData; }
+    // The server's answer to the start that names him: it lends him as a friend while he is one, as a stranger only
+    // while its offer of him stands, and otherwise not at all. The pushes that it sent before the answer are handled
+    // after it, and are told.
+    void lendBattleFriend(const std::vector<FriendshipPush>& earlierPushes);
+    // The friend points that the server pays for the battle that it began last, as it lent the assist.
+    uint32_t getLentPoints() const { return m_lentPoints; }
 
     // Takes the candidate's hero and its equipment out of the pools.
     static void removeFriendData(const Friend* entry);
-    // Forgets the chosen candidate, who therefore assists only once.
+    // Forgets the chosen candidate, who leaves the pools unless the lists still hold him.
     void battleEnd();
-    // A friend who no longer lends: the player dropped him, or he the player.
-    void withdrawFriend(uint32_t friendId);
-
-    // The server has begun a battle with the chosen candidate, which replaces the one that it began before. A stranger
-    // lent to that one is spent unless he is lent again, since the server lends him to no later battle; a friend is
-    // not.
-    void lendBattleFriend();
-    // The battle that the server last began has been fought: whom it was lent has assisted, friend or stranger.
-    void endLending();
 
 private:
-    // Only the entry itself: the same player offered again since is another entry, and stays.
-    void withdraw(const Friend* entry);
-    // The lists offer him no more, and he leaves the pools unless he is still chosen, for the result that shows him.
-    void spend(const Friend* entry);
-    // The entry itself, not another of the same player offered since.
-    bool isOfferedFriend(const Friend* entry) const;
-    bool isOfferedStranger(const Friend* entry) const;
-    bool isOffered(const Friend* entry) const;
+    bool isListed(const Friend* entry) const;
+    void clearLists();
 
     static std::unique_ptr<FriendManage> sm_friendManage;
 
     stage::RefPtr<Friend> m_battleFriend;
     bool m_isStrangerChosen = false;
-    // Whom the server lent to the battle that it began last; unless that one is fought, he lends to the next one too.
-    stage::RefPtr<Friend> m_lent;
-    bool m_initData = false;  // the candidates have been fetched
+    // A friendship of the chosen one was made or ended since the lists were gathered.
+    bool m_isChosenChanged = false;
+    uint32_t m_lentPoints = 0;
+    bool m_gathered = false;
+    // Counts what may have changed the lists, so that a gathering overtaken by a change does not stand.
+    uint64_t m_changes = 0;
+    uint64_t m_gatheringFrom = 0;
 };

@@ -45,11 +45,6 @@ void setAssist(Friend* assist) {
     lineup().setFriendHeroId(assist && assist->getHero() ? assist->getHero()->getItemId() : 0);
 }
 
-uint32_t countMissingStrangers() {
-    const uint32_t wanted = OnlineStranger::getDefStrangerCount();
-    return wanted - std::min<uint32_t>(wanted, FriendManage::getManage()->getStrangerCount());
-}
-
 uint32_t getTriesLeft(StoryType type, uint32_t sectionId) {
     if (type == kStoryExpert) {
         const ExpertSectionStatus* section = progress().getExpertSectionStatus(sectionId);

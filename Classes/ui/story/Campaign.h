@@ -31,8 +31,6 @@ std::string getSectionTitle(uint32_t storyId, uint32_t sectionId, const char* ga
 bool checkReadyFor(uint32_t sectionId, uint32_t runs = 1);
 // Keeps the three places that know the assist in step; null for none.
 void setAssist(Friend* assist);
-// How many strangers are lacking for a full choice of assists.
-uint32_t countMissingStrangers();
 // Today's tries left at an expert or activity section; 0 for a normal one, or one that the state does not list.
 uint32_t getTriesLeft(StoryType type, uint32_t sectionId);
 

@@ -19,6 +19,7 @@
 #include "ui/common/layout/Builders.h"
 #include "ui/friend/FriendParts.h"
 #include "ui/story/Campaign.h"
+#include "ui/story/assist/AssistGathering.h"
 #include "ui/story/list/ScriptList.h"
 #include "ui/story/list/StoryButtonBar.h"
 
@@ -152,27 +153,17 @@ void SectionLayer::startGuidedBattle() {
 }
 
 void SectionLayer::gatherAssists() {
-    const FriendManage& candidates = *FriendManage::getManage();
-    if (!candidates.getInitData()) {
-        std::vector<uint32_t> friendIds;
-        for (int i = 0; i < candidates.getFriendIdCount(); ++i) friendIds.push_back(candidates.getFriendId(i));
-        game().getOnlineFriendInfo(friendIds);
-    } else if (campaign::countMissingStrangers() == 0) {
-        return game().switchAssistFriends();
-    }
-    game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
-}
-
-void SectionLayer::onAssistsGathered(int result) {
-    FriendManage& candidates = *FriendManage::getManage();
-    if (result != 0 && candidates.getFriendCount() + candidates.getStrangerCount() == 0) {
-        return game().switchFormationLayer();
-    }
-    candidates.setInitData(true);
-    game().switchAssistFriends();
+    m_assists.gather([](int result) {
+        const FriendManage& candidates = *FriendManage::getManage();
+        if (result != 0 && candidates.getFriendCount() + candidates.getStrangerCount() == 0) {
+            return game().switchFormationLayer();
+        }
+        game().switchAssistFriends();
+    });
 }
 
 int SectionLayer::updateNotify(int code, int result, const void* data) {
+    if (m_assists.handleNotify(code, result, data)) return 1;
     if (code == kNotifyResynced) {
         // The runs, stars and open states as fetched: after the day's turn a used-up section may be played again.
         createStoryList();
@@ -190,11 +181,9 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
             if (game().getCurStep() == GuideManage::kGuideStory) game().finishCurStep();
             game().switchToBattleScene();
             return 1;
-        case kCmdGetOnlineStranger: {
-            // The result screen also asks for strangers, and that reply may reach this screen.
-            if (game().answeringFrom(this)) onAssistsGathered(result);
+        case kCmdGetOnlineStranger:
+            // The result screen gathers assists too, and its replies may reach this screen.
             return 1;
-        }
         case kCmdSweepEnd:
             if (result == 0) createStoryList();
             return 1;

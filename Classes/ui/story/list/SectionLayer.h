@@ -8,6 +8,7 @@
 #include "framework/notify/WidgetNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/story/assist/AssistGathering.h"
 
 class ScriptList;
 class SectionRes;
@@ -38,8 +39,8 @@ private:
 
     void enterSection(uint32_t sectionId);
     void sweepSection(uint32_t sectionId) const;
+    // Opens the assist chooser on the lists as the server gives them now.
     void gatherAssists();
-    static void onAssistsGathered(int result);
     static void startGuidedBattle();
 
     uint32_t m_storyId;
@@ -47,4 +48,5 @@ private:
     ScriptList* m_list = nullptr;
     std::vector<uint32_t> m_bossHeroIds;
     BagFlow m_bags{this};
+    AssistGathering m_assists{this};
 };

@@ -4,6 +4,7 @@
 #include "control/game/Shortcuts.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
+#include "model/friend/FriendListManage.h"
 #include "model/friend/FriendManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/settings/SoundManage.h"
@@ -99,18 +100,14 @@ void BattleEnd::onTouchEnded() {
 void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
     FriendManage& online = *FriendManage::getManage();
-    const uint32_t assistId = battle().getFriendId();
-    const bool offersFriendship = assistId != 0 && online.isStrangerChosen();
+    const Friend* assist = online.getBattleFriend();
+    // Chosen as a stranger and no friend still, asked now, since the friendship may have come during the battle.
+    const bool offersFriendship =
+        battle().getFriendId() != 0 && assist && online.isStrangerChosen() &&
+        !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, assist->getFriendId());
     // Its card is made from the assist, whom the battle's end lets go.
     if (offersFriendship) game().switchFriendRequest();
-    if (assistId != 0) {
-        online.battleEnd();
-        campaign::setAssist(nullptr);
-        // Asked while this screen is still the sender: the section list gathers assists on replies to its own asking.
-        if (const uint32_t missing = campaign::countMissingStrangers()) {
-            game().getOnlineStrangerInfo(m_isWin ? OnlineStranger::getDefStrangerCount() : missing);
-        }
-    }
+    campaign::setAssist(nullptr);
     if (!offersFriendship) game().switchSectionLayer(battle().getStoryId());
 }
 
@@ -127,9 +124,14 @@ void BattleEnd::nextTouchEvent() {
 void BattleEnd::fightAt(uint32_t sectionId) {
     if (!campaign::checkReadyFor(sectionId)) return;
     battle().setSectionId(sectionId);
-    battleContinue();
-    battle().battleStart();
-    game().postBattleBegin();
+    const auto start = [](int) {
+        battleContinue();
+        battle().battleStart();
+        game().postBattleBegin();
+    };
+    if (!game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) return start(0);
+    // The assist is chosen from the lists as the server gives them now.
+    m_assists.gather(start);
 }
 
 void BattleEnd::battleContinue() {
@@ -137,7 +139,6 @@ void BattleEnd::battleContinue() {
     online.battleEnd();
     Friend* assist = nullptr;
     if (game().getIsUnlock(UnlockFunctionRes::kFunctionAssist)) {
-        if (const uint32_t missing = campaign::countMissingStrangers()) game().getOnlineStrangerInfo(missing);
         assist = online.getFriendCount() > 0 ? online.getFriend(0) : online.getStranger(0);
     }
     campaign::setAssist(assist);
@@ -150,9 +151,15 @@ void BattleEnd::battleContinue() {
 }
 
 int BattleEnd::updateNotify(int code, int result, const void* data) {
+    if (m_assists.handleNotify(code, result, data)) return 1;
     switch (code) {
         case kCmdBattleBegin:
-            if (result == 0) game().switchToBattleScene();
+            if (result == 0) {
+                game().switchToBattleScene();
+            } else {
+                // A start refused lent no one: the result left asks nothing of the one chosen for it.
+                campaign::setAssist(nullptr);
+            }
             return 1;
         case kCmdBattleEnd:
             if (result == 0) initData();

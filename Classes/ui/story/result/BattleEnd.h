@@ -9,6 +9,7 @@
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
 #include "ui/common/item/BagFlow.h"
+#include "ui/story/assist/AssistGathering.h"
 
 namespace stage {
 class ListView;
@@ -52,8 +53,8 @@ private:
     void leave();
     void againTouchEvent();
     void nextTouchEvent();
-    static void fightAt(uint32_t sectionId);
-    // Chooses the assist of a battle that starts without its usual screens.
+    void fightAt(uint32_t sectionId);
+    // Chooses the assist of a battle that starts without its usual screens, from the lists as gathered.
     static void battleContinue();
 
     // BattleEndPanels.cpp
@@ -92,4 +93,5 @@ private:
     // No reveal is running.
     bool m_canTouch = true;
     BagFlow m_bags{this};
+    AssistGathering m_assists{this};
 };

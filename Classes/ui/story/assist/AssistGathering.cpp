@@ -1,0 +1,51 @@
+#include "ui/story/assist/AssistGathering.h"
+
+#include <utility>
+
+#include "control/GameControl.h"
+#include "model/ModelNotifyId.h"
+#include "model/friend/FriendManage.h"
+
+namespace {
+
+GameControl& game() {
+    return *GameControl::getControl();
+}
+
+}  // namespace
+
+void AssistGathering::gather(Done done) {
+    const FriendManage& lists = *FriendManage::getManage();
+    if (lists.getInitData() && lists.getStrangerCount() >= static_cast<int>(OnlineStranger::getDefStrangerCount())) {
+        return done(0);
+    }
+    m_done = std::move(done);
+    const GameControl::SendingAs sender(m_owner);
+    game().getOnlineFriendId();
+}
+
+void AssistGathering::askForAssists() {
+    FriendManage& lists = *FriendManage::getManage();
+    // Refused, the ids loaded before stand in.
+    std::vector<uint32_t> friendIds;
+    for (int i = 0; i < lists.getFriendIdCount(); ++i) friendIds.push_back(lists.getFriendId(i));
+    lists.beginGathering();
+    const GameControl::SendingAs sender(m_owner);
+    game().getOnlineFriendInfo(friendIds);
+    game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
+}
+
+bool AssistGathering::handleNotify(int code, int result, const void*) {
+    // A gathering cut off by a lost link is not taken up again: the next use asks anew.
+    if (code == kNotifyResynced) m_done = nullptr;
+    if (!m_done || !game().answeringFrom(m_owner)) return false;
+    switch (code) {
+        case kCmdGetOnlineFriendId: askForAssists(); return true;
+        case kCmdGetOnlineFriend: return true;
+        case kCmdGetOnlineStranger:
+            FriendManage::getManage()->finishGathering();
+            std::exchange(m_done, nullptr)(result);
+            return true;
+        default: return false;
+    }
+}

@@ -10,6 +10,7 @@
 #include "model/progress/GuideManage.h"
 #include "ui/altar/AltarParts.h"
 #include "ui/altar/TimeNode.h"
+#include "ui/common/LayerStack.h"
 #include "ui/common/Resync.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
@@ -174,6 +175,12 @@ void AltarSummonLayer::settleLessonSummon() {
     game().switchToHallLayer();
 }
 
+// Asked again after a lost link, the timers have come: the box that said they failed would stand over the altar.
+void AltarSummonLayer::closeFailureBox() {
+    const auto boxes = kit::findOnStack<MsgNotify>([](const MsgNotify& box) { return box.getId() == kCmdRemainTime; });
+    for (MsgNotify* box : boxes) game().closePopup(box);
+}
+
 int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
@@ -187,6 +194,7 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
                 return 1;
             }
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
+            if (!m_carousel) closeFailureBox();
             m_carousel ? refreshStatus() : createLayer();
             if (std::exchange(m_settlesLessonSummon, false)) settleLessonSummon();
             return 1;

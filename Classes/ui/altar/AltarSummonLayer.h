@@ -50,6 +50,7 @@ private:
     void SummonTenTouchEvent();
     void setGuide();
     void settleLessonSummon();
+    static void closeFailureBox();
 
     // AltarSummonLayerCarousel.cpp
     void setUpCarousel();

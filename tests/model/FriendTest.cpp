@@ -95,13 +95,13 @@ TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
                                              [] { assists().lendBattleFriend({}); }};
     for (const auto& change : changes) {
         assists().beginGathering();
-        assists().finishGathering();
+        assists().setInitData(true);
         EXPECT_TRUE(assists().getInitData());
         change();
         EXPECT_FALSE(assists().getInitData());
         assists().beginGathering();
         change();
-        assists().finishGathering();
+        assists().setInitData(true);
         EXPECT_FALSE(assists().getInitData());
     }
 }

@@ -519,7 +519,7 @@ TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
     };
     for (const auto& [code, body] : changes) {
         lists.beginGathering();
-        lists.finishGathering();
+        lists.setInitData(true);
         ASSERT_TRUE(lists.getInitData());
         answer(code, body);
         EXPECT_FALSE(lists.getInitData()) << code << " " << body;
@@ -527,7 +527,7 @@ TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
     lists.beginGathering();
     answer(5005, "0 0");
     answer(5006, "0 0");
-    lists.finishGathering();
+    lists.setInitData(true);
     EXPECT_TRUE(lists.getInitData());
 }
 

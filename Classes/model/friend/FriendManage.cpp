@@ -58,8 +58,8 @@ void FriendManage::beginGathering() {
     m_gatheringFrom = m_changes;
 }
 
-void FriendManage::finishGathering() {
-    m_gathered = m_changes == m_gatheringFrom;
+void FriendManage::setInitData(bool value) {
+    m_gathered = value && m_changes == m_gatheringFrom;
 }
 
 void FriendManage::invalidate() {

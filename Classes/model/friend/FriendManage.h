@@ -28,8 +28,9 @@ public:
     bool getInitData() const { return m_gathered; }
     // Empties the lists for a gathering, whose replies fill them.
     void beginGathering();
-    // The gathering's last reply has come: the lists stand as gathered unless something changed them meanwhile.
-    void finishGathering();
+    // True when the gathering's last reply has come: the lists stand as gathered unless something changed them
+    // meanwhile.
+    void setInitData(bool value);
     // Something may have changed whom the server lends.
     void invalidate();
     // A friendship with him was made or ended: a stranger's offer does not outlive it.

@@ -43,7 +43,7 @@ bool AssistGathering::handleNotify(int code, int result, const void*) {
         case kCmdGetOnlineFriendId: askForAssists(); return true;
         case kCmdGetOnlineFriend: return true;
         case kCmdGetOnlineStranger:
-            FriendManage::getManage()->finishGathering();
+            FriendManage::getManage()->setInitData(true);
             std::exchange(m_done, nullptr)(result);
             return true;
         default: return false;

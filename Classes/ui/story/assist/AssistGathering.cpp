@@ -24,12 +24,13 @@ void AssistGathering::gather(Done done) {
     game().getOnlineFriendId();
 }
 
-void AssistGathering::askForAssists() {
+void AssistGathering::askForAssists(int idsResult) {
     FriendManage& lists = *FriendManage::getManage();
-    // Refused, the ids loaded before stand in.
+    // Refused, the ids loaded before stand in for this opening, and the lists gathered on them do not stand.
     std::vector<uint32_t> friendIds;
     for (int i = 0; i < lists.getFriendIdCount(); ++i) friendIds.push_back(lists.getFriendId(i));
     lists.beginGathering();
+    if (idsResult != 0) lists.invalidate();
     const GameControl::SendingAs sender(m_owner);
     game().getOnlineFriendInfo(friendIds);
     game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
@@ -40,7 +41,7 @@ bool AssistGathering::handleNotify(int code, int result, const void*) {
     if (code == kNotifyResynced) m_done = nullptr;
     if (!m_done || !game().answeringFrom(m_owner)) return false;
     switch (code) {
-        case kCmdGetOnlineFriendId: askForAssists(); return true;
+        case kCmdGetOnlineFriendId: askForAssists(result); return true;
         case kCmdGetOnlineFriend: return true;
         case kCmdGetOnlineStranger:
             FriendManage::getManage()->setInitData(true);

@@ -20,7 +20,7 @@ public:
     bool handleNotify(int code, int result, const void* data);
 
 private:
-    void askForAssists();
+    void askForAssists(int idsResult);
 
     RZDrawLayer* m_owner;
     Done m_done;

@@ -130,16 +130,16 @@ Node* Target::choose() const {
     std::vector<Node*> nodes = matches();
     if (nodes.empty() || m_nth > nodes.size()) return nullptr;
     if (m_near) {
-        const auto anchor = m_near->locate();
-        if (!anchor) return nullptr;
+        const Node* anchorNode = m_near->m_point ? nullptr : m_near->choose();
+        if (!m_near->m_point && !anchorNode) return nullptr;
+        const Vec2 anchor = anchorNode ? centreOf(*anchorNode) : *m_near->m_point;
         // Things that belong together usually share a row, so height counts for much more.
         const auto distance = [&](const Node* node) {
-            const Vec2 offset = centreOf(*node) - *anchor;
+            const Vec2 offset = centreOf(*node) - anchor;
             return std::hypot(offset.x, 5 * offset.y);
         };
         if (!isNumber(name()) || !m_word.quoted) return std::ranges::min(nodes, {}, distance);
         // A figure beside something is the label beside it, lest the same figure elsewhere pass for another one there.
-        const Node* anchorNode = m_near->m_point ? nullptr : m_near->choose();
         const std::vector<Node*> scopes = m_within ? m_within->matches() : std::vector<Node*>();
         std::vector<Node*> labels = nodesOfRunningScene();
         std::erase_if(labels, [&](const Node* node) {

@@ -55,15 +55,15 @@ void FriendManage::removeFriendData(const Friend* entry) {
 void FriendManage::beginGathering() {
     clearLists();
     m_gathered = false;
-    m_gatheringFrom = m_changes;
+    m_isOvertaken = false;
 }
 
 void FriendManage::setInitData(bool value) {
-    m_gathered = value && m_changes == m_gatheringFrom;
+    m_gathered = value && !m_isOvertaken;
 }
 
 void FriendManage::invalidate() {
-    ++m_changes;
+    m_isOvertaken = true;
     m_gathered = false;
 }
 

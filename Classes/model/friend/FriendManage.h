@@ -65,7 +65,6 @@ private:
     bool m_isChosenChanged = false;
     uint32_t m_lentPoints = 0;
     bool m_gathered = false;
-    // Counts what may have changed the lists, so that a gathering overtaken by a change does not stand.
-    uint64_t m_changes = 0;
-    uint64_t m_gatheringFrom = 0;
+    // Something may have changed the lists since the gathering began, so that it does not stand.
+    bool m_isOvertaken = false;
 };

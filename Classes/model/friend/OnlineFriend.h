@@ -19,6 +19,7 @@ public:
     void removeFriendById(uint32_t friendId);
 
     int getFriendIdCount() const { return static_cast<int>(m_friendIds.size()); }
+    const std::vector<uint32_t>& getFriendIds() const { return m_friendIds; }
     uint32_t getFriendId(uint32_t index) const;
     void addFriendId(uint32_t friendId) { m_friendIds.push_back(friendId); }
     void removeFriendId(uint32_t friendId);

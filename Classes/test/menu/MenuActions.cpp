@@ -136,10 +136,7 @@ void dressHero() {
 }
 
 void fetchOnlineFriends() {
-    const FriendManage& online = *FriendManage::getManage();
-    IdList ids;
-    for (int i = 0; i < online.getFriendIdCount(); ++i) ids.push_back(online.getFriendId(i));
-    game().getOnlineFriendInfo(ids);
+    game().getOnlineFriendInfo(FriendManage::getManage()->getFriendIds());
 }
 
 void beginBattle() {

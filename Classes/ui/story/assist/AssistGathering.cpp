@@ -26,13 +26,11 @@ void AssistGathering::gather(Done done) {
 
 void AssistGathering::askForAssists(int idsResult) {
     FriendManage& lists = *FriendManage::getManage();
-    // Refused, the ids loaded before stand in for this opening, and the lists gathered on them do not stand.
-    std::vector<uint32_t> friendIds;
-    for (int i = 0; i < lists.getFriendIdCount(); ++i) friendIds.push_back(lists.getFriendId(i));
     lists.beginGathering();
+    // Refused, the ids loaded before stand in for this opening, and the lists gathered on them do not stand.
     if (idsResult != 0) lists.invalidate();
     const GameControl::SendingAs sender(m_owner);
-    game().getOnlineFriendInfo(friendIds);
+    game().getOnlineFriendInfo(lists.getFriendIds());
     game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());
 }
 

@@ -69,6 +69,12 @@ void removeStatus(Node* pedestal) {
     while (Node* line = pedestal->getChildByName(kStatusName)) pedestal->removeChild(line);
 }
 
+// Asked again after a lost link, the timers have come: the box that said they failed would stand over the altar.
+void closeFailureBox() {
+    const auto boxes = kit::findOnStack<MsgNotify>([](const MsgNotify& box) { return box.getId() == kCmdRemainTime; });
+    for (MsgNotify* box : boxes) game().closePopup(box);
+}
+
 }  // namespace
 
 bool AltarSummonLayer::init() {
@@ -175,12 +181,6 @@ void AltarSummonLayer::settleLessonSummon() {
     game().switchToHallLayer();
 }
 
-// Asked again after a lost link, the timers have come: the box that said they failed would stand over the altar.
-void AltarSummonLayer::closeFailureBox() {
-    const auto boxes = kit::findOnStack<MsgNotify>([](const MsgNotify& box) { return box.getId() == kCmdRemainTime; });
-    for (MsgNotify* box : boxes) game().closePopup(box);
-}
-
 int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
@@ -194,8 +194,12 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
                 return 1;
             }
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
-            if (!m_carousel) closeFailureBox();
-            m_carousel ? refreshStatus() : createLayer();
+            if (m_carousel) {
+                refreshStatus();
+            } else {
+                closeFailureBox();
+                createLayer();
+            }
             if (std::exchange(m_settlesLessonSummon, false)) settleLessonSummon();
             return 1;
         case kCmdAltarSummon:

@@ -50,7 +50,6 @@ private:
     void SummonTenTouchEvent();
     void setGuide();
     void settleLessonSummon();
-    static void closeFailureBox();
 
     // AltarSummonLayerCarousel.cpp
     void setUpCarousel();

@@ -196,4 +196,12 @@ void RZConnection::cleanBuff() {
     m_unansweredCount = 0;
 }
 
+std::optional<uint32_t> RZConnection::codeOf(const RZDataBuff& frame) {
+    constexpr int kStart = kLengthFieldSize;
+    if (frame.getSize() < kStart + 4) return std::nullopt;
+    const uint8_t* bytes = frame.getBuff();
+    return uint32_t(bytes[kStart]) << 24 | uint32_t(bytes[kStart + 1]) << 16 | uint32_t(bytes[kStart + 2]) << 8 |
+           bytes[kStart + 3];
+}
+
 }  // namespace rzio

@@ -20,6 +20,9 @@ public:
     static constexpr int kLengthFieldSize = 4;
     static constexpr int kMaxFrameSize = 16 * 1024 * 1024;
 
+    // The command code of a whole frame: the big-endian word after its length field.
+    static std::optional<uint32_t> codeOf(const RZDataBuff& frame);
+
     RZConnection() = default;
     RZConnection(const RZConnection&) = delete;
     RZConnection& operator=(const RZConnection&) = delete;

@@ -9,7 +9,6 @@
 
 #include "io/RZConnectManager.h"
 #include "io/RZConnection.h"
-#include "io/RZDataReader.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Files.h"
@@ -71,10 +70,7 @@ bool compare(int64_t left, const std::string& relation, int64_t right) {
 std::set<uint32_t> codesOfUnsentRequests() {
     std::set<uint32_t> codes;
     rzio::RZConnectManager::getManager()->countUnsent([&codes](const rzio::RZDataBuff& frame) {
-        // The code is the word after the length field.
-        rzio::RZDataReader reader(std::span(frame.getBuff(), static_cast<size_t>(frame.getSize())));
-        reader.skip(rzio::RZConnection::kLengthFieldSize);
-        if (uint32_t code = 0; reader.readUInt(code) == 0) codes.insert(code);
+        if (const auto code = rzio::RZConnection::codeOf(frame)) codes.insert(*code);
         return false;
     });
     return codes;

@@ -72,14 +72,8 @@ bool MainControl::isReplyOwed() {
     return std::ranges::any_of(sent, [connection](const auto& codeAndCount) {
         const auto [code, count] = codeAndCount;
         const auto popped = sm_recList.find(code);
-        // The code is the big-endian word after the length field.
         const auto isReply = [code](const rzio::RZDataBuff& frame) {
-            constexpr int kStart = rzio::RZConnection::kLengthFieldSize;
-            const uint8_t* bytes = frame.getBuff();
-            if (frame.getSize() < kStart + 4) return false;
-            const uint32_t received = uint32_t(bytes[kStart]) << 24 | uint32_t(bytes[kStart + 1]) << 16 |
-                                      uint32_t(bytes[kStart + 2]) << 8 | bytes[kStart + 3];
-            return received == code;
+            return rzio::RZConnection::codeOf(frame) == code;
         };
         const size_t received = (popped == sm_recList.end() ? 0 : popped->second.size()) +
                                 rzio::RZConnectManager::getManager()->countReceived(connection, isReply);

@@ -79,8 +79,8 @@ Result sendFriendAssists(Request& request) {
 }
 
 // The client gathers its list afresh with this, so the offers that still stand come first, and new ones make up the
-// number. An offer stands until he lends or befriends the player, or until the next login, however many answers went
-// with the link; one lent is offered anew only after it.
+// number. An offer stands until he lends, or until the next login, however many answers went with the link. A friend
+// lends as one, so he is offered only while he is none.
 Result sendStrangerAssists(Request& request) {
     Player& player = request.player;
     const size_t wanted = std::min<size_t>(request.in.u32(), kMaxStrangers);
@@ -92,8 +92,7 @@ Result sendStrangerAssists(Request& request) {
 
     std::multimap<uint32_t, const Player*> byDistance;
     for (const Player* other : request.world.players()) {
-        bool isKnown = player.friends.contains(other->id) || holds(player.offeredStrangers, other->id) ||
-                       holds(player.lentStrangers, other->id);
+        bool isKnown = player.friends.contains(other->id) || holds(player.offeredStrangers, other->id);
         if (other->id == player.id || isKnown || other->guideStep < kGuideFinished) continue;
         uint32_t distance = std::max(other->level, player.level) - std::min(other->level, player.level);
         byDistance.emplace(distance + request.random().below(kLevelJitter), other);

@@ -74,9 +74,6 @@ Result beginBattle(Request& request) {
         battle.assistLent = player.friends.contains(battle.assist) ? Battle::kLentAsFriend : Battle::kLentAsStranger;
     }
     battle.isAssistOffered = battle.assistLent == Battle::kLentAsStranger;
-    if (battle.isAssistOffered && !holds(player.lentStrangers, battle.assist)) {
-        player.lentStrangers.push_back(battle.assist);
-    }
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);

@@ -180,8 +180,6 @@ struct Player {
     bool wasApproached = false;
     // The strangers offered to the client as assists since the login, whom it may still list, oldest first.
     std::vector<UserId> offeredStrangers;
-    // The strangers lent since the login, whom no later answer offers again until the next one.
-    std::vector<UserId> lentStrangers;
     UserId inviter = 0;
     // The level of each player whom this one invited.
     std::map<UserId, uint32_t> invitees;

@@ -56,9 +56,6 @@ Result acceptApplicant(Transaction& world, Player& player, UserId applicantId) {
     player.applicants.erase(applicantId);
     player.friends.insert(applicantId);
     applicant->friends.insert(player.id);
-    // A friend lends as one: an offer of him as a stranger ends, and does not come back if the friendship ends.
-    std::erase(player.offeredStrangers, applicantId);
-    std::erase(applicant->offeredStrangers, player.id);
     pushRow(world, applicantId, kCmdNotifyAcceptFriend, player);
     offerAsAssist(world, *applicant, player);
     offerAsAssist(world, player, *applicant);

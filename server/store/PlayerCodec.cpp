@@ -137,7 +137,6 @@ DESCRIBE(Player) {
     FIELD(applicants);
     FIELD(wasApproached);
     FIELD(offeredStrangers);
-    FIELD(lentStrangers);
     FIELD(inviter);
     FIELD(invitees);
     FIELD(claimedInviteAwards);

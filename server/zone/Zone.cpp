@@ -96,13 +96,9 @@ void Zone::dismiss(UserId user) {
     closeOthers(m_sessions, nullptr, [&](const Session& session) { return session.user == user; });
     act([user](Transaction& world) {
         const Player* player = world.find(user);
-        if (!player ||
-            (player->offeredStrangers.empty() && player->lentStrangers.empty() && !player->battle.isAssistOffered)) {
-            return kOk;
-        }
+        if (!player || (player->offeredStrangers.empty() && !player->battle.isAssistOffered)) return kOk;
         Player& forgetting = *world.edit(user);
         forgetting.offeredStrangers.clear();
-        forgetting.lentStrangers.clear();
         forgetting.battle.isAssistOffered = false;
         return kOk;
     });

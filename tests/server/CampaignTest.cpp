@@ -310,7 +310,7 @@ TEST_F(Campaign, AStrangerOfferedEarnsWhatHisRowPromisedUntilANewLogin) {
 }
 
 // A battle begun and never fought, such as one behind a refused lineup, lends the stranger to the one that replaces it.
-// One lent, whether the battle was lost or replaced, is offered again only after a new login.
+// One lent, whether the battle was lost or replaced, may be offered again by the next answer.
 TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     TestClient& client = enter("veteran");
     const uint32_t stranger = firstStrangerOffered(client);
@@ -323,8 +323,23 @@ TEST_F(Campaign, AStrangerLentToABattleNeverEndedLendsToTheNextThatNamesHim) {
     const uint32_t lost = firstStrangerOffered(client);
     ASSERT_EQ(begin(client, kStory, kSection, lost).result, 0u);
     ASSERT_EQ(begin(client, kStory, kSection).result, 0u);
-    EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Not(testing::Contains(lost)));
-    EXPECT_THAT(assistIds(enter("veteran").ask(5006, Body().u32(20))), testing::Contains(lost));
+    EXPECT_THAT(assistIds(client.ask(5006, Body().u32(20))), testing::Contains(lost));
+}
+
+// An offer stands until the stranger lends, and one who has lent may be offered again, so strangers never run out: each
+// answer for five has five, and each of them lends and is paid as one, battle after battle in one login.
+TEST_F(Campaign, StrangersDoNotRunOutBattleAfterBattle) {
+    const uint32_t promised = ResPool::getStoryResCfg()->getStrangerPoint();
+    TestClient& client = enter("veteran");
+    for (int battle = 0; battle < 30; ++battle) {
+        control("set veteran stamina 100");
+        const std::vector<uint32_t> offered = assistIds(client.ask(5006, Body().u32(5)));
+        ASSERT_THAT(offered, SizeIs(5)) << battle;
+        const uint32_t before = client.status()[kFriendPoints];
+        const Reply won = win(client, kStory, kSection, {}, offered[battle % 5]);
+        ASSERT_EQ(won.result, 0u) << battle;
+        EXPECT_EQ(won.words().at(kFriendPoints) - before, promised) << battle;
+    }
 }
 
 // The next start that names him lends him only if the server would lend him now.

@@ -92,9 +92,12 @@ TEST_F(Social, StrangersAskedAgainAreThoseWhoseOffersStand) {
     ASSERT_THAT(more, testing::Contains(kBob));
     EXPECT_EQ(std::vector(more.begin(), more.begin() + 3), offered);
 
+    // A friend is offered as none while he is one; his offer outlives the friendship.
     ASSERT_EQ(ann.ask(5008, Body().u32(kBob)).result, 0u);
     ASSERT_EQ(bob.ask(5009, Body().u32(kAnn)).result, 0u);
     EXPECT_THAT(assistIds(ann.ask(5006, Body().u32(20))), testing::Not(testing::Contains(kBob)));
+    ASSERT_EQ(bob.ask(5003, Body().u32(kAnn)).result, 0u);
+    EXPECT_EQ(assistIds(ann.ask(5006, Body().u32(20))), more);
 }
 
 TEST_F(Social, AnInvitationCountsOnceAndFollowsTheInviteesLevel) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -93,14 +92,6 @@ public:
     static bool ignoreCmd(uint32_t code);
     // Dispatches the next frame that is due; false when there is none.
     static bool flushReader();
-    // A push that waits behind the reply being handled, though it arrived before: the server sent it before it carried
-    // out that reply's request.
-    struct EarlierPush {
-        uint32_t code = 0;
-        uint32_t firstWord = 0;
-    };
-    // Those of these codes, oldest first; none outside the handling of a dispatched frame.
-    static std::vector<EarlierPush> getEarlierPushes(std::initializer_list<uint32_t> codes);
     // Handles a frame positioned after its code: protocol/MainControlDispatch.cpp
     static int handleRespone(uint32_t code, std::unique_ptr<Reader> frame);
 
@@ -468,15 +459,7 @@ private:
     static RZSceneControl* sm_curSceneControl;
     // The codes of the requests that await their replies, oldest first.
     static std::deque<uint32_t> sm_sendList;
-    // A received frame, numbered in the order of arrival across all codes.
-    struct Received {
-        uint64_t arrival = 0;
-        std::unique_ptr<Reader> frame;
-    };
-    static std::map<uint32_t, std::deque<Received>> sm_recList;
-    static uint64_t sm_arrivals;
-    // The arrival of the frame being dispatched, or 0.
-    static uint64_t sm_dispatched;
+    static std::map<uint32_t, std::deque<std::unique_ptr<Reader>>> sm_recList;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
 };

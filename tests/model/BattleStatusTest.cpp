@@ -15,10 +15,6 @@
 #include "model/battle/DropItem.h"
 #include "model/battle/DropItemInfor.h"
 #include "model/battle/SweepStatus.h"
-#include "model/friend/Friend.h"
-#include "model/friend/FriendListInfo.h"
-#include "model/friend/FriendListManage.h"
-#include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "tests/model/SmallGame.h"
 
@@ -69,59 +65,20 @@ TEST_F(BattleRecord, OnlyASuccessfulStartForgetsTheLastDrops) {
 
     player().setOriginalStrength(10 * GMPlayer::kStrengthUnitsPerPoint);
     player().setHeroBag(20);
+    player().setFriPoint(35);
     ASSERT_EQ(m_battle.battleStart(), BattleStatus::kStartOk);
     EXPECT_EQ(m_battle.getDropItemCount(), 0);
     EXPECT_EQ(m_battle.getBeforeStrength(), 4u);
+    EXPECT_EQ(m_battle.getBeforeFriendPoint(), 35u);
 }
 
-// As the server lends and pays: a friend as one while he is one at the start, even if he was chosen as a stranger; a
-// stranger only while the offer that he was chosen from stands, which a friendship made or ended since ends; no one
-// else, nor one chosen as a friend who is none by then. The pushes that the server sent before the start's answer count
-// as if handled.
-TEST_F(BattleRecord, TheAssistEarnsAsTheServerLentHim) {
-    const auto candidate = [](uint32_t friendId) {
-        const auto entry = stage::makeRef<Friend>();
-        entry->setFriendId(friendId);
-        return entry;
-    };
-    FriendManage& assists = *FriendManage::getManage();
-    for (const uint32_t friendId : {7, 9}) {
-        assists.addFriend(candidate(friendId));
-        const auto row = stage::makeRef<FriendListInfo>();
-        row->setFriendId(friendId);
-        FriendListManage::getManage()->insertFriend(FriendInfo::kFriendTypeFriend, row);
-    }
-    FriendListManage::getManage()->deleteFriend(FriendInfo::kFriendTypeFriend, 9);  // dropped the player since
-    assists.addStranger(candidate(8));
+TEST_F(BattleRecord, TheEndGivesTheSectionsCoinsAndExperience) {
     m_battle.setSectionId(kSection);
-    using Push = FriendManage::FriendshipPush;
-    const struct {
-        Friend* chosen;
-        bool isChangedSince;
-        std::vector<Push> earlier;
-        uint32_t points;
-    } cases[] = {{nullptr, false, {}, 0},
-                 {assists.getFriend(0), false, {}, kFriendPoints},
-                 {assists.getFriend(0), false, {{.userId = 7, .isMade = false}}, 0},
-                 {assists.getFriend(0), false, {{.userId = 8, .isMade = false}}, kFriendPoints},
-                 {assists.getFriend(1), false, {}, 0},
-                 {assists.getStranger(0), false, {}, kStrangerPoints},
-                 {assists.getStranger(0), false, {{.userId = 8, .isMade = true}}, kFriendPoints},
-                 {assists.getStranger(0), true, {}, 0},
-                 {assists.getStranger(0), false, {{.userId = 8, .isMade = true}, {.userId = 8, .isMade = false}}, 0}};
-    for (const auto& row : cases) {
-        assists.setBattleFriend(row.chosen);
-        m_battle.setFriendId(row.chosen ? row.chosen->getFriendId() : 0);
-        if (row.isChangedSince) assists.friendshipChanged(8);
-        assists.lendBattleFriend(row.earlier);
-        m_battle.battleEnd();
-        EXPECT_EQ(m_battle.getFriendPoint(), row.points) << &row - cases;
-    }
+    m_battle.battleEnd();
     EXPECT_EQ(std::pair(m_battle.getCoin(), m_battle.getExp()), std::pair(200u, 30u));
     m_battle.battleInit();
     m_battle.battleEnd();
     EXPECT_EQ(m_battle.getCoin(), 0u);
-    EXPECT_EQ(m_battle.getFriendPoint(), 0u);
 }
 
 TEST_F(BattleRecord, ASweepKeepsOneRecordForEachRun) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <functional>
 #include <utility>
 
 #include "model/friend/Friend.h"
@@ -72,7 +71,7 @@ TEST_F(Friends, AnAssistLeavesThePoolsOnceNeitherListedNorChosen) {
     EXPECT_TRUE(holds(2));
 
     assists().setBattleFriend(assists().getFriend(0));
-    assists().beginGathering();
+    assists().beginGathering(true);
     EXPECT_EQ(assists().getFriendCount() + assists().getStrangerCount(), 0);
     EXPECT_FALSE(holds(2));
     EXPECT_TRUE(holds(1));
@@ -88,22 +87,27 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
-// The lists stand only as a gathering left them, and not when anything that may change them came meanwhile.
+// The lists stand only as a gathering on the friends' ids as the server gave them left them, and not when anything
+// that may change them came meanwhile.
 TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
     EXPECT_FALSE(assists().getInitData());
-    const std::function<void()> changes[] = {[] { assists().invalidate(); }, [] { assists().friendshipChanged(3); },
-                                             [] { assists().lendBattleFriend({}); }};
-    for (const auto& change : changes) {
-        assists().beginGathering();
-        assists().setInitData(true);
-        EXPECT_TRUE(assists().getInitData());
-        change();
-        EXPECT_FALSE(assists().getInitData());
-        assists().beginGathering();
-        change();
-        assists().setInitData(true);
-        EXPECT_FALSE(assists().getInitData());
-    }
+    assists().beginGathering(true);
+    assists().setInitData(true);
+    EXPECT_TRUE(assists().getInitData());
+    assists().setInitData(false);
+    EXPECT_FALSE(assists().getInitData());
+
+    assists().beginGathering(true);
+    assists().setInitData(false);
+    assists().setInitData(true);
+    EXPECT_FALSE(assists().getInitData()) << "overtaken";
+
+    assists().beginGathering(false);
+    assists().setInitData(true);
+    EXPECT_FALSE(assists().getInitData()) << "on the ids held before";
+    assists().beginGathering(true);
+    assists().setInitData(true);
+    EXPECT_TRUE(assists().getInitData());
 }
 
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {

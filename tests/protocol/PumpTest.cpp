@@ -1,8 +1,5 @@
 #include <random>
 
-#include "config/story/StoryResCfg.h"
-#include "model/battle/BattleStatus.h"
-#include "model/friend/Friend.h"
 #include "tests/protocol/ProtocolFixture.h"
 
 namespace {
@@ -40,54 +37,6 @@ TEST_F(ReplyOrder, DropsPushesWhileLoadingAndLaterHoldsThemBehindRequests) {
     EXPECT_EQ(arrive("5011 8"), Ids{});
     EXPECT_EQ(arrive("2025 0"), (Ids{2025, 5011, 6056}));
     EXPECT_EQ(arrive("4242 0"), Ids{});
-}
-
-// A push that the server sent before it carried out the start waits behind the start's answer, yet the assist is
-// judged as the server lent him: by the pushes that came before the answer, and by none that came after it.
-TEST_F(ReplyOrder, AStartJudgesItsAssistByThePushesThatCameBeforeItsAnswer) {
-    constexpr uint32_t kFriend = 7;
-    constexpr uint32_t kStranger = 8;
-    const auto row = [](uint32_t who) { return std::to_string(who) + " 'x 1 0 0 13001000 1 0"; };
-    const auto accepted = [&](uint32_t who) { return "5015 " + row(who); };
-    const std::string dropped = "5011 " + std::to_string(kFriend);
-    const uint32_t friendPoints = ResPool::getStoryResCfg()->getFriendPoint();
-    const uint32_t strangerPoints = ResPool::getStoryResCfg()->getStrangerPoint();
-    const struct {
-        const char* what;
-        uint32_t assist;
-        std::vector<std::string> before;  // arriving while the start awaits its answer
-        std::vector<std::string> after;   // arriving behind the answer, in the same frame of the game
-        uint32_t points;
-    } cases[] = {
-        {"a friend", kFriend, {}, {}, friendPoints},
-        {"one who dropped the player before the start", kFriend, {dropped}, {}, 0},
-        {"one who dropped the player after the start", kFriend, {}, {dropped}, friendPoints},
-        {"one who dropped the player and accepted him again", kFriend, {dropped, accepted(kFriend)}, {}, friendPoints},
-        {"a stranger", kStranger, {}, {accepted(kStranger)}, strangerPoints},
-        {"a stranger who befriended the player before the start", kStranger, {accepted(kStranger)}, {}, friendPoints},
-    };
-    MainControl::setEnableNotify(true);
-    const auto stranger = stage::makeRef<Friend>();
-    stranger->setFriendId(kStranger);
-    FriendManage::getManage()->addStranger(stranger);
-    const auto onlineFriend = stage::makeRef<Friend>();
-    onlineFriend->setFriendId(kFriend);
-    FriendManage::getManage()->addFriend(onlineFriend);
-    BattleStatus& battle = *StatusManage::getStatusManage()->getBattleStatus();
-    FriendListManage& friends = *FriendListManage::getManage();
-    for (const auto& c : cases) {
-        friends.clearFriend(FriendInfo::kFriendTypeFriend);
-        answer(5015, row(kFriend));
-        battle.setFriendId(c.assist);
-        FriendManage::getManage()->setBattleFriend(c.assist == kFriend ? onlineFriend : stranger);
-        MainControl::postBattleBegin(0, 30001000, 29001001, c.assist);
-        EXPECT_EQ(arriveTogether(c.before), Ids{}) << c.what;
-        std::vector<std::string> frames = {"4011 0 1"};
-        frames.insert(frames.end(), c.after.begin(), c.after.end());
-        arriveTogether(frames);
-        battle.battleEnd();
-        EXPECT_EQ(battle.getFriendPoint(), c.points) << c.what;
-    }
 }
 
 TEST_F(ReplyOrder, TwoRequestsOfOneCommandEachKeepTheirOwnArguments) {

@@ -506,29 +506,30 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
     EXPECT_FALSE(FriendManage::getManage()->getInitData());
 }
 
-// Whatever may change whom the server lends leaves the assist lists to be gathered again; a gathering's own replies
-// leave them as gathered.
+// Whatever may change whom the server lends leaves the assist lists to be gathered again; a request refused changed
+// nothing, and a gathering's own replies leave them as gathered.
 TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
     loadPlayer();
     FriendManage& lists = *FriendManage::getManage();
-    const std::pair<uint32_t, std::string> changes[] = {
-        {5011, "7"},   {5015, row(7, 0)}, {5007, "0 1  5 1 'x" + heroRecord(1) + "0"},
-        {5003, "0"},   {5003, "45"},      {5009, "0"},
-        {4011, "0 1"}, {4011, "40"},      {5004, "0 0"},
-        {5005, "1"},   {5006, "1"},
+    const struct {
+        uint32_t code;
+        std::string body;
+        bool ungathers;
+    } replies[] = {
+        {5011, "7", true},    {5015, row(7, 0), true}, {5007, "0 1  5 1 'x" + heroRecord(1) + "0", true},
+        {5003, "0", true},    {5003, "45", false},     {5009, "0", true},
+        {5009, "61", false},  {4011, "0 1", true},     {4011, "40", false},
+        {5004, "0 0", true},  {5004, "1", true},       {5005, "1", true},
+        {5005, "0 0", false}, {5006, "1", true},       {5006, "0 0", false},
+        {5013, "0", false},
     };
-    for (const auto& [code, body] : changes) {
-        lists.beginGathering();
+    for (const auto& [code, body, ungathers] : replies) {
+        lists.beginGathering(true);
         lists.setInitData(true);
         ASSERT_TRUE(lists.getInitData());
         answer(code, body);
-        EXPECT_FALSE(lists.getInitData()) << code << " " << body;
+        EXPECT_EQ(lists.getInitData(), !ungathers) << code << " " << body;
     }
-    lists.beginGathering();
-    answer(5005, "0 0");
-    answer(5006, "0 0");
-    lists.setInitData(true);
-    EXPECT_TRUE(lists.getInitData());
 }
 
 TEST_F(Replies, MissionsAndInvitationRewardsAreUpdatedAndClaimed) {

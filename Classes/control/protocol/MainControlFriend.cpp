@@ -73,11 +73,6 @@ void offerStranger(Friend* candidate) {
     lists.addStranger(candidate);
 }
 
-// A refused gathering leaves the lists short of what the server lends.
-void invalidateUnless(uint32_t result) {
-    if (result != 0) FriendManage::getManage()->invalidate();
-}
-
 int sendForUser(CommandCode code, uint32_t userId) {
     NetDataPool::pushUInt(code, userId);
     return Request(code).u32(userId).send();
@@ -158,8 +153,6 @@ int MainControl::postDeleteFriend(uint32_t userId) {
 
 int MainControl::handlePostDeleteFriend(Reader* reader) {
     const uint32_t userId = NetDataPool::popUInt(kCmdDeleteFriend);
-    // Refused, it may have been carried out before a loss all the same.
-    FriendManage::getManage()->friendshipChanged(userId);
     return handle(kCmdDeleteFriend, reader, [&] { moveRow(userId, kFriendTypeFriend, kFriendTypeStranger); });
 }
 
@@ -167,9 +160,7 @@ int MainControl::getOnlineFriendId() {
     return Request(kCmdGetOnlineFriendId).send();
 }
 
-// Whoever asked, the friends may have changed: a gathering of the lists asks after this reply.
 int MainControl::handleGetOnlineFriendId(Reader* reader) {
-    FriendManage::getManage()->invalidate();
     return handle(kCmdGetOnlineFriendId, reader, [&] {
         FriendManage::getManage()->clearFriendId();
         std::set<uint32_t> seen;
@@ -184,10 +175,7 @@ int MainControl::getOnlineFriend(const IdList& userIds) {
 }
 
 int MainControl::handleGetOnlineFriend(Reader* reader) {
-    const int result =
-        handle(kCmdGetOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
-    invalidateUnless(result);
-    return result;
+    return handle(kCmdGetOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
 }
 
 // A new friend lends: the next gathering lists him. His record is not kept.
@@ -196,7 +184,6 @@ int MainControl::handleRecOnlineFriend(Reader* reader) {
         forEach(reader, [&] {
             const stage::RefPtr<Friend> candidate = processFriend(reader);
             FriendManage::removeFriendData(candidate);
-            if (candidate) FriendManage::getManage()->friendshipChanged(candidate->getFriendId());
         });
     });
 }
@@ -206,10 +193,8 @@ int MainControl::getOnlineStranger(uint32_t count) {
 }
 
 int MainControl::handleGetOnlineStranger(Reader* reader) {
-    const int result =
-        handle(kCmdGetOnlineStranger, reader, [&] { forEach(reader, [&] { offerStranger(processFriend(reader)); }); });
-    invalidateUnless(result);
-    return result;
+    return handle(kCmdGetOnlineStranger, reader,
+                  [&] { forEach(reader, [&] { offerStranger(processFriend(reader)); }); });
 }
 
 int MainControl::postApplyFriend(uint32_t userId) {
@@ -226,7 +211,6 @@ int MainControl::postAcceptFriend(uint32_t userId) {
 
 int MainControl::handlePostAcceptFriend(Reader* reader) {
     const uint32_t userId = NetDataPool::popUInt(kCmdAcceptFriend);
-    FriendManage::getManage()->friendshipChanged(userId);
     return handle(kCmdAcceptFriend, reader, [&] { moveRow(userId, kFriendTypeApply, kFriendTypeFriend); });
 }
 
@@ -285,7 +269,6 @@ int MainControl::handleNotifyDeleteFriend(Reader* reader) {
     const uint32_t userId = readU32(reader);
     FriendListManage::getManage()->deleteFriend(kFriendTypeFriend, userId);
     FriendInfoPool::getPool()->deleteFriendInfo(userId);
-    FriendManage::getManage()->friendshipChanged(userId);
     return announce(kCmdNotifyDeleteFriend, 0);
 }
 
@@ -295,9 +278,7 @@ int MainControl::handleNotifyNewFriendApply(Reader* reader) {
 }
 
 int MainControl::handleNotifyAcceptFriend(Reader* reader) {
-    FriendListInfo* row = processFriendListInfo(reader);
-    FriendManage::getManage()->friendshipChanged(row->getFriendId());
-    enlist(kFriendTypeFriend, row);
+    enlist(kFriendTypeFriend, processFriendListInfo(reader));
     return announce(kCmdNotifyAcceptFriend, 0);
 }
 

@@ -34,9 +34,7 @@ void regenerateStrength(Props& strength, int maximum) {
 }  // namespace
 
 std::deque<uint32_t> MainControl::sm_sendList;
-std::map<uint32_t, std::deque<MainControl::Received>> MainControl::sm_recList;
-uint64_t MainControl::sm_arrivals = 0;
-uint64_t MainControl::sm_dispatched = 0;
+std::map<uint32_t, std::deque<std::unique_ptr<MainControl::Reader>>> MainControl::sm_recList;
 const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyDeleteFriend,  kCmdNotifyNewFriendApply, kCmdNotifyAcceptFriend,
     kCmdNotifyFriendAward,   kCmdNotifySystemMail,     kCmdNotifyStrengthMail,
@@ -88,7 +86,7 @@ void MainControl::clearSendBuffer() {
 
 void MainControl::clearRecBuffer() {
     for (auto& [code, frames] : sm_recList) {
-        for (Received& received : frames) RZEngine::releaseReader(std::move(received.frame));
+        for (auto& frame : frames) RZEngine::releaseReader(std::move(frame));
     }
     sm_recList.clear();
 }
@@ -122,7 +120,7 @@ void MainControl::insertReader(std::unique_ptr<Reader> frame) {
     if (ignoreCmd(code)) {
         RZEngine::releaseReader(std::move(frame));
     } else {
-        sm_recList[code].push_back({++sm_arrivals, std::move(frame)});
+        sm_recList[code].push_back(std::move(frame));
     }
 }
 
@@ -141,33 +139,11 @@ bool MainControl::flushReader() {
 
     // Off the queue first: the handler may clear the lists.
     const uint32_t code = due->first;
-    Received received = std::move(due->second.front());
+    auto frame = std::move(due->second.front());
     due->second.pop_front();
     if (due->second.empty()) sm_recList.erase(due);
-    sm_dispatched = received.arrival;
-    handleRespone(code, std::move(received.frame));
-    sm_dispatched = 0;
+    handleRespone(code, std::move(frame));
     return true;
-}
-
-std::vector<MainControl::EarlierPush> MainControl::getEarlierPushes(std::initializer_list<uint32_t> codes) {
-    std::vector<std::pair<uint64_t, EarlierPush>> found;
-    for (const uint32_t code : codes) {
-        const auto queue = sm_recList.find(code);
-        if (queue == sm_recList.end()) continue;
-        for (const Received& received : queue->second) {
-            if (received.arrival >= sm_dispatched) break;
-            // Read without moving the cursor, which its handler starts from.
-            Reader& frame = *received.frame;
-            const int cursor = frame.getCurOffset();
-            found.push_back({received.arrival, {code, reply::readU32(&frame)}});
-            frame.setCurOffset(cursor);
-        }
-    }
-    std::ranges::sort(found, {}, &std::pair<uint64_t, EarlierPush>::first);
-    std::vector<EarlierPush> pushes;
-    for (const auto& [arrival, push] : found) pushes.push_back(push);
-    return pushes;
 }
 
 void MainControl::update(float dt) {

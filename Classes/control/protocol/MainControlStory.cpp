@@ -7,7 +7,6 @@
 #include "model/Model.h"
 #include "model/battle/BattleStatus.h"
 #include "model/battle/LineupStatus.h"
-#include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 #include "model/pool/PropsPool.h"
 #include "model/story/StatusManage.h"
@@ -119,16 +118,6 @@ void readBooksAndCoins(Reader* reader, uint32_t lineupId) {
     player()->setCoinSum(readU32(reader));
 }
 
-// The friendships made or ended by the pushes that the server sent before the reply being handled, which are handled
-// after it. Each push names the other player first.
-std::vector<FriendManage::FriendshipPush> earlierFriendships() {
-    std::vector<FriendManage::FriendshipPush> pushes;
-    for (const auto& [code, who] : MainControl::getEarlierPushes({kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend})) {
-        pushes.push_back({.userId = who, .isMade = code == kCmdNotifyAcceptFriend});
-    }
-    return pushes;
-}
-
 }  // namespace
 
 int MainControl::postLineup(uint32_t lineupId, const IdList& team, const IdList& bench) {
@@ -153,12 +142,7 @@ int MainControl::postBattleBegin(uint32_t storyType, uint32_t storyId, uint32_t 
 }
 
 int MainControl::handlePostBattleBegin(Reader* reader) {
-    // Refused, it may have been carried out before a loss all the same; the lists are gathered again either way.
-    FriendManage::getManage()->invalidate();
-    return handle(kCmdBattleBegin, reader, [&] {
-        status()->getBattleStatus()->setBattleId(readU32(reader));
-        FriendManage::getManage()->lendBattleFriend(earlierFriendships());
-    });
+    return handle(kCmdBattleBegin, reader, [&] { status()->getBattleStatus()->setBattleId(readU32(reader)); });
 }
 
 int MainControl::postBattleEnd(uint32_t battleId, uint32_t win, uint32_t stars, const IdList& dropIds,

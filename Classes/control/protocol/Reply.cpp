@@ -1,6 +1,8 @@
 #include "control/protocol/Reply.h"
 
+#include "control/protocol/AssistChanges.h"
 #include "model/Model.h"
+#include "model/friend/FriendManage.h"
 
 namespace reply {
 
@@ -40,6 +42,9 @@ GMPlayer* player() {
 }
 
 int announce(uint32_t code, uint32_t result, const void* data) {
+    // Before the screens hear of it, so that a gathering that it overtakes does not stand.
+    FriendManage* assists = FriendManage::getManage();
+    if (assists && mayChangeAssists(code, result)) assists->setInitData(false);
     Model::getModel()->notifyUpdate(code, result, data);
     return static_cast<int>(result);
 }

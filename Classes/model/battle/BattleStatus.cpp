@@ -4,7 +4,6 @@
 #include "config/story/SectionRes.h"
 #include "model/Model.h"
 #include "model/battle/DropItem.h"
-#include "model/friend/FriendManage.h"
 #include "model/player/GMPlayer.h"
 
 void BattleStatus::clear() {
@@ -38,6 +37,7 @@ int BattleStatus::battleStart() {
     m_beforeLead = player.getLeaderAbility();
     m_beforeHeroBag = player.getHeroBag();
     m_beforeFriendBag = player.getFriendBag();
+    m_beforeFriendPoint = player.getFriPoint();
     m_drops.clear();
     return kStartOk;
 }
@@ -46,7 +46,6 @@ int BattleStatus::battleEnd() {
     const SectionRes* section = ResPool::getSectionResPool()->getRes(m_sectionId);
     m_coin = section ? section->getCoin() : 0;
     m_exp = section ? section->getExp() : 0;
-    m_friendPoint = m_friendId == 0 ? 0 : FriendManage::getManage()->getLentPoints();
     return 0;
 }
 

@@ -21,7 +21,7 @@ public:
     int battleInit();
     // Returns a StartResult; on success records the before-values and empties the drops.
     int battleStart();
-    // Fills in the section's rewards, and the assist's as the server lent him.
+    // Fills in the section's rewards.
     int battleEnd();
     int battleDestroy();
 
@@ -52,6 +52,7 @@ public:
     uint32_t getBeforeHeroBag() const { return m_beforeHeroBag; }
     void setBeforeFriendBag(uint32_t value) { m_beforeFriendBag = value; }
     uint32_t getBeforeFriendBag() const { return m_beforeFriendBag; }
+    uint32_t getBeforeFriendPoint() const { return m_beforeFriendPoint; }
 
     void setIsWin(bool value) { m_isWin = value; }
     bool getIsWin() const { return m_isWin; }
@@ -87,6 +88,7 @@ private:
     uint32_t m_beforeLead = 0;
     uint32_t m_beforeHeroBag = 0;
     uint32_t m_beforeFriendBag = 0;
+    uint32_t m_beforeFriendPoint = 0;
     bool m_isWin = false;
     uint32_t m_passStar = 0;
     uint32_t m_exp = 0;

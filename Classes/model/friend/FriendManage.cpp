@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include "config/ResPool.h"
-#include "config/story/StoryResCfg.h"
 #include "model/Model.h"
 #include "model/friend/Friend.h"
-#include "model/friend/FriendListManage.h"
 #include "model/item/Hero.h"
 #include "model/player/GMPlayer.h"
 #include "model/pool/EquPool.h"
@@ -52,53 +49,21 @@ void FriendManage::removeFriendData(const Friend* entry) {
     if (HeroPool* heroes = HeroPool::getHeroPool()) heroes->deleteHero(hero->getItemId());
 }
 
-void FriendManage::beginGathering() {
+void FriendManage::beginGathering(bool isOnCurrentIds) {
     clearLists();
     m_gathered = false;
-    m_isOvertaken = false;
+    m_isOvertaken = !isOnCurrentIds;
 }
 
 void FriendManage::setInitData(bool value) {
+    if (!value) m_isOvertaken = true;
     m_gathered = value && !m_isOvertaken;
-}
-
-void FriendManage::invalidate() {
-    m_isOvertaken = true;
-    m_gathered = false;
-}
-
-void FriendManage::friendshipChanged(uint32_t userId) {
-    invalidate();
-    if (m_battleFriend && m_battleFriend->getFriendId() == userId) m_isChosenChanged = true;
 }
 
 void FriendManage::setBattleFriend(Friend* entry) {
     const stage::RefPtr<Friend> before = std::exchange(m_battleFriend, entry);
     m_isStrangerChosen = entry && !isFriend(entry);
-    m_isChosenChanged = false;
-    m_lentPoints = 0;
     if (before && before != entry && !isListed(before)) removeFriendData(before);
-}
-
-void FriendManage::lendBattleFriend(const std::vector<FriendshipPush>& earlierPushes) {
-    // Whatever the answer, the server's offers may have changed.
-    invalidate();
-    const StoryResCfg* rules = ResPool::getStoryResCfg();
-    m_lentPoints = 0;
-    if (!m_battleFriend || !rules) return;
-    const uint32_t userId = m_battleFriend->getFriendId();
-    bool isFriend = FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, userId) != nullptr;
-    bool isChanged = m_isChosenChanged;
-    for (const FriendshipPush& push : earlierPushes) {
-        if (push.userId != userId) continue;
-        isFriend = push.isMade;
-        isChanged = true;
-    }
-    if (isFriend) {
-        m_lentPoints = rules->getFriendPoint();
-    } else if (m_isStrangerChosen && !isChanged) {
-        m_lentPoints = rules->getStrangerPoint();
-    }
 }
 
 void FriendManage::battleEnd() {

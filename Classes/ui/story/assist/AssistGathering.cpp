@@ -26,9 +26,7 @@ void AssistGathering::gather(Done done) {
 
 void AssistGathering::askForAssists(int idsResult) {
     FriendManage& lists = *FriendManage::getManage();
-    lists.beginGathering();
-    // Refused, the ids loaded before stand in for this opening, and the lists gathered on them do not stand.
-    if (idsResult != 0) lists.invalidate();
+    lists.beginGathering(idsResult == 0);
     const GameControl::SendingAs sender(m_owner);
     game().getOnlineFriendInfo(lists.getFriendIds());
     game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());

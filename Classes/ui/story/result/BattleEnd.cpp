@@ -1,5 +1,7 @@
 #include "ui/story/result/BattleEnd.h"
 
+#include <algorithm>
+
 #include "config/media/SoundRes.h"
 #include "control/game/Shortcuts.h"
 #include "model/battle/BattleStatus.h"
@@ -43,7 +45,8 @@ BatendStruct collectResult() {
 
     result.exp = fought.getExp();
     result.coin = fought.getCoin();
-    result.friendPoint = fought.getFriendPoint();
+    // As the server paid them: the assist's kind is the server's to judge, and the record it gives back tells.
+    result.friendPoint = now.getFriPoint() - std::min(now.getFriPoint(), fought.getBeforeFriendPoint());
     for (int i = 0; i < fought.getDropItemCount(); ++i) {
         PictureStack pictures = game().getDropItemImage(fought.getDropItem(i).getContentResId());
         if (!pictures.empty()) result.dropImages.push_back(std::move(pictures));

@@ -59,6 +59,7 @@ BatendStruct collectResult() {
 bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
+    m_sectionId = battle().getSectionId();
     m_isWin = battle().getIsWin();
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
@@ -115,12 +116,12 @@ void BattleEnd::leave() {
 }
 
 void BattleEnd::againTouchEvent() {
-    if (game().flushWaitEvent()) fightAt(battle().getSectionId());
+    if (game().flushWaitEvent()) fightAt(m_sectionId);
 }
 
 void BattleEnd::nextTouchEvent() {
     if (!game().flushWaitEvent()) return;
-    const uint32_t next = game().getNextSection(battle().getStoryId(), battle().getSectionId());
+    const uint32_t next = game().getNextSection(battle().getStoryId(), m_sectionId);
     next == 0 ? game().switchScriptLayer(kStoryNormal) : fightAt(next);
 }
 
@@ -162,6 +163,7 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             } else {
                 // A start refused lent no one: the result left asks nothing of the one chosen for it.
                 campaign::setAssist(nullptr);
+                game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
             }
             return 1;
         case kCmdBattleEnd:

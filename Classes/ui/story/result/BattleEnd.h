@@ -76,6 +76,8 @@ private:
     bool setLock(uint32_t function);
 
     BatendStruct m_endData;
+    // The section fought, whatever a later start that fails names.
+    uint32_t m_sectionId = 0;
     stage::Node* m_cover = nullptr;
     stage::Node* m_levelUpNode = nullptr;  // null unless it waits for the tap that leads on to the drops
     stage::ListView* m_dropList = nullptr;

@@ -181,9 +181,6 @@ int SectionLayer::updateNotify(int code, int result, const void* data) {
             if (game().getCurStep() == GuideManage::kGuideStory) game().finishCurStep();
             game().switchToBattleScene();
             return 1;
-        case kCmdGetOnlineStranger:
-            // The result screen gathers assists too, and its replies may reach this screen.
-            return 1;
         case kCmdSweepEnd:
             if (result == 0) createStoryList();
             return 1;

@@ -586,9 +586,9 @@ private:
     // The state lists not yet back, and whether one that the game needs was refused.
     std::multiset<uint32_t> m_listsAwaited;
     bool m_listRefused = false;
-    // When the day's turn is due, on the wall clock and in the run, in seconds; 0 while unknown.
+    // When the day's turn is due, in seconds since boot; 0 while unknown. That clock goes on while no frame is drawn
+    // and the device sleeps, and setting the device's clock does not move it, so the moments below are on it too.
     int64_t m_dayTurnsAt = 0;
-    int64_t m_dayTurnsAtInRun = 0;
     // The server's day of the state held; 0 while unknown.
     int64_t m_serverDay = 0;
     // When the day of the stories' lists last fetched ends, and whether the record before them is of the day before.

@@ -10,9 +10,32 @@ namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr int64_t kMicrosecondsPerMillisecond = 1'000;
+constexpr int64_t kNanosecondsPerMicrosecond = 1'000;
 constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
 
 std::atomic<int64_t> setMicroseconds{kFollowsSystem};
+std::atomic<int64_t> setBootMicroseconds{kFollowsSystem};
+
+int64_t systemBootMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * kMicrosecondsPerSecond + now.tv_nsec / kNanosecondsPerMicrosecond;
+}
+
+int64_t bootMicroseconds() {
+    if (const int64_t now = setBootMicroseconds; now != kFollowsSystem) return now;
+    return systemBootMicroseconds();
+}
+
+int64_t toMicroseconds(double seconds) {
+    return std::llround(seconds * kMicrosecondsPerSecond);
+}
+
+// Both clocks stop together, so that time passes on neither but by advancing.
+void stop() {
+    setMicroseconds = Clock::nowMicroseconds();
+    setBootMicroseconds = bootMicroseconds();
+}
 
 }  // namespace
 
@@ -30,6 +53,10 @@ int64_t Clock::nowMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
 }
 
+int64_t Clock::sinceBootSeconds() {
+    return bootMicroseconds() / kMicrosecondsPerSecond;
+}
+
 std::tm Clock::localTime() {
     return localTime(nowSeconds());
 }
@@ -42,15 +69,24 @@ std::tm Clock::localTime(int64_t seconds) {
 }
 
 void Clock::set(int64_t seconds) {
+    stop();
     setMicroseconds = seconds * kMicrosecondsPerSecond;
 }
 
 void Clock::advance(double seconds) {
-    setMicroseconds = nowMicroseconds() + std::llround(seconds * kMicrosecondsPerSecond);
+    stop();
+    setMicroseconds += toMicroseconds(seconds);
+    setBootMicroseconds += toMicroseconds(seconds);
+}
+
+void Clock::shift(double seconds) {
+    stop();
+    setMicroseconds += toMicroseconds(seconds);
 }
 
 void Clock::reset() {
     setMicroseconds = kFollowsSystem;
+    setBootMicroseconds = kFollowsSystem;
 }
 
 bool Clock::isSet() {

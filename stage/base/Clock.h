@@ -1,4 +1,6 @@
-// The wall clock. Tests and the driver can set it, after which it moves only when they advance it.
+// The device's two clocks: the wall clock, which tells the date and which the user may set on or back, and the clock
+// since boot, which only measures time passing, sleep included, and which no setting moves. Tests and the driver can
+// set them, after which they move only when advanced.
 #pragma once
 
 #include <cstdint>
@@ -12,16 +14,20 @@ public:
     static int64_t nowSeconds();
     static int64_t nowMilliseconds();
     static int64_t nowMicroseconds();
+    // Time since the device booted, for how long something takes or when it is due.
+    static int64_t sinceBootSeconds();
 
     // Calendar fields in the local time zone.
     static std::tm localTime();
     static std::tm localTime(int64_t seconds);
 
-    // Stops the clock at a time since the epoch.
+    // Stops both clocks, the wall clock at a time since the epoch.
     static void set(int64_t seconds);
-    // Moves the clock on, stopping it first if it still follows the system's.
+    // Lets time pass: moves both clocks on, stopping them first if they still follow the system's.
     static void advance(double seconds);
-    // Follows the system's clock again.
+    // Sets the wall clock on or back, as a user who changes the device's time; time since boot stays.
+    static void shift(double seconds);
+    // Both follow the system's clocks again.
     static void reset();
     static bool isSet();
 };

@@ -196,6 +196,9 @@ TEST_F(Progress, TheSectionsRecordTellsWhetherTheServerHoldsAnEnd) {
     const GameControl::SectionEnd gone{.storyId = expert(0), .sectionId = section + 1, .stars = 3};
     EXPECT_EQ(control().judgeEnd(gone, {.stars = 3, .triesLeft = all - 1, .serverDay = today}), kUntold);
 
+    // The device's clock set on between the stories and the sign-in list moves neither day.
+    stage::Clock::shift(24 * 60 * 60);
+    EXPECT_EQ(dayNamed(15), today);
     // A sign-in list that comes once the stories' minutes have run out may be of the next day, its record not.
     stage::Clock::advance(31 * 60);
     EXPECT_EQ(dayNamed(15), 0);

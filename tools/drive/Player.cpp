@@ -355,12 +355,17 @@ void Player::drop(Arguments&) {
     tellServer("drop");
 }
 
-// `advance device S` moves the device's clock alone, as a player who sets it would.
+// `advance S` lets time pass with no frame drawn, as in the background; `advance device S` sets the device's clock
+// alone, as a player would, and leaves the time since boot.
 void Player::advance(Arguments& arguments) {
     const bool deviceOnly = arguments.accept("device");
     const auto seconds = static_cast<int64_t>(arguments.takeNumber());
-    Clock::advance(seconds);
-    if (!deviceOnly) tellServer("advance " + std::to_string(seconds));
+    if (deviceOnly) {
+        Clock::shift(seconds);
+    } else {
+        Clock::advance(seconds);
+        tellServer("advance " + std::to_string(seconds));
+    }
 }
 
 void Player::open(Arguments& arguments) {

@@ -11,12 +11,12 @@
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
-#include "io/RZUtil.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "model/welfare/WelfareInformation.h"
+#include "stage/base/Clock.h"
 #include "ui/common/DataWait.h"
 #include "ui/common/item/OfferBox.h"
 
@@ -35,10 +35,6 @@ constexpr int64_t kDayNumbersInMonth = 32;
 int64_t nameDay(uint32_t month, uint32_t day) {
     const bool isDay = month > 0 && month <= kMonthsInYear && day > 0 && day < kDayNumbersInMonth;
     return isDay ? month * kDayNumbersInMonth + day : 0;
-}
-
-int64_t runSeconds() {
-    return static_cast<int64_t>(Model::getModel()->getRunTick());
 }
 
 bool isNamedDay(int64_t day) {
@@ -104,7 +100,7 @@ void GameControl::requestStateLists() {
     m_listsAwaited.clear();
     m_listRefused = false;
     // The day's counts come with the lists, which name their day and whose stories tell of the next turn.
-    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
+    m_dayTurnsAt = 0;
     m_serverDay = 0;
     const GMPlayer& record = player();
     for (const StateList& list : kStateLists) {
@@ -181,9 +177,8 @@ void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
 }
 
 // The activity stories take turns as the game's day turns, so the minutes that they stay as they are tell when it
-// does. The moment is kept on the wall clock, which goes on while the device sleeps, and on the run's, which a device's
-// clock set back does not hold up. A turn awaited is never put off until the lists are fetched again: a reply that
-// comes just after the server's day has turned already counts to the next one.
+// does. A turn awaited is never put off until the lists are fetched again: a reply that comes just after the server's
+// day has turned already counts to the next one.
 void GameControl::noteDayTurn() {
     IdList stories;
     progress().getActivityStoryIdList(stories);
@@ -197,11 +192,9 @@ void GameControl::noteDayTurn() {
     m_listsStraddle = false;
     m_listsDayEnds = 0;
     if (minutes == 0) return;
-    const int64_t now = RZUtil::getTimevalS();
+    const int64_t now = stage::Clock::sinceBootSeconds();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
-    const int64_t turnsAtInRun = runSeconds() + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
-    m_dayTurnsAtInRun = m_dayTurnsAtInRun == 0 ? turnsAtInRun : std::min(m_dayTurnsAtInRun, turnsAtInRun);
     m_listsDayEnds = turnsAt;
 
     // The record asked for before the turn that these lists come after holds the day before's counts, so the turn is
@@ -214,7 +207,6 @@ void GameControl::noteDayTurn() {
     if (m_listsStraddle && std::abs(turned - m_turnStraddled) > kSecondsPerMinute) {
         m_turnStraddled = turned;
         m_dayTurnsAt = now;
-        m_dayTurnsAtInRun = runSeconds();
     }
 }
 
@@ -224,18 +216,19 @@ void GameControl::noteDayTurn() {
 void GameControl::noteServerDay() {
     const WelfareInformation& sign = *WelfareInformation::getInstance();
     const SignRes* month = ResPool::getSignResPool()->getRes(sign.getSignResId());
-    const bool pastTheTurn = m_listsDayEnds != 0 && RZUtil::getTimevalS() > m_listsDayEnds - kSecondsPerMinute;
+    const bool pastTheTurn =
+        m_listsDayEnds != 0 && stage::Clock::sinceBootSeconds() > m_listsDayEnds - kSecondsPerMinute;
     m_serverDay = month && !m_listsStraddle && !pastTheTurn ? nameDay(month->getMonth(), sign.getDayNow()) : 0;
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
 // server's afresh; the state is fetched as after a retry, once the player has no request under way.
 void GameControl::watchDayTurn() {
-    if (m_dayTurnsAt == 0 || (RZUtil::getTimevalS() < m_dayTurnsAt && runSeconds() < m_dayTurnsAtInRun)) return;
+    if (m_dayTurnsAt == 0 || stage::Clock::sinceBootSeconds() < m_dayTurnsAt) return;
     const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
                       DataWait::getDataWait()->getCmdSize() != 0;
     if (!m_dataLoaded || busy) return;
-    m_dayTurnsAt = m_dayTurnsAtInRun = 0;
+    m_dayTurnsAt = 0;
     m_resyncCause = ResyncNotice::Cause::kNewDay;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });

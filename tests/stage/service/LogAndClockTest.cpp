@@ -23,3 +23,18 @@ TEST(Clock, MovesOnlyWhenAdvancedOnceSet) {
     Clock::reset();
     EXPECT_NEAR(Clock::nowSeconds(), std::time(nullptr), 5);
 }
+
+TEST(Clock, TimeSinceBootPassesAsTimeDoesAndNotAsTheWallClockIsSet) {
+    Clock::set(1000);
+    const int64_t boot = Clock::sinceBootSeconds();
+    Clock::advance(60);
+    EXPECT_EQ(Clock::nowSeconds(), 1060);
+    EXPECT_EQ(Clock::sinceBootSeconds(), boot + 60);
+    Clock::shift(-86400);
+    EXPECT_EQ(Clock::nowSeconds(), 1060 - 86400);
+    EXPECT_EQ(Clock::sinceBootSeconds(), boot + 60);
+    Clock::set(5000);
+    EXPECT_EQ(Clock::sinceBootSeconds(), boot + 60);
+    Clock::reset();
+    EXPECT_FALSE(Clock::isSet());
+}

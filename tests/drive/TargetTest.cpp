@@ -26,6 +26,13 @@ const Label kLabels[] = {
     {"-5", "x-5 y", true},
     {"+5", "5", false},
     {"-5", "-50", false},
+    // Nor is a figure a part of a decimal one; a point is a decimal one only between digits.
+    {"5", "1.5", false},
+    {"5", "5.5", false},
+    {"-5", "-5.5", false},
+    {"5", "1/5", true},
+    {"5", "x5.", true},
+    {"5", "v.5", true},
     // So is a figure at either end of a longer text, and other texts are found anywhere.
     {"剩余次数:2/3", "剩余次数:2/3", true},
     {"剩余次数:2/3", "剩余次数:2/30", false},

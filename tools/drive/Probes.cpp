@@ -22,6 +22,7 @@
 #include "model/pool/PropsPool.h"
 #include "model/progress/GuideManage.h"
 #include "model/story/StatusManage.h"
+#include "stage/base/Clock.h"
 #include "stage/base/Files.h"
 #include "stage/base/Log.h"
 #include "tools/drive/Failure.h"
@@ -176,6 +177,7 @@ const std::map<std::string, int64_t (*)()> kDeviceProbes = {
     {"offered-config-digest", offeredConfigDigest},
     {"downloads-differing", downloadsDiffering},
     {"loading", loadingPercent},
+    {"clock-ms", stage::Clock::nowMilliseconds},
 };
 
 void addHeroes(Lines& lines) {

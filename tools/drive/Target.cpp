@@ -34,17 +34,24 @@ bool isNumber(const std::string& text) {
     return text.size() > sign && std::all_of(text.begin() + sign, text.end(), isDigit);
 }
 
-// A figure that begins or ends the text stands whole where no digit goes on beyond it, nor a minus before one that has
-// no sign of its own.
+bool isDigitAt(const std::string& text, size_t at) {
+    return at < text.size() && isDigit(text[at]);
+}
+
+// A figure that begins or ends the text stands whole where no digit goes on beyond it, nor a decimal point between
+// digits, nor a minus before one that has no sign of its own.
 bool holdsWholeFigures(const std::string& label, const std::string& text) {
     const bool isUnsigned = isDigit(text.front());
     const bool beginsWithFigure = isUnsigned || (text.size() > 1 && text.find_first_of("+-") == 0 && isDigit(text[1]));
     const bool endsWithFigure = isDigit(text.back());
     for (size_t at = label.find(text); at != std::string::npos; at = label.find(text, at + 1)) {
         const size_t end = at + text.size();
-        const bool startsWhole =
-            !beginsWithFigure || at == 0 || (!isDigit(label[at - 1]) && (!isUnsigned || label[at - 1] != '-'));
-        if (startsWhole && (!endsWithFigure || end == label.size() || !isDigit(label[end]))) return true;
+        const char before = at == 0 ? ' ' : label[at - 1];
+        const bool startsWhole = !beginsWithFigure || (!isDigit(before) && !(isUnsigned && before == '-') &&
+                                                       !(before == '.' && at >= 2 && isDigit(label[at - 2])));
+        const bool endsWhole =
+            !endsWithFigure || (!isDigitAt(label, end) && !(isDigitAt(label, end + 1) && label[end] == '.'));
+        if (startsWhole && endsWhole) return true;
     }
     return false;
 }

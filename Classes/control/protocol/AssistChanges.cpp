@@ -21,7 +21,7 @@ constexpr AssistChange kAssistChanges[] = {
     {kCmdNotifyDeleteFriend, When::kAlways},  // a friend dropped him
     {kCmdAcceptFriend, When::kAnswered},      // he befriended one
     {kCmdDeleteFriend, When::kAnswered},      // he dropped one
-    {kCmdBattleBegin, When::kAnswered},       // the stranger lent is offered no more
+    {kCmdBattleBegin, When::kAnswered},       // the offer of the stranger lent ends
     {kCmdGetOnlineFriendId, When::kAlways},   // whoever asked, the friends may have changed since the lists
     {kCmdGetOnlineFriend, When::kRefused},    // the lists fall short of what the server lends
     {kCmdGetOnlineStranger, When::kRefused},  // the same

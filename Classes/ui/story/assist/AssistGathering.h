@@ -1,5 +1,6 @@
-// The assist lists asked for again from the server before they are used, unless they stand as it gave them: the
-// friends (5004), the assists that they lend (5005), and the strangers whom it offers (5006).
+// The assist lists asked for again from the server before they are used, unless they stand as it gave them with all
+// the strangers that the chooser shows: the friends (5004), the assists that they lend (5005), and the strangers whom
+// it offers (5006).
 #pragma once
 
 #include <functional>
@@ -14,7 +15,8 @@ public:
     // The screen that sends the requests and hears their replies.
     explicit AssistGathering(RZDrawLayer* owner) : m_owner(owner) {}
 
-    // Calls `done` at once when the lists stand as gathered, and otherwise on the last reply of a new gathering.
+    // Calls `done` at once when the lists stand as gathered with five strangers, and otherwise on the last reply of a
+    // new gathering.
     void gather(Done done);
     // With the arguments of `updateNotify`. True for a reply of this gathering, which the screen consumes.
     bool handleNotify(int code, int result, const void* data);

@@ -59,8 +59,8 @@ constexpr Lesson kLessons[] = {
 }  // namespace
 
 // In the tutorial any tap leads on to the hall, even after a loss. The first win's lesson goes on only from its praise,
-// once the server holds the win; after a loss or a refusal the tap leads back to the section, and before the answer it
-// waits for it.
+// once the server holds the win; after a loss or a refusal the tap takes the lesson back to the section, by way of the
+// hall, and before the answer it waits for it.
 void BattleEnd::setGuide() {
     if (!game().getkDebug() || game().getSubStep() != 0) return;
     if (game().getCurStep() != GuideManage::kGuideFirstWin) {

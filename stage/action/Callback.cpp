@@ -1,7 +1,5 @@
 #include "stage/action/Callback.h"
 
-#include "stage/scene/Node.h"
-
 namespace stage {
 
 Callback* Callback::create(std::function<void()> function) {
@@ -16,10 +14,6 @@ Callback* Callback::create(std::function<void(Node*)> function) {
 
 void Callback::onFinish() {
     if (m_function) m_function(getTarget());
-}
-
-Callback* RemoveSelf::create() {
-    return Callback::create([](Node* node) { node->removeFromParent(); });
 }
 
 }  // namespace stage

@@ -20,9 +20,4 @@ private:
     std::function<void(Node*)> m_function;
 };
 
-// Removes the node from its parent, with clean-up.
-struct RemoveSelf {
-    static Callback* create();
-};
-
 }  // namespace stage

@@ -72,7 +72,6 @@ struct MoveBy {
 class ScaleTo : public Tween {
 public:
     static ScaleTo* create(float duration, float scale) { return autoreleased(new ScaleTo(duration, {scale, scale})); }
-    static ScaleTo* create(float duration, float x, float y) { return autoreleased(new ScaleTo(duration, {x, y})); }
     Action* clone() const override { return autoreleased(new ScaleTo(*this)); }
 
 private:

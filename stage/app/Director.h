@@ -50,7 +50,6 @@ public:
     // While the animation is stopped, step() does nothing.
     void stopAnimation() { m_animating = false; }
     void startAnimation() { m_animating = true; }
-    bool isAnimating() const { return m_animating; }
 
     // One frame: scene change, posted tasks, actions, updates, timers, layout, drawing, the autorelease pool.
     // The game cannot tell whether a frame was drawn.

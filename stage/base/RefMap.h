@@ -19,11 +19,9 @@ public:
     using iterator = const_iterator;
 
     size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
     const_iterator begin() const { return m_entries.begin(); }
     const_iterator end() const { return m_entries.end(); }
     const_iterator find(const Key& key) const { return m_entries.find(key); }
-    bool contains(const Key& key) const { return m_entries.contains(key); }
 
     // Null when absent.
     T* at(const Key& key) const {
@@ -39,10 +37,6 @@ public:
     // Replaces any earlier value of the key.
     void insert(const Key& key, T* value) { m_entries[key] = value; }
     bool erase(const Key& key) { return !m_entries.extract(key).empty(); }
-    const_iterator erase(const_iterator position) {
-        m_entries.extract(position++);
-        return position;
-    }
     void clear() { std::exchange(m_entries, {}).clear(); }
 
 private:

@@ -34,7 +34,6 @@ public:
 
     size_t size() const { return m_items.size(); }
     bool empty() const { return m_items.empty(); }
-    void reserve(size_t capacity) { m_items.reserve(capacity); }
 
     T* operator[](size_t index) const { return m_items[index]; }
     // These three give null when there is no such element.
@@ -59,10 +58,6 @@ public:
     void insert(size_t index, T* item) {
         hold(item);
         m_items.insert(begin() + std::min(index, size()), item);
-    }
-    void replace(size_t index, T* item) {
-        hold(item);
-        drop(std::exchange(m_items[index], item));
     }
 
     void pop_back() { eraseAt(size() - 1); }

@@ -12,7 +12,6 @@ public:
     explicit Touch(Vec2 start = {}) : m_start(start), m_previous(start), m_location(start) {}
 
     Vec2 getLocation() const { return m_location; }
-    Vec2 getPreviousLocation() const { return m_previous; }
     Vec2 getStartLocation() const { return m_start; }
     Vec2 getDelta() const { return m_location - m_previous; }
 

@@ -26,7 +26,6 @@ public:
     // Began and Ended in one place.
     void tap(Vec2 location);
     void cancelTouch();
-    bool isTouching() const { return m_touch.has_value(); }
 
     // Forgets the fixed listeners, the modal node and the touch in progress.
     void reset();

@@ -11,7 +11,7 @@ void TouchListener::remove() {
 }
 
 bool TouchListener::isListening() const {
-    return m_enabled && (m_isFixed || (m_node && m_node->isRunning() && !m_node->areTouchesBlocked()));
+    return m_isFixed || (m_node && m_node->isRunning() && !m_node->areTouchesBlocked());
 }
 
 }  // namespace stage

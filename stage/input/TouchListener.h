@@ -14,8 +14,8 @@ class TouchListener : public Ref {
 public:
     static TouchListener* create() { return autoreleased(new TouchListener()); }
 
-    // Returns whether the listener claims the touch; only then does it get the other phases. It gets none while it is
-    // disabled or its node is out of the running scene, not even a cancellation.
+    // Returns whether the listener claims the touch; only then does it get the other phases. It gets none while its
+    // node is out of the running scene, not even a cancellation.
     std::function<bool(const Touch&)> onTouchBegan;
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
@@ -23,9 +23,6 @@ public:
 
     // Keeps a claimed touch from the listeners behind this one.
     void setSwallowTouches(bool swallow) { m_swallows = swallow; }
-    bool isSwallowTouches() const { return m_swallows; }
-    void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
 
     // Takes the listener from wherever it was added, if anywhere. That may destroy it.
     void remove();
@@ -40,7 +37,6 @@ private:
     bool m_isFixed = false;
     int m_priority = 0;
     bool m_swallows = false;
-    bool m_enabled = true;
     bool m_hasTouch = false;
 };
 

@@ -25,11 +25,6 @@ void TextureCache::add(const std::string& file, Texture* texture) {
     m_added.insert(file, texture);
 }
 
-void TextureCache::remove(const std::string& file) {
-    m_added.erase(file);
-    m_loaded.erase(file);
-}
-
 void TextureCache::removeUnused() {
     for (const std::string& file : m_loaded.keys()) {
         if (m_loaded.at(file)->getReferenceCount() == 1) m_loaded.erase(file);

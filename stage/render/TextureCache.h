@@ -18,7 +18,6 @@ public:
     Texture* load(const std::string& file);
     // Makes a texture answer to a file name.
     void add(const std::string& file, Texture* texture);
-    void remove(const std::string& file);
     // Drops the files' textures that nothing else holds. The director does this whenever the scene changes.
     void removeUnused();
     void clear();

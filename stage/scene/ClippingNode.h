@@ -11,12 +11,9 @@ public:
 
     // The stencil is placed like a child, but is none.
     void setStencil(Node* stencil);
-    Node* getStencil() const { return m_stencil; }
     void setInverted(bool inverted) { m_inverted = inverted; }
-    bool isInverted() const { return m_inverted; }
     // Below 1, only the stencil's pixels with an alpha above the threshold count. At 1, the default, all do.
     void setAlphaThreshold(float threshold) { m_alphaThreshold = threshold; }
-    float getAlphaThreshold() const { return m_alphaThreshold; }
 
     void onEnter() override;
     void onExit() override;

@@ -15,10 +15,8 @@ public:
 
     // The middle slice, in pixels from the frame's top left corner. Empty, the default, means the middle third.
     void setCapInsets(const Rect& middle) { m_middle = middle; }
-    Rect getCapInsets() const { return m_middle; }
     // Unsliced, the whole picture stretches.
     void setSliced(bool sliced) { m_sliced = sliced; }
-    bool isSliced() const { return m_sliced; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

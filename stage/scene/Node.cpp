@@ -99,7 +99,7 @@ Color4 Node::getDisplayedTint() const {
 
 Color4 Node::tintPassedTo(const Node& node, Color4 displayed) const {
     if (node.m_isPart) return displayed;
-    return {m_cascadesColor ? displayed.rgb() : color::kWhite, m_cascadesOpacity ? displayed.a : 255};
+    return {color::kWhite, m_cascadesOpacity ? displayed.a : 255};
 }
 
 void Node::addTouchListener(TouchListener* listener) {

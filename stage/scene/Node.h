@@ -77,7 +77,7 @@ public:
     // Whether a point of the window lies in the node's own rectangle.
     bool containsWorldPoint(const Vec2& worldPoint) const;
 
-    // Appearance. Tint and opacity always reach parts, and reach children when they cascade.
+    // Appearance. Tint and opacity always reach parts; opacity reaches children too when it cascades.
     virtual void setVisible(bool visible) { m_visible = visible; }
     bool isVisible() const { return m_visible; }
     // Whether the node and all its ancestors are visible.
@@ -86,18 +86,13 @@ public:
     Color3 getColor() const { return m_color.rgb(); }
     virtual void setOpacity(uint8_t opacity) { m_color.a = opacity; }
     uint8_t getOpacity() const { return m_color.a; }
-    void setCascadeColorEnabled(bool enabled) { m_cascadesColor = enabled; }
-    bool isCascadeColorEnabled() const { return m_cascadesColor; }
     void setCascadeOpacityEnabled(bool enabled) { m_cascadesOpacity = enabled; }
-    bool isCascadeOpacityEnabled() const { return m_cascadesOpacity; }
     Color3 getDisplayedColor() const { return getDisplayedTint().rgb(); }
     uint8_t getDisplayedOpacity() const { return getDisplayedTint().a; }
     void setBlendMode(BlendMode mode) { m_blend = mode; }
-    BlendMode getBlendMode() const { return m_blend; }
 
     // Cuts off whatever the node, its parts and its children draw outside the node's own rectangle.
     void setClippingEnabled(bool enabled) { m_clips = enabled; }
-    bool isClippingEnabled() const { return m_clips; }
     // Whether an ancestor cuts this point of the window off.
     bool isClippedAt(const Vec2& worldPoint) const;
 
@@ -124,10 +119,6 @@ public:
     template <class T>
     T* getChildByTag(int tag) const {
         return dynamic_cast<T*>(getChildByTag(tag));
-    }
-    template <class T>
-    T* getChildByName(const std::string& name) const {
-        return dynamic_cast<T*>(getChildByName(name));
     }
     void setLocalZOrder(int zOrder);
     int getLocalZOrder() const { return m_zOrder; }
@@ -236,7 +227,6 @@ private:
     Color4 m_color = color::kWhite;
     BlendMode m_blend = BlendMode::Normal;
     bool m_visible = true;
-    bool m_cascadesColor = false;
     bool m_cascadesOpacity = false;
     bool m_clips = false;
 

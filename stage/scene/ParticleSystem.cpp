@@ -48,13 +48,6 @@ ParticleSystem::ParticleSystem(ParticleConfig config, Texture* texture)
     setBlendMode(m_config.blend);
 }
 
-void ParticleSystem::resetSystem() {
-    m_particles.clear();
-    m_active = true;
-    m_elapsed = 0;
-    m_due = 0;
-}
-
 void ParticleSystem::update(float dt) {
     for (Particle& particle : m_particles) move(particle, dt);
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.life; });

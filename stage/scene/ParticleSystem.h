@@ -22,12 +22,9 @@ public:
     ParticleSystem(ParticleConfig config, Texture* texture);
 
     void setPositionType(PositionType type) { m_positionType = type; }
-    PositionType getPositionType() const { return m_positionType; }
     void setAutoRemoveOnFinish(bool remove) { m_removesItself = remove; }
     // Emits no more; the living particles run out.
     void stopSystem() { m_active = false; }
-    void resetSystem();
-    bool isActive() const { return m_active; }
     int getParticleCount() const { return static_cast<int>(m_particles.size()); }
 
     void onEnter() override { scheduleUpdate(); }

@@ -43,8 +43,8 @@ std::string ProgressTimer::getShownPicture() const {
 
 void ProgressTimer::draw(Renderer& renderer, const DrawState& state) {
     if (!m_sprite) return;
-    const Stretch x = stretchAround(m_midpoint.x, m_changeRate.x, m_percentage);
-    const Stretch y = stretchAround(m_midpoint.y, m_changeRate.y, m_percentage);
+    const Stretch x = stretchAround(kMidpoint.x, kChangeRate.x, m_percentage);
+    const Stretch y = stretchAround(kMidpoint.y, kChangeRate.y, m_percentage);
     const auto partOf = [&](const Rect& whole, float yStart) {
         return Rect(whole.origin.x + x.start * whole.size.width, whole.origin.y + yStart * whole.size.height,
                     x.length * whole.size.width, y.length * whole.size.height);

@@ -8,14 +8,6 @@ Sprite* Sprite::create() {
     return stage::create<Sprite>();
 }
 
-Sprite* Sprite::create(const std::string& file) {
-    return createWithTexture(Texture::load(file));
-}
-
-Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return createWithTexture(Texture::load(file), rect);
-}
-
 Sprite* Sprite::createWithTexture(Texture* texture) {
     return texture ? createWithTexture(texture, texture->getRect()) : nullptr;
 }
@@ -26,10 +18,6 @@ Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect) {
     sprite->m_texture = texture;
     sprite->setTextureRect(rect);
     return sprite;
-}
-
-Sprite* Sprite::createWithSpriteFrame(const SpriteFrame* frame) {
-    return frame ? createWithTexture(frame->getTexture(), frame->getRect()) : nullptr;
 }
 
 Sprite::Sprite() {

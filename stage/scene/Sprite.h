@@ -11,12 +11,9 @@ namespace stage {
 class Sprite : public Node {
 public:
     static Sprite* create();
-    // These give null when the picture is missing. Rectangles are in pixels from the picture's top left corner.
-    static Sprite* create(const std::string& file);
-    static Sprite* create(const std::string& file, const Rect& rect);
+    // These give null without a picture. Rectangles are in pixels from the picture's top left corner.
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect& rect);
-    static Sprite* createWithSpriteFrame(const SpriteFrame* frame);
     Sprite();
 
     // A new picture or rectangle also sets the content size. The picture itself is never stretched to another size.
@@ -33,8 +30,6 @@ public:
     // Mirrors the picture, but not the children.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
-    bool isFlippedX() const { return m_flippedX; }
-    bool isFlippedY() const { return m_flippedY; }
 
     std::string getShownPicture() const override;
 

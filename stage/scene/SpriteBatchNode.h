@@ -11,17 +11,14 @@ public:
     static constexpr long kDefaultCapacity = 29;
 
     // Null without a texture. The capacity is a hint; any number of sprites may be added.
-    static SpriteBatchNode* createWithTexture(Texture* texture, long capacity = kDefaultCapacity) {
-        return texture ? autoreleased(new SpriteBatchNode(texture, capacity)) : nullptr;
+    static SpriteBatchNode* createWithTexture(Texture* texture, long /*capacity*/ = kDefaultCapacity) {
+        return texture ? autoreleased(new SpriteBatchNode(texture)) : nullptr;
     }
-    SpriteBatchNode(Texture* texture, long capacity) : m_texture(texture), m_capacity(capacity) {}
-
-    Texture* getTexture() const { return m_texture; }
-    long getCapacity() const { return m_capacity; }
+    explicit SpriteBatchNode(Texture* texture) : m_texture(texture) {}
 
 private:
+    // Held, so that the texture stays loaded as long as the batch.
     RefPtr<Texture> m_texture;
-    long m_capacity;
 };
 
 }  // namespace stage

@@ -73,7 +73,6 @@ struct Audio::State {
     std::map<std::string, Effect> effects;
     std::array<uint32_t, kEffectChannels> channelIds{};
     uint32_t lastEffectId = 0;
-    std::string lastEffect;
     float effectsVolume = 1;
 
     bool loadMusic(const std::string& file) {
@@ -197,7 +196,6 @@ void Audio::unloadEffect(const std::string& file) {
 
 uint32_t Audio::playEffect(const std::string& file, bool loop) {
     if (!m_state->loadEffect(file)) return 0;
-    m_state->lastEffect = file;
     const uint32_t id = ++m_state->lastEffectId;
     if (Mix_Chunk* effect = m_state->effects[file].get()) {
         const int channel = Mix_PlayChannel(kAllChannels, effect, loop ? kForever : 0);
@@ -237,10 +235,6 @@ void Audio::setEffectsVolume(float volume) {
 
 float Audio::getEffectsVolume() const {
     return m_state->effectsVolume;
-}
-
-const std::string& Audio::getLastEffectFile() const {
-    return m_state->lastEffect;
 }
 
 }  // namespace stage

@@ -42,8 +42,6 @@ public:
     void stopAllEffects();
     void setEffectsVolume(float volume);
     float getEffectsVolume() const;
-    // The file of the effect that was started last.
-    const std::string& getLastEffectFile() const;
 
 private:
     struct State;

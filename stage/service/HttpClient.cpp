@@ -146,13 +146,6 @@ bool HttpClient::isBusy() {
     return instance && !instance->m_state->callbacks.empty();
 }
 
-std::string HttpClient::percentEncode(const std::string& text) {
-    char* escaped = curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size()));
-    std::string result = escaped ? escaped : "";
-    curl_free(escaped);
-    return result;
-}
-
 HttpClient::HttpClient() : m_state(std::make_unique<State>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_state->multi = curl_multi_init();

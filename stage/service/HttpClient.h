@@ -37,9 +37,6 @@ public:
     // Whether any request has not had its callback yet.
     static bool isBusy();
 
-    // Text made fit to stand as a value in a query string.
-    static std::string percentEncode(const std::string& text);
-
     ~HttpClient();
 
     // Only http and https addresses are fetched.

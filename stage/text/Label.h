@@ -36,29 +36,24 @@ public:
     const std::string& getString() const { return m_text; }
     // In characters.
     int getStringLength() const { return static_cast<int>(m_layout.letters.size()); }
-    int getLineCount() const { return m_layout.lineCount; }
     const TextLayout& getTextLayout() const { return m_layout; }
 
     void setFont(const std::string& fontFile, float fontSize);
     void setFontSize(float fontSize) { setFont(m_fontFile, fontSize); }
-    const std::string& getFontFile() const { return m_fontFile; }
     float getFontSize() const { return m_fontSize; }
     float getLineHeight() const;
     void setCharMap(Texture* sheet, int cellWidth, int cellHeight, int firstCharacter);
 
     // White at first. The node's tint (setColor) multiplies both the text's and the outline's colour.
     void setTextColor(const Color4& color) { m_textColor = color; }
-    Color4 getTextColor() const { return m_textColor; }
     // The label grows by the outline's width on every side. A width of 0 removes the outline.
     void enableOutline(const Color4& color, float width = 1);
     void setAdditionalKerning(float space);
 
     // Wraps the text; the label is as wide as its longest line. 0: no limit.
     void setMaxLineWidth(float width);
-    float getMaxLineWidth() const { return m_rules.maxLineWidth; }
     // Fixes the label's size, and wraps and aligns the text in it. A 0 leaves that side to the text.
     void setDimensions(float width, float height);
-    Size getDimensions() const { return m_rules.box; }
     void setAlignment(TextHAlignment horizontal, TextVAlignment vertical);
     void setHorizontalAlignment(TextHAlignment horizontal) { setAlignment(horizontal, m_rules.vertical); }
     void setVerticalAlignment(TextVAlignment vertical) { setAlignment(m_rules.horizontal, vertical); }

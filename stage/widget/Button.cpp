@@ -41,11 +41,6 @@ void Button::loadTextureNormal(const std::string& file) {
     arrangeParts();
 }
 
-void Button::loadTexturePressed(const std::string& file) {
-    m_pressed->load(file);
-    arrangeParts();
-}
-
 void Button::loadTextureDisabled(const std::string& file) {
     m_disabled->load(file);
     arrangeParts();
@@ -62,10 +57,6 @@ void Button::setFlippedX(bool flipped) {
 
 void Button::setTitleText(const std::string& text) {
     getTitleLabel()->setString(text);
-}
-
-std::string Button::getTitleText() const {
-    return m_title ? m_title->getString() : std::string();
 }
 
 void Button::setTitleFontName(const std::string& fontFile) {

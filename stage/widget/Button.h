@@ -20,7 +20,6 @@ public:
 
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled = {});
     void loadTextureNormal(const std::string& file);
-    void loadTexturePressed(const std::string& file);
     void loadTextureDisabled(const std::string& file);
 
     // Stretches the pictures over the content size in nine slices; a size that was set survives a new picture.
@@ -30,7 +29,6 @@ public:
     void setFlippedX(bool flipped);
 
     void setTitleText(const std::string& text);
-    std::string getTitleText() const;
     void setTitleFontName(const std::string& fontFile);
     void setTitleFontSize(float fontSize);
     void setTitleColor(const Color3& color);

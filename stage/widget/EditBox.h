@@ -33,7 +33,6 @@ public:
     void setText(const std::string& text) { setString(text); }
     const std::string& getText() const { return getString(); }
     void setInputMode(InputMode mode) { m_mode = mode; }
-    InputMode getInputMode() const { return m_mode; }
     // Borrowed; usually the screen that holds the box. It is not called once the box has left the scene.
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
 

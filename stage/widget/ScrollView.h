@@ -22,7 +22,6 @@ public:
     ScrollView();
 
     void setDirection(Direction direction);
-    Direction getDirection() const { return m_direction; }
     // Lets a drag or a fling go past the ends and spring back.
     void setBounceEnabled(bool enabled) { m_bounces = enabled; }
     void addScrollListener(ScrollCallback callback) { m_scrollCallback = std::move(callback); }

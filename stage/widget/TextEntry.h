@@ -21,12 +21,9 @@ public:
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     void setPlaceHolder(const std::string& text);
-    const std::string& getPlaceHolder() const { return m_placeholder; }
     // In characters; 0, as at first, is no limit.
     void setMaxLength(int characters) { m_maxLength = characters; }
-    int getMaxLength() const { return m_maxLength; }
     void setPasswordEnabled(bool enabled);
-    bool isPasswordEnabled() const { return m_isPassword; }
 
     void setFont(const std::string& fontFile, float fontSize);
     // White, and grey.

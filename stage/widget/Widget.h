@@ -22,7 +22,6 @@ public:
     bool isTouchEnabled() const { return m_touchEnabled; }
     // A disabled widget lets touches through, and so do the widgets inside it. Its look is up to setBright.
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    bool isEnabled() const { return m_enabled; }
     // Only the look: a control that is not bright shows its disabled picture, or else is dimmed.
     void setBright(bool bright);
     bool isBright() const { return m_bright; }

@@ -30,12 +30,11 @@ public:
     explicit RawClient(uint16_t port, int receiveBuffer = 0) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
         if (receiveBuffer) setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        m_isConnected = connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     }
     ~RawClient() { close(m_socket); }
     RawClient(const RawClient&) = delete;
 
-    bool isConnected() const { return m_isConnected; }
     void send(std::string_view bytes) { ::send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     // Says that it will send no more, and waits for its answer.
     void stopSending() { shutdown(m_socket, SHUT_WR); }
@@ -74,7 +73,6 @@ public:
 
 private:
     int m_socket;
-    bool m_isConnected = false;
 };
 
 std::string bodyOf(const std::optional<std::string>& reply) {

@@ -20,7 +20,6 @@ public:
     CalcMode getCalcMode() const { return m_calcMode; }
     void setValue(int value) { m_value = value; }
     int getValue() const { return m_value; }
-    void setAtkType(HeroAtkType type) { m_atkType = type; }
     HeroAtkType getAtkType() const { return m_atkType; }
 
     bool isDamage() const { return m_property == kHeroBattleHp && m_calcMode == kCalcReduce; }

@@ -30,7 +30,6 @@ public:
 
     // Also ends every 3D rotation.
     void setStatus(BattleCardStatus status);
-    BattleCardStatus getStatus() const { return m_status; }
     void resetLayers(const stage::Size& size);
     void fixShadowPosition();
 

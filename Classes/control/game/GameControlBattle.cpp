@@ -2,6 +2,7 @@
 #include "control/GameControl.h"
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "config/ResPool.h"
@@ -60,6 +61,14 @@ OwedBattleEnd::Winner currentLogin() {
             .account = device().getAccount()};
 }
 
+// The fields in which an owed end keeps its section's record as the end went, each beside the record's own, so that
+// the copy either way reads one list.
+template <class End, class Record>
+auto keptRecord(End& end, Record& record) {
+    return std::pair{std::tie(end.starsBefore, end.triesBefore, end.dayBefore),
+                     std::tie(record.stars, record.triesLeft, record.serverDay)};
+}
+
 }  // namespace
 
 void GameControl::switchToBattleScene() {
@@ -93,15 +102,14 @@ int GameControl::postBattleEnd() {
     DropReport drops;
     drops.add(battle);
     const SectionRecord before = readSectionRecord(battle.getStoryId(), battle.getSectionId());
-    const OwedBattleEnd owed{.battleId = battle.getBattleId(),
-                             .stars = battle.getPassStar(),
-                             .dropIds = std::move(drops.ids),
-                             .dropAmounts = std::move(drops.amounts),
-                             .storyId = battle.getStoryId(),
-                             .sectionId = battle.getSectionId(),
-                             .starsBefore = before.stars,
-                             .triesBefore = before.triesLeft,
-                             .dayBefore = before.serverDay};
+    OwedBattleEnd owed{.battleId = battle.getBattleId(),
+                       .stars = battle.getPassStar(),
+                       .dropIds = std::move(drops.ids),
+                       .dropAmounts = std::move(drops.amounts),
+                       .storyId = battle.getStoryId(),
+                       .sectionId = battle.getSectionId()};
+    auto [kept, record] = keptRecord(owed, before);
+    kept = record;
     // Before it goes, so that a game closed or killed before its answer still sends it after the next entry.
     device().oweBattleEnd(currentLogin(), owed);
     return sendBattleEnd(owed);
@@ -136,8 +144,9 @@ void GameControl::judgeRefusedEnd() {
     m_judgedEnd.reset();
     if (!owed || !owed->refused) return;
     const SectionEnd end{.storyId = owed->storyId, .sectionId = owed->sectionId, .stars = owed->stars};
-    const SectionRecord before{
-        .stars = owed->starsBefore, .triesLeft = owed->triesBefore, .serverDay = owed->dayBefore};
+    SectionRecord before;
+    auto [kept, record] = keptRecord(*owed, before);
+    record = kept;
     m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, before)};
 }
 

@@ -30,8 +30,4 @@ struct ResyncNotice {
         const auto found = std::ranges::find_if(unanswered.rbegin(), unanswered.rend(), mine);
         return found == unanswered.rend() ? nullptr : &*found;
     }
-    // Whether the screen sent any request that is unanswered.
-    bool sentAny(const stage::Ref* screen) const {
-        return std::ranges::any_of(unanswered, [screen](const SentRequest& sent) { return sent.isFrom(screen); });
-    }
 };

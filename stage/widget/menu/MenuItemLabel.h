@@ -12,8 +12,6 @@ public:
     // Null without a label.
     static MenuItemLabel* create(Label* label, Callback callback);
 
-    Label* getLabel() const { return m_label; }
-
 protected:
     void updateLook() override;
 

@@ -57,10 +57,6 @@ int64_t Clock::sinceBootSeconds() {
     return bootMicroseconds() / kMicrosecondsPerSecond;
 }
 
-std::tm Clock::localTime() {
-    return localTime(nowSeconds());
-}
-
 std::tm Clock::localTime(int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
     std::tm fields{};

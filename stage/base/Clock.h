@@ -18,7 +18,6 @@ public:
     static int64_t sinceBootSeconds();
 
     // Calendar fields in the local time zone.
-    static std::tm localTime();
     static std::tm localTime(int64_t seconds);
 
     // Stops both clocks, the wall clock at a time since the epoch.

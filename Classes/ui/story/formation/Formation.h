@@ -15,7 +15,6 @@ public:
     // Appends the six layouts.
     void initAllFormations();
     void setTeamFormation(FormationType /*type*/) {}
-    const std::vector<Layout>& getLayouts() const { return m_layouts; }
 
 private:
     std::vector<Layout> m_layouts;

@@ -32,7 +32,12 @@ constexpr AssistChange kAssistChanges[] = {
 bool mayChangeAssists(uint32_t code, uint32_t result) {
     const auto change = std::ranges::find(kAssistChanges, code, &AssistChange::code);
     if (change == std::end(kAssistChanges)) return false;
-    return change->when == When::kAlways || (change->when == When::kAnswered) == (result == 0);
+    switch (change->when) {
+        case When::kAlways: return true;
+        case When::kAnswered: return result == 0;
+        case When::kRefused: return result != 0;
+    }
+    return false;
 }
 
 }  // namespace reply

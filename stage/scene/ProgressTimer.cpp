@@ -5,20 +5,6 @@
 #include "stage/render/Renderer.h"
 
 namespace stage {
-namespace {
-
-// The shown stretch along one axis, in fractions of the whole.
-struct Stretch {
-    float start;
-    float length;
-};
-
-Stretch stretchAround(float midpoint, float changeRate, float percentage) {
-    const float length = std::clamp(1 - changeRate * (1 - percentage / 100), 0.0f, 1.0f);
-    return {std::clamp(midpoint - length / 2, 0.0f, 1 - length), length};
-}
-
-}  // namespace
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     auto* bar = stage::create<ProgressTimer>();
@@ -43,17 +29,17 @@ std::string ProgressTimer::getShownPicture() const {
 
 void ProgressTimer::draw(Renderer& renderer, const DrawState& state) {
     if (!m_sprite) return;
-    const Stretch x = stretchAround(kMidpoint.x, kChangeRate.x, m_percentage);
-    const Stretch y = stretchAround(kMidpoint.y, kChangeRate.y, m_percentage);
-    const auto partOf = [&](const Rect& whole, float yStart) {
-        return Rect(whole.origin.x + x.start * whole.size.width, whole.origin.y + yStart * whole.size.height,
-                    x.length * whole.size.width, y.length * whole.size.height);
+    // The bar fills from the left: only its width follows the percentage.
+    const float shown = m_percentage / 100;
+    const auto leftPartOf = [shown](Rect whole) {
+        whole.size.width *= shown;
+        return whole;
     };
 
     DrawState tinted = state;
     tinted.color = modulate(state.color, Color4(m_sprite->getColor(), m_sprite->getOpacity()));
-    renderer.drawQuad(tinted, partOf({Vec2(), m_sprite->getTextureRect().size}, y.start), m_sprite->getTexture(),
-                      partOf(m_sprite->getSourceRect(), 1 - y.start - y.length));
+    renderer.drawQuad(tinted, leftPartOf({Vec2(), m_sprite->getTextureRect().size}), m_sprite->getTexture(),
+                      leftPartOf(m_sprite->getSourceRect()));
 }
 
 }  // namespace stage

@@ -23,10 +23,6 @@ protected:
 private:
     RefPtr<Sprite> m_sprite;
     float m_percentage = 0;
-    // The bar fills from the left: it grows from the middle of the left edge, and only its width follows the
-    // percentage.
-    static constexpr Vec2 kMidpoint{0, 0.5f};
-    static constexpr Vec2 kChangeRate{1, 0};
 };
 
 }  // namespace stage

@@ -34,8 +34,14 @@ bool isNumber(const std::string& text) {
     return text.size() > sign && std::all_of(text.begin() + sign, text.end(), isDigit);
 }
 
-bool isDigitAt(const std::string& text, size_t at) {
-    return at < text.size() && isDigit(text[at]);
+// The character at a place of the text, or none outside it, where a place before the first wraps round.
+char charAt(const std::string& text, size_t at) {
+    return at < text.size() ? text[at] : '\0';
+}
+
+// A figure goes on from `next` with a digit there, or with a decimal point there and a digit at `beyond`.
+bool figureGoesOn(const std::string& text, size_t next, size_t beyond) {
+    return isDigit(charAt(text, next)) || (charAt(text, next) == '.' && isDigit(charAt(text, beyond)));
 }
 
 // A figure that begins or ends the text stands whole where no digit goes on beyond it, nor a decimal point between
@@ -46,11 +52,9 @@ bool holdsWholeFigures(const std::string& label, const std::string& text) {
     const bool endsWithFigure = isDigit(text.back());
     for (size_t at = label.find(text); at != std::string::npos; at = label.find(text, at + 1)) {
         const size_t end = at + text.size();
-        const char before = at == 0 ? ' ' : label[at - 1];
-        const bool startsWhole = !beginsWithFigure || (!isDigit(before) && !(isUnsigned && before == '-') &&
-                                                       !(before == '.' && at >= 2 && isDigit(label[at - 2])));
-        const bool endsWhole =
-            !endsWithFigure || (!isDigitAt(label, end) && !(isDigitAt(label, end + 1) && label[end] == '.'));
+        const bool startsWhole = !beginsWithFigure || (!figureGoesOn(label, at - 1, at - 2) &&
+                                                       !(isUnsigned && charAt(label, at - 1) == '-'));
+        const bool endsWhole = !endsWithFigure || !figureGoesOn(label, end, end + 1);
         if (startsWhole && endsWhole) return true;
     }
     return false;

@@ -71,8 +71,9 @@ void Clock::set(int64_t seconds) {
 
 void Clock::advance(double seconds) {
     stop();
-    setMicroseconds += toMicroseconds(seconds);
-    setBootMicroseconds += toMicroseconds(seconds);
+    const int64_t passed = toMicroseconds(seconds);
+    setMicroseconds += passed;
+    setBootMicroseconds += passed;
 }
 
 void Clock::shift(double seconds) {

@@ -63,3 +63,11 @@ long RZUtil::getTimevalMs() {
 long RZUtil::getPastTimeMs(long milliseconds) {
     return getTimevalMs() - milliseconds;
 }
+
+long RZUtil::getSinceBootS() {
+    return stage::Clock::sinceBootSeconds();
+}
+
+long RZUtil::getSinceBootMs() {
+    return stage::Clock::sinceBootMilliseconds();
+}

@@ -1,4 +1,5 @@
-// Random numbers and wall-clock readings. Both come from the stage's clock, so a set clock makes them repeatable.
+// Random numbers and readings of the wall clock and of the time since boot. All come from the stage's clock, so a set
+// clock makes them repeatable.
 #pragma once
 
 #include <sys/time.h>
@@ -21,6 +22,10 @@ public:
     static long getPastTimeS(long seconds);
     static long getTimevalMs();
     static long getPastTimeMs(long milliseconds);
+    // The time since boot, which runs while no frame is drawn and which setting the device's clock does not move: for
+    // what is due after a while.
+    static long getSinceBootS();
+    static long getSinceBootMs();
 
 private:
     // Two neighbouring Fibonacci numbers; the first multiplies the seed.

@@ -57,6 +57,10 @@ int64_t Clock::sinceBootSeconds() {
     return bootMicroseconds() / kMicrosecondsPerSecond;
 }
 
+int64_t Clock::sinceBootMilliseconds() {
+    return bootMicroseconds() / kMicrosecondsPerMillisecond;
+}
+
 std::tm Clock::localTime(int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
     std::tm fields{};
@@ -64,9 +68,9 @@ std::tm Clock::localTime(int64_t seconds) {
     return fields;
 }
 
-void Clock::set(int64_t seconds) {
-    stop();
+void Clock::set(int64_t seconds, int64_t sinceBootSeconds) {
     setMicroseconds = seconds * kMicrosecondsPerSecond;
+    setBootMicroseconds = sinceBootSeconds * kMicrosecondsPerSecond;
 }
 
 void Clock::advance(double seconds) {

@@ -16,12 +16,15 @@ public:
     static int64_t nowMicroseconds();
     // Time since the device booted, for how long something takes or when it is due.
     static int64_t sinceBootSeconds();
+    static int64_t sinceBootMilliseconds();
 
     // Calendar fields in the local time zone.
     static std::tm localTime(int64_t seconds);
 
-    // Stops both clocks, the wall clock at a time since the epoch.
-    static void set(int64_t seconds);
+    // Stops both clocks: the wall clock at a time since the epoch, the clock since boot at a time since boot. A fixed
+    // start for both makes what follows them the same on every run.
+    static constexpr int64_t kSetSinceBoot = 100'000;
+    static void set(int64_t seconds, int64_t sinceBootSeconds = kSetSinceBoot);
     // Lets time pass: moves both clocks on, stopping them first if they still follow the system's.
     static void advance(double seconds);
     // Sets the wall clock on or back, as a user who changes the device's time; time since boot stays.

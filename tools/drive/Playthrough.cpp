@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "config/database/ResManage.h"
 #include "config/device/DeviceInfo.h"
@@ -30,6 +31,19 @@ constexpr size_t kLogLinesOnFailure = 12;
 constexpr int kKilledOnCue = 3;
 // Each round of a repeated cue gets further, so only a fault keeps it going this long.
 constexpr int kMostCueRounds = 500;
+
+// Both clocks go on from where the last life left them, as on a device that was not restarted with the game.
+void saveClocks(const std::string& path) {
+    Files::write(path,
+                 std::to_string(stage::Clock::nowSeconds()) + " " + std::to_string(stage::Clock::sinceBootSeconds()));
+}
+
+void loadClocks(const std::string& path) {
+    int64_t wall = kStartTime;
+    int64_t sinceBoot = stage::Clock::kSetSinceBoot;
+    if (const auto saved = Files::read(path)) std::istringstream(*saved) >> wall >> sinceBoot;
+    stage::Clock::set(wall, sinceBoot);
+}
 
 bool endsLife(const Step& step) {
     return step.verb() == "restart" || step.verb() == "kill";
@@ -183,7 +197,7 @@ void Playthrough::armCue(Session& session, const Step& cue) const {
     if (nth < 1) throw Failure("a cue counts from 1");
 
     session.killOnCue(text, nth, [clock = m_folder + "memory/clock"] {
-        Files::write(clock, std::to_string(stage::Clock::nowSeconds()));
+        saveClocks(clock);
         std::fflush(stdout);
         _exit(kKilledOnCue);
     });
@@ -193,7 +207,7 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
     const std::string memory = m_folder + "memory/";
     Files::setWritableFolder(m_folder + "game");
     Files::setPrivateFolder(m_folder + "private");
-    stage::Clock::set(std::stoll(Files::read(memory + "clock").value_or(std::to_string(kStartTime))));
+    loadClocks(memory + "clock");
     LaunchSettings::current().account = m_options.account;
     m_server->serveGame();
 
@@ -226,7 +240,7 @@ bool Playthrough::live(std::span<const Step> steps, const Step* ending) {
     }
 
     if (m_options.gauge) m_options.gauge->endLife();
-    Files::write(memory + "clock", std::to_string(stage::Clock::nowSeconds()));
+    saveClocks(memory + "clock");
     if (ending && ending->verb() == "kill") _exit(EXIT_SUCCESS);
     if (!ending && m_options.window.mode == stage::DisplayMode::Window) session.handOver();
     return true;

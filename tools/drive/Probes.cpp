@@ -177,7 +177,7 @@ const std::map<std::string, int64_t (*)()> kDeviceProbes = {
     {"offered-config-digest", offeredConfigDigest},
     {"downloads-differing", downloadsDiffering},
     {"loading", loadingPercent},
-    {"clock-ms", stage::Clock::nowMilliseconds},
+    {"clock-ms", stage::Clock::sinceBootMilliseconds},
 };
 
 void addHeroes(Lines& lines) {

@@ -5,11 +5,11 @@
 #include "config/media/SoundRes.h"
 #include "control/MainControl.h"
 #include "framework/RZEngine.h"
+#include "io/RZUtil.h"
 #include "model/GameState.h"
 #include "model/Model.h"
 #include "model/settings/SoundManage.h"
 #include "model/settings/UserInfo.h"
-#include "stage/base/Clock.h"
 #include "ui/hall/LoadDataLayer.h"
 
 GameControl* GameControl::sm_control = nullptr;
@@ -97,7 +97,7 @@ int GameControl::exitPartServer() {
 }
 
 int GameControl::getPlayerInfo() {
-    m_recordAskedAt = stage::Clock::sinceBootSeconds();
+    m_recordAskedAt = RZUtil::getSinceBootS();
     return request(kCmdGetPlayerInfo, MainControl::getPlayerInfo);
 }
 

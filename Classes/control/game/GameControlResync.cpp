@@ -11,12 +11,12 @@
 #include "control/MainControl.h"
 #include "control/game/Shortcuts.h"
 #include "framework/notify/LoginNotify.h"
+#include "io/RZUtil.h"
 #include "model/ModelNotifyId.h"
 #include "model/progress/GuideManage.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "model/story/ActivityStoryStatus.h"
 #include "model/welfare/WelfareInformation.h"
-#include "stage/base/Clock.h"
 #include "ui/common/DataWait.h"
 #include "ui/common/item/OfferBox.h"
 
@@ -192,7 +192,7 @@ void GameControl::noteDayTurn() {
     m_listsStraddle = false;
     m_listsDayEnds = 0;
     if (minutes == 0) return;
-    const int64_t now = stage::Clock::sinceBootSeconds();
+    const int64_t now = RZUtil::getSinceBootS();
     const int64_t turnsAt = now + minutes * kSecondsPerMinute;
     m_dayTurnsAt = m_dayTurnsAt == 0 ? turnsAt : std::min(m_dayTurnsAt, turnsAt);
     m_listsDayEnds = turnsAt;
@@ -216,15 +216,14 @@ void GameControl::noteDayTurn() {
 void GameControl::noteServerDay() {
     const WelfareInformation& sign = *WelfareInformation::getInstance();
     const SignRes* month = ResPool::getSignResPool()->getRes(sign.getSignResId());
-    const bool pastTheTurn =
-        m_listsDayEnds != 0 && stage::Clock::sinceBootSeconds() > m_listsDayEnds - kSecondsPerMinute;
+    const bool pastTheTurn = m_listsDayEnds != 0 && RZUtil::getSinceBootS() > m_listsDayEnds - kSecondsPerMinute;
     m_serverDay = month && !m_listsStraddle && !pastTheTurn ? nameDay(month->getMonth(), sign.getDayNow()) : 0;
 }
 
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
 // server's afresh; the state is fetched as after a retry, once the player has no request under way.
 void GameControl::watchDayTurn() {
-    if (m_dayTurnsAt == 0 || stage::Clock::sinceBootSeconds() < m_dayTurnsAt) return;
+    if (m_dayTurnsAt == 0 || RZUtil::getSinceBootS() < m_dayTurnsAt) return;
     const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
                       DataWait::getDataWait()->getCmdSize() != 0;
     if (!m_dataLoaded || busy) return;

@@ -33,8 +33,19 @@ TEST(Clock, TimeSinceBootPassesAsTimeDoesAndNotAsTheWallClockIsSet) {
     Clock::shift(-86400);
     EXPECT_EQ(Clock::nowSeconds(), 1060 - 86400);
     EXPECT_EQ(Clock::sinceBootSeconds(), boot + 60);
-    Clock::set(5000);
-    EXPECT_EQ(Clock::sinceBootSeconds(), boot + 60);
+    Clock::advance(0.25);
+    EXPECT_EQ(Clock::sinceBootMilliseconds(), (boot + 60) * 1000 + 250);
     Clock::reset();
     EXPECT_FALSE(Clock::isSet());
+}
+
+// A run that sets the clocks plays the same however long the machine has been up.
+TEST(Clock, SettingStartsBothClocksAtFixedTimes) {
+    Clock::reset();
+    Clock::set(5000);
+    EXPECT_EQ(Clock::sinceBootSeconds(), Clock::kSetSinceBoot);
+    Clock::set(6000, 777);
+    EXPECT_EQ(Clock::nowSeconds(), 6000);
+    EXPECT_EQ(Clock::sinceBootMilliseconds(), 777'000);
+    Clock::reset();
 }

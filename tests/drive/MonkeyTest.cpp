@@ -1,5 +1,8 @@
 // The monkey's seed, as the command line takes it.
+#include <fstream>
+#include <future>
 #include <regex>
+#include <set>
 
 #include "tests/drive/DriverRun.h"
 
@@ -23,6 +26,32 @@ TEST(MonkeySeed, TakesTheWholeRangeAndPlaysEachSeedOfItsOwn) {
     EXPECT_NE(monkey("16777217"), first);
     EXPECT_EQ(monkey("16777216"), first);
     EXPECT_NE(monkey("4294967295"), "");
+}
+
+// The driver sets the time since boot as it sets the wall clock, so the frame on which the day turns is the same
+// whenever in its second a run starts, and runs side by side play one game.
+TEST(MonkeySeed, PlaysOneGameWhenTheDayTurnsInsideIt) {
+    TempFolders folders;
+    const std::string script = folders.path("near_the_turn.play");
+    // Noon, so 57590 s is ten seconds before the day turns at 4:00.
+    std::ofstream(script) << "account veteran\n"
+                          << "advance 57590\n"
+                          << "include " HEROHALL_PLAYTHROUGHS_DIR "/common/login.steps\n"
+                          << "wait @HallLayer\n";
+    constexpr int kRuns = 6;
+    std::vector<std::future<DriverRun>> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        const std::string shots = folders.path("shots" + std::to_string(i));
+        runs.push_back(std::async(std::launch::async,
+                                  [=] { return drive(script + " --monkey 9000 --seed 13 --shots " + shots); }));
+    }
+    std::set<std::string> digests;
+    for (auto& run : runs) {
+        const DriverRun done = run.get();
+        EXPECT_EQ(done.status, EXIT_SUCCESS) << done.output;
+        digests.insert(digestOf(done));
+    }
+    EXPECT_EQ(digests.size(), 1u);
 }
 
 }  // namespace

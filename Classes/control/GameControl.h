@@ -32,6 +32,7 @@
 class BattleStatus;
 class EquRes;
 class EquResCfg;
+class Friend;
 class HeroRes;
 class HeroResCfg;
 class SancRes;
@@ -283,7 +284,8 @@ public:
     void switchToFriendsInfoView(int index, FriendInfo::FriendType list, bool withActions);
     void loadChangeSignLayer();
     void switchToRequestRewardLayer();
-    void switchFriendRequest();
+    // Asks whether to befriend the stranger who lent his hero to a battle of that story.
+    void switchFriendRequest(const Friend& ally, uint32_t storyId);
 
     // screens/GameControlScreensMail.cpp
     void switchToEmailLayer();

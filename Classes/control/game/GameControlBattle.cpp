@@ -2,7 +2,6 @@
 #include "control/GameControl.h"
 
 #include <optional>
-#include <tuple>
 #include <utility>
 
 #include "config/ResPool.h"
@@ -61,12 +60,15 @@ OwedBattleEnd::Winner currentLogin() {
             .account = device().getAccount()};
 }
 
-// The fields in which an owed end keeps its section's record as the end went, each beside the record's own, so that
-// the copy either way reads one list.
-template <class End, class Record>
-auto keptRecord(End& end, Record& record) {
-    return std::pair{std::tie(end.starsBefore, end.triesBefore, end.dayBefore),
-                     std::tie(record.stars, record.triesLeft, record.serverDay)};
+// An owed end keeps what its section's record held as the end went: the stars, today's tries and the server's day.
+void keepRecord(OwedBattleEnd& end, const SectionRecord& record) {
+    end.starsBefore = record.stars;
+    end.triesBefore = record.triesLeft;
+    end.dayBefore = record.serverDay;
+}
+
+SectionRecord keptRecord(const OwedBattleEnd& end) {
+    return {.stars = end.starsBefore, .triesLeft = end.triesBefore, .serverDay = end.dayBefore};
 }
 
 }  // namespace
@@ -101,15 +103,13 @@ int GameControl::postBattleEnd() {
 
     DropReport drops;
     drops.add(battle);
-    const SectionRecord before = readSectionRecord(battle.getStoryId(), battle.getSectionId());
     OwedBattleEnd owed{.battleId = battle.getBattleId(),
                        .stars = battle.getPassStar(),
                        .dropIds = std::move(drops.ids),
                        .dropAmounts = std::move(drops.amounts),
                        .storyId = battle.getStoryId(),
                        .sectionId = battle.getSectionId()};
-    auto [kept, record] = keptRecord(owed, before);
-    kept = record;
+    keepRecord(owed, readSectionRecord(battle.getStoryId(), battle.getSectionId()));
     // Before it goes, so that a game closed or killed before its answer still sends it after the next entry.
     device().oweBattleEnd(currentLogin(), owed);
     return sendBattleEnd(owed);
@@ -144,10 +144,7 @@ void GameControl::judgeRefusedEnd() {
     m_judgedEnd.reset();
     if (!owed || !owed->refused) return;
     const SectionEnd end{.storyId = owed->storyId, .sectionId = owed->sectionId, .stars = owed->stars};
-    SectionRecord before;
-    auto [kept, record] = keptRecord(*owed, before);
-    record = kept;
-    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, before)};
+    m_judgedEnd = JudgedEnd{.battleId = owed->battleId, .held = judgeEnd(end, keptRecord(*owed))};
 }
 
 void GameControl::tellIfResentEndUnheld() {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/scene/RZDrawLayer.h"
 
-// After a battle with a stranger's help: asks whether to befriend him. Either answer leads to the section list.
+class Friend;
+
+// After a battle with a stranger's help: asks whether to befriend him. Either answer leads to the section list of the
+// battle's story.
 class FriendRequest : public RZDrawLayer {
 public:
-    static FriendRequest* create() { return stage::create<FriendRequest>(); }
+    static FriendRequest* create(const Friend& ally, uint32_t storyId) {
+        return stage::create<FriendRequest>(ally, storyId);
+    }
 
-    bool init() override;
-
-private:
-    static void addBTNTouchEvent(uint32_t userId);
-    static void cancleBTNTouchEvent();
+    using RZDrawLayer::init;
+    bool init(const Friend& ally, uint32_t storyId);
 };

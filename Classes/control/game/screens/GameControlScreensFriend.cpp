@@ -25,7 +25,7 @@ void GameControl::switchToRequestRewardLayer() {
     showScreen(RequestRewardList::create());
 }
 
-void GameControl::switchFriendRequest() {
+void GameControl::switchFriendRequest(const Friend& ally, uint32_t storyId) {
     loadBlackConver();
-    showPopup(FriendRequest::create());
+    showPopup(FriendRequest::create(ally, storyId));
 }

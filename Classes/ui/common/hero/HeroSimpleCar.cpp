@@ -35,12 +35,17 @@ bool HeroSimpleCar::init(const std::string& background, const std::string& pictu
 
 bool HeroSimpleCar::init(uint32_t itemId, bool showCurrent, bool pulse, bool shadow) {
     const auto [hero, res] = kit::lookUpHero(itemId);
+    return res && init(*hero, showCurrent, pulse, shadow);
+}
+
+bool HeroSimpleCar::init(const Hero& hero, bool showCurrent, bool pulse, bool shadow) {
+    const HeroRes* res = ResPool::getHeroPool()->getRes(hero.getResId());
     if (!res) return false;
 
-    HeroQuality quality = hero->getQuality();
-    uint32_t exceedLv = hero->getExceedLv();
+    HeroQuality quality = hero.getQuality();
+    uint32_t exceedLv = hero.getExceedLv();
     if (const HeroResCfg* rules = ResPool::getHeroResCfg(); rules && !showCurrent) {
-        rules->getNextQualityExceedLv(hero->getQuality(), hero->getExceedLv(), quality, exceedLv);
+        rules->getNextQualityExceedLv(hero.getQuality(), hero.getExceedLv(), quality, exceedLv);
     }
     if (!init(HeroRes::getCardQuaBG(quality), res->getCardName(quality), res->getCardCharactor(), pulse, shadow)) {
         return false;

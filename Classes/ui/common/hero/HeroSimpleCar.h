@@ -6,6 +6,8 @@
 
 #include "stage/widget/Widget.h"
 
+class Hero;
+
 namespace stage {
 class Sprite;
 }
@@ -16,6 +18,10 @@ public:
     static HeroSimpleCar* create(uint32_t itemId, bool showCurrent, bool pulse, bool shadow) {
         return stage::create<HeroSimpleCar>(itemId, showCurrent, pulse, shadow);
     }
+    // Of a hero that need not be in the pools, such as another player's.
+    static HeroSimpleCar* create(const Hero& hero, bool showCurrent, bool pulse, bool shadow) {
+        return stage::create<HeroSimpleCar>(hero, showCurrent, pulse, shadow);
+    }
     static HeroSimpleCar* create(const std::string& background, const std::string& picture, const std::string& badge,
                                  bool pulse, bool shadow) {
         return stage::create<HeroSimpleCar>(background, picture, badge, pulse, shadow);
@@ -25,6 +31,7 @@ public:
     virtual bool init(const std::string& background, const std::string& picture, const std::string& badge, bool pulse,
                       bool shadow);
     virtual bool init(uint32_t itemId, bool showCurrent, bool pulse, bool shadow);
+    bool init(const Hero& hero, bool showCurrent, bool pulse, bool shadow);
     void update(float dt) override;
     void onEnter() override;
 

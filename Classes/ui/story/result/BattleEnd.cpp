@@ -59,7 +59,11 @@ BatendStruct collectResult() {
 bool BattleEnd::init() {
     if (!RZDrawLayer::init()) return false;
     setTag(kTagBattleEnd);
-    m_sectionId = battle().getSectionId();
+    const FriendManage& online = *FriendManage::getManage();
+    m_fought = {.storyId = battle().getStoryId(),
+                .sectionId = battle().getSectionId(),
+                .assist = battle().getFriendId() != 0 ? online.getBattleFriend() : nullptr,
+                .isStrangerAssist = online.isStrangerChosen()};
     m_isWin = battle().getIsWin();
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
@@ -103,25 +107,24 @@ void BattleEnd::onTouchEnded() {
 
 void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
-    FriendManage& online = *FriendManage::getManage();
-    const Friend* assist = online.getBattleFriend();
-    // Chosen as a stranger and no friend still, asked now, since the friendship may have come during the battle.
+    const Friend* assist = m_fought.assist.get();
+    // Lent as a stranger and no friend still, asked now, since the friendship may have come during the battle.
     const bool offersFriendship =
-        battle().getFriendId() != 0 && assist && online.isStrangerChosen() &&
+        assist && m_fought.isStrangerAssist &&
         !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, assist->getFriendId());
-    // Its card is made from the assist, whom the battle's end lets go.
-    if (offersFriendship) game().switchFriendRequest();
+    if (offersFriendship) game().switchFriendRequest(*assist, m_fought.storyId);
+    // Whoever is chosen now, for this battle or for a later start that never came, is let go.
     campaign::setAssist(nullptr);
-    if (!offersFriendship) game().switchSectionLayer(battle().getStoryId());
+    if (!offersFriendship) game().switchSectionLayer(m_fought.storyId);
 }
 
 void BattleEnd::againTouchEvent() {
-    if (game().flushWaitEvent()) fightAt(m_sectionId);
+    if (game().flushWaitEvent()) fightAt(m_fought.sectionId);
 }
 
 void BattleEnd::nextTouchEvent() {
     if (!game().flushWaitEvent()) return;
-    const uint32_t next = game().getNextSection(battle().getStoryId(), m_sectionId);
+    const uint32_t next = game().getNextSection(m_fought.storyId, m_fought.sectionId);
     next == 0 ? game().switchScriptLayer(kStoryNormal) : fightAt(next);
 }
 
@@ -161,7 +164,7 @@ int BattleEnd::updateNotify(int code, int result, const void* data) {
             if (result == 0) {
                 game().switchToBattleScene();
             } else {
-                // A start refused lent no one: the result left asks nothing of the one chosen for it.
+                // A start refused lent no one: the one chosen for it is let go.
                 campaign::setAssist(nullptr);
                 game().loadMsgNotify(MsgNotify::kOk, "开始战斗失败！");
             }

@@ -8,8 +8,11 @@
 #include "framework/notify/GameNotify.h"
 #include "framework/notify/LoginNotify.h"
 #include "framework/scene/RZDrawLayer.h"
+#include "stage/base/RefPtr.h"
 #include "ui/common/item/BagFlow.h"
 #include "ui/story/assist/AssistGathering.h"
+
+class Friend;
 
 namespace stage {
 class ListView;
@@ -47,6 +50,15 @@ public:
     int updateForm(uint32_t tag, uint32_t sub, uint32_t type, uint32_t value, const void* data) override;
 
 private:
+    // The battle shown, as it was fought. A later start from here sets the shared battle state anew, and one that fails
+    // leaves it so.
+    struct Fought {
+        uint32_t storyId = 0;
+        uint32_t sectionId = 0;
+        stage::RefPtr<Friend> assist;  // null when none was lent
+        bool isStrangerAssist = false;
+    };
+
     void addBanner();
     void initData();
     void onTouchEnded();
@@ -76,8 +88,7 @@ private:
     bool setLock(uint32_t function);
 
     BatendStruct m_endData;
-    // The section fought, whatever a later start that fails names.
-    uint32_t m_sectionId = 0;
+    Fought m_fought;
     stage::Node* m_cover = nullptr;
     stage::Node* m_levelUpNode = nullptr;  // null unless it waits for the tap that leads on to the drops
     stage::ListView* m_dropList = nullptr;

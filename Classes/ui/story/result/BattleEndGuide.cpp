@@ -1,11 +1,9 @@
 #include "control/game/Shortcuts.h"
-#include "model/battle/BattleStatus.h"
 #include "model/progress/GuideManage.h"
 #include "model/progress/LayerStatus.h"
 #include "model/progress/UnlockStatusManage.h"
 #include "ui/common/guide/GuideOverlay.h"
 #include "ui/common/layout/Builders.h"
-#include "ui/story/Campaign.h"
 #include "ui/story/result/BattleEnd.h"
 
 using namespace shortcuts;
@@ -95,7 +93,7 @@ void BattleEnd::announceUnlocks() {
         announced = announced || setLock(opened);
     }
     game().flushReachedUnlocks();  // a win can raise the VIP level too
-    const uint32_t bySection = open(UnlockFunctionRes::kUnlockBySection, campaign::battle().getSectionId());
+    const uint32_t bySection = open(UnlockFunctionRes::kUnlockBySection, m_fought.sectionId);
     if (!announced && bySection == kFunctionFirstEquipment && game().getIsFirst()) setLock(bySection);
 }
 

@@ -455,7 +455,10 @@ TEST_F(Prompt, TheStoryListNamesItselfForWhatItsTimerAsksFor) {
     RZDrawLayer* list = kit::findTopmost<ScriptLayer>();
     ASSERT_NE(list, nullptr);
     addSpy();
-    director().advance(2);
+    // The run time follows the time since boot, which frames alone do not move.
+    stage::Clock::advance(2);
+    director().advance(0.1f);
+    stage::Clock::reset();
     const std::vector<SentRequest> sent = DataWait::getDataWait()->getCmdRecords();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().code, kCmdGetActivityStoryStatus);

@@ -2,6 +2,7 @@
 #include "framework/scene/RZSceneControl.h"
 #include "framework/scene/RZSceneLayer.h"
 #include "model/Model.h"
+#include "stage/base/Clock.h"
 #include "stage/widget/Widget.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/support/LoopbackPeer.h"
@@ -54,6 +55,7 @@ protected:
     }
 
     ~SceneControl() override {
+        stage::Clock::reset();
         control.reset();
         Model::destroy();
     }
@@ -206,6 +208,7 @@ TEST_F(SceneControl, PumpsTheNetworkOnlyWhileListeningAndSurvivesASwitchFromTher
     control->onNotification = [this] { control.reset(); };
 
     const float before = Model::getModel()->getRunTick();
+    stage::Clock::advance(stage::Director::kFrameTime);
     stepFrames(1);
     ASSERT_NE(control, nullptr);
     EXPECT_GT(Model::getModel()->getRunTick(), before);

@@ -1,5 +1,7 @@
 #include <random>
 
+#include "model/Model.h"
+#include "stage/base/Clock.h"
 #include "tests/protocol/ProtocolFixture.h"
 
 namespace {
@@ -50,16 +52,58 @@ TEST_F(ReplyOrder, TwoRequestsOfOneCommandEachKeepTheirOwnArguments) {
     EXPECT_TRUE(hero(5)->isProtected());
 }
 
-using Stamina = ProtocolFixture;
+class Stamina : public ProtocolFixture {
+protected:
+    void SetUp() override {
+        ProtocolFixture::SetUp();
+        stage::Clock::set(1'800'000'000);
+        player().setMaxStrength(29000);
+    }
+
+    void TearDown() override {
+        stage::Clock::reset();
+        ProtocolFixture::TearDown();
+    }
+
+    // The count after frames that come the given seconds apart by the time since boot. Each frame's own time is a
+    // sixtieth, as in the background, when no frame is drawn however long the time.
+    static int afterFrames(int before, const std::vector<double>& gaps) {
+        player().setOriginalStrength(before);
+        // A run tick moved from outside begins a new run, from which nothing is owed.
+        Model::getModel()->addRunTick(1);
+        MainControl::update(kFrame);
+        for (const double gap : gaps) {
+            stage::Clock::advance(gap);
+            MainControl::update(kFrame);
+        }
+        return countOf(kPropsStrength);
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+};
 
 TEST_F(Stamina, GrowsAUnitASecondUpToTheMaximumAndKeepsOnlyWholePointsAboveIt) {
-    player().setMaxStrength(29000);
+    const std::vector<double> halfSeconds = {0.01, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
     for (const auto& [before, after] : {std::pair{100, 103}, {28998, 29000}, {29990, 29700}}) {
-        player().setOriginalStrength(before);
-        MainControl::update(0.01f);
-        for (int frame = 0; frame < 6; ++frame) MainControl::update(0.5f);
-        EXPECT_EQ(countOf(kPropsStrength), after);
+        EXPECT_EQ(afterFrames(before, halfSeconds), after) << before;
     }
+}
+
+TEST_F(Stamina, CatchesUpAtOnceOnTheFirstFrameAfterAnHourAway) {
+    for (const auto& [before, after] : {std::pair{100, 3700}, {27000, 29000}, {29990, 29700}}) {
+        EXPECT_EQ(afterFrames(before, {0.5, 3600}), after) << before;
+    }
+    player().setMaxStrength(29950);
+    EXPECT_EQ(afterFrames(29990, {0.5, 3600}), 29950);
+}
+
+TEST_F(Stamina, RunTimeFollowsTheTimeSinceBootNotTheFrames) {
+    afterFrames(0, {});
+    const float start = Model::getModel()->getRunTick();
+    for (int frame = 0; frame < 600; ++frame) MainControl::update(0.5f);
+    EXPECT_EQ(Model::getModel()->getRunTick(), start);
+    afterFrames(0, {3600, 0.25});
+    EXPECT_NEAR(Model::getModel()->getRunTick(), start + 1 + 3600.25, 0.01);
 }
 
 using HostileFrames = ProtocolFixture;

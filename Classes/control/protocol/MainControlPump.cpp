@@ -1,4 +1,8 @@
 #include "control/MainControl.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
 #include "framework/RZEngine.h"
@@ -6,6 +10,7 @@
 #include "io/RZConnection.h"
 #include "io/RZDataReader.h"
 #include "io/RZDataWriter.h"
+#include "io/RZUtil.h"
 #include "model/Model.h"
 #include "model/ModelNotifyId.h"
 #include "model/player/GMPlayer.h"
@@ -18,16 +23,61 @@ namespace {
 
 // Spreads a burst of replies, such as the initial load, over several frames.
 constexpr int kMaxRepliesPerFrame = 10;
+constexpr double kMillisecondsPerSecond = 1000;
 
 // Seconds towards the next unit of strength.
-float regenerationTime = 0;
+double regenerationTime = 0;
 
-void regenerateStrength(Props& strength, int maximum) {
+// Run time and strength follow the time since boot, which goes on while no frame is drawn: in the background, or
+// with the device asleep. The frames' own times would leave them behind.
+struct RunClock {
+    bool started = false;
+    const Model* model = nullptr;
+    // The run tick that this clock last gave the model, and the time since boot at which that tick was 0.
+    float runTick = 0;
+    int64_t runStartMs = 0;
+    int64_t lastMs = 0;
+};
+RunClock runClock;
+
+double toSeconds(int64_t milliseconds) {
+    return static_cast<double>(milliseconds) / kMillisecondsPerSecond;
+}
+
+// Seconds since the last update. A new model, or a run tick moved by someone else, begins a new run: its run time
+// goes on from the model's own, and no strength is owed from before.
+double passedSinceLastUpdate(Model* model) {
+    const int64_t now = RZUtil::getSinceBootMs();
+    if (!runClock.started || (model && (model != runClock.model || model->getRunTick() != runClock.runTick))) {
+        const float runTick = model ? model->getRunTick() : 0;
+        runClock = {.started = true,
+                    .model = model,
+                    .runTick = runTick,
+                    .runStartMs = now - std::llround(double{runTick} * kMillisecondsPerSecond),
+                    .lastMs = now};
+        regenerationTime = 0;
+        return 0;
+    }
+    const double passed = toSeconds(std::max(now - runClock.lastMs, int64_t{0}));
+    runClock.lastMs = now;
+    if (model) {
+        // Set from the whole run rather than summed frame by frame, so that no rounding adds up.
+        const auto runTick = static_cast<float>(toSeconds(now - runClock.runStartMs));
+        runClock.runTick = model->addRunTick(runTick - model->getRunTick());
+    }
+    return passed;
+}
+
+// The same as `units` seconds of regeneration one after the other: up to the maximum, and above it only whole points.
+void regenerateStrength(Props& strength, int maximum, int64_t units) {
     constexpr int kPoint = GMPlayer::kStrengthUnitsPerPoint;
-    if (strength.getCount() < maximum) {
-        strength.addCount(1);
-    } else if (strength.getCount() > maximum) {
+    if (units <= 0) return;
+    if (strength.getCount() > maximum) {
         strength.setCount(strength.getCount() / kPoint * kPoint);
+        --units;
+    }
+    if (strength.getCount() < maximum) {
+        strength.addCount(static_cast<int>(std::min(units, int64_t{maximum} - strength.getCount())));
     }
 }
 
@@ -146,15 +196,17 @@ bool MainControl::flushReader() {
     return true;
 }
 
-void MainControl::update(float dt) {
-    if (Model* model = Model::getModel()) model->addRunTick(dt);
+// What a long time away has owed comes at once, on the first frame back.
+void MainControl::update(float) {
+    const double passed = passedSinceLastUpdate(Model::getModel());
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 
-    regenerationTime += dt;
-    if (regenerationTime <= 1.0f) return;
+    regenerationTime += passed;
+    if (regenerationTime <= 1.0) return;
+    const auto units = static_cast<int64_t>(std::ceil(regenerationTime - 1.0));
     if (Props* strength = pool->getPropsInfo(kPropsStrength)) {
-        regenerateStrength(*strength, reply::player()->getMaxStrength());
+        regenerateStrength(*strength, reply::player()->getMaxStrength(), units);
     }
-    regenerationTime -= 1.0f;
+    regenerationTime -= static_cast<double>(units);
 }

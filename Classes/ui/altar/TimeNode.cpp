@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "io/RZUtil.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -17,6 +18,7 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
     if (!Node::init()) return false;
     m_totalSeconds = seconds;
     m_freeCount = freeCount;
+    m_madeAtMs = RZUtil::getSinceBootMs();
     setCascadeOpacityEnabled(true);
     m_noteLabel = kit::addLabel(this, "后可免费召唤", kFontSize, {50, 0}, color::kYellow);
     m_noteLabel->setVisible(false);
@@ -24,7 +26,11 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
     return true;
 }
 
-void TimeNode::update(float dt) {
+double TimeNode::countedSeconds() const {
+    return static_cast<double>(RZUtil::getSinceBootMs() - m_madeAtMs) / 1000;
+}
+
+void TimeNode::update(float) {
     m_noteLabel->setVisible(true);
     if (getIsFree()) {
         m_timeLabel->setVisible(false);
@@ -33,7 +39,7 @@ void TimeNode::update(float dt) {
         unscheduleUpdate();
         return;
     }
-    m_elapsed += dt;
+    m_elapsed = countedSeconds();
     const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(m_elapsed), 0.0));
     m_timeLabel->setString(format("%02u:%02u:%02u", left / 3600, left % 3600 / 60, left % 60));
 }

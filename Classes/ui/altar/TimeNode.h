@@ -1,4 +1,5 @@
-// Counts down to a pedestal's next free summon, then says that it is free. It runs once, on frame times.
+// Counts down to a pedestal's next free summon, then says that it is free. It counts the time since boot from its
+// making, which goes on while no frame is drawn, so that a summon that came due in the background is free at once.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +21,16 @@ public:
     void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
 
-    bool getIsFree() const { return m_elapsed >= m_totalSeconds; }
+    bool getIsFree() const { return countedSeconds() >= m_totalSeconds; }
 
 private:
+    double countedSeconds() const;
+
     uint32_t m_totalSeconds = 0;
     uint32_t m_freeCount = 0;
     stage::Label* m_timeLabel = nullptr;
     // A float would lose whole frames over a countdown of days.
     double m_elapsed = 0;
+    int64_t m_madeAtMs = 0;
     stage::Label* m_noteLabel = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/welfare/TableTimeNode.h"
 
+#include "io/RZUtil.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -19,6 +20,7 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
     if (!Node::init()) return false;
     m_totalSeconds = seconds;
     m_freeCount = freeCount;
+    m_madeAtMs = RZUtil::getSinceBootMs();
     m_statusLabel = kit::addLabel(this, " ", kFontSize);
     m_timeGroup = kit::addGroup(this, {0, -kLineOffset});
     m_timeLabel = kit::addLabel(m_timeGroup, formatTime(static_cast<int>(seconds)) + "  ", kFontSize, {}, color::kRed);
@@ -29,7 +31,11 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
     return true;
 }
 
-void TableTimeNode::update(float dt) {
+double TableTimeNode::countedSeconds() const {
+    return static_cast<double>(RZUtil::getSinceBootMs() - m_madeAtMs) / 1000;
+}
+
+void TableTimeNode::update(float) {
     const bool counting = !getIsFree() && m_freeCount != 0;
     m_timeGroup->setVisible(counting);
     if (!counting) {
@@ -37,7 +43,7 @@ void TableTimeNode::update(float dt) {
         unscheduleUpdate();
         return;
     }
-    m_elapsed += dt;
+    m_elapsed = countedSeconds();
     m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - static_cast<int>(m_elapsed), 0)));
     showStatus(false, kLineOffset);
 }

@@ -1,4 +1,5 @@
-// Tells what the next spin of the prize wheel costs, and counts down to a free one. It runs once, on frame times.
+// Tells what the next spin of the prize wheel costs, and counts down to a free one. It counts the time since boot from
+// its making, which goes on while no frame is drawn, so that a spin that came due in the background is free at once.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,10 @@ public:
     bool init(uint32_t seconds, uint32_t freeCount);
     void update(float dt) override;
 
-    bool getIsFree() const { return m_elapsed > static_cast<float>(m_totalSeconds); }
+    bool getIsFree() const { return countedSeconds() > m_totalSeconds; }
 
 private:
+    double countedSeconds() const;
     void showStatus(bool free, float y);
 
     uint32_t m_totalSeconds = 0;
@@ -29,5 +31,6 @@ private:
     stage::Label* m_statusLabel = nullptr;
     stage::Node* m_timeGroup = nullptr;
     stage::Label* m_timeLabel = nullptr;
-    float m_elapsed = 0;
+    double m_elapsed = 0;
+    int64_t m_madeAtMs = 0;
 };

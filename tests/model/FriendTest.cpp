@@ -17,12 +17,13 @@ class Friends : public SmallGame {
 protected:
     static FriendManage& assists() { return *FriendManage::getManage(); }
 
-    // Its hero has the id 100 + friendId and wears the piece 200 + friendId.
-    static stage::RefPtr<Friend> candidate(uint32_t friendId) {
+    // Its hero has the id 100 + friendId, unless given, and wears the piece 100 more.
+    static stage::RefPtr<Friend> candidate(uint32_t friendId, uint32_t heroId = 0) {
+        if (heroId == 0) heroId = 100 + friendId;
         const auto entry = stage::makeRef<Friend>();
         entry->setFriendId(friendId);
-        entry->setHero(addHero(100 + friendId));
-        entry->getHero()->setEqu(kEquRing, addEqu(200 + friendId)->getItemId());
+        entry->setHero(addHero(heroId));
+        entry->getHero()->setEqu(kEquRing, addEqu(100 + heroId)->getItemId());
         stage::drainAutoreleasePool();
         return entry;
     }
@@ -71,7 +72,7 @@ TEST_F(Friends, AnAssistLeavesThePoolsOnceNeitherListedNorChosen) {
     EXPECT_TRUE(holds(2));
 
     assists().setBattleFriend(assists().getFriend(0));
-    assists().beginGathering(true);
+    assists().beginGathering();
     EXPECT_EQ(assists().getFriendCount() + assists().getStrangerCount(), 0);
     EXPECT_FALSE(holds(2));
     EXPECT_TRUE(holds(1));
@@ -87,27 +88,25 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
-// The lists stand only as a gathering on the friends' ids as the server gave them left them, and not when anything
-// that may change them came meanwhile.
+// The lists stand only as a gathering left them, and not when anything that may change them came meanwhile.
 TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
     EXPECT_FALSE(assists().getInitData());
-    assists().beginGathering(true);
+    assists().beginGathering();
     assists().setInitData(true);
     EXPECT_TRUE(assists().getInitData());
-    assists().setInitData(false);
+    assists().leaveUngathered();
     EXPECT_FALSE(assists().getInitData());
 
-    assists().beginGathering(true);
-    assists().setInitData(false);
+    assists().beginGathering();
+    assists().leaveUngathered();
     assists().setInitData(true);
     EXPECT_FALSE(assists().getInitData()) << "overtaken";
 
-    assists().beginGathering(false);
-    assists().setInitData(true);
-    EXPECT_FALSE(assists().getInitData()) << "on the ids held before";
-    assists().beginGathering(true);
+    assists().beginGathering();
     assists().setInitData(true);
     EXPECT_TRUE(assists().getInitData());
+    assists().setInitData(false);
+    EXPECT_FALSE(assists().getInitData());
 }
 
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {

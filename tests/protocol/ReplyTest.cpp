@@ -524,7 +524,7 @@ TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
         {5013, "0", false},
     };
     for (const auto& [code, body, ungathers] : replies) {
-        lists.beginGathering(true);
+        lists.beginGathering();
         lists.setInitData(true);
         ASSERT_TRUE(lists.getInitData());
         answer(code, body);

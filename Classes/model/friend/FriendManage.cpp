@@ -49,15 +49,19 @@ void FriendManage::removeFriendData(const Friend* entry) {
     if (HeroPool* heroes = HeroPool::getHeroPool()) heroes->deleteHero(hero->getItemId());
 }
 
-void FriendManage::beginGathering(bool isOnCurrentIds) {
+void FriendManage::beginGathering() {
     clearLists();
     m_gathered = false;
-    m_isOvertaken = !isOnCurrentIds;
+    m_isOvertaken = false;
 }
 
 void FriendManage::setInitData(bool value) {
-    if (!value) m_isOvertaken = true;
     m_gathered = value && !m_isOvertaken;
+}
+
+void FriendManage::leaveUngathered() {
+    m_isOvertaken = true;
+    m_gathered = false;
 }
 
 void FriendManage::setBattleFriend(Friend* entry) {

@@ -17,13 +17,13 @@ public:
 
     // The lists are as the server last gave them, with nothing since that may have changed them.
     bool getInitData() const { return m_gathered; }
-    // Empties the lists for a gathering, whose replies fill them. Gathered on the friends' ids as held before, since
-    // the server refused them, the lists stand for the opening that asked for them only.
-    void beginGathering(bool isOnCurrentIds);
-    // True when the gathering's last reply has come: the lists stand as gathered unless something changed them
-    // meanwhile. False when something may have changed whom the server lends, so that neither the lists nor a
-    // gathering under way stand.
+    // Empties the lists for a gathering, whose replies fill them.
+    void beginGathering();
+    // Whether the gathering's last reply has come: given true, the lists stand as gathered unless something left them
+    // ungathered since it began.
     void setInitData(bool value);
+    // Something may have changed whom the server lends, so that neither the lists nor a gathering under way stand.
+    void leaveUngathered();
 
     // The assist chosen for the next battle, from the friends or the strangers as gathered, or none.
     void setBattleFriend(Friend* entry);

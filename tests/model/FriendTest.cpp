@@ -109,6 +109,24 @@ TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
     EXPECT_FALSE(assists().getInitData());
 }
 
+// One row a player, as the later offer has him; the entry that it replaces leaves the pools unless it is chosen.
+TEST_F(Friends, TheLaterOfferOfAPlayerStands) {
+    const auto holds = [](uint32_t heroId) { return HeroPool::getHeroPool()->getHeroInfo(heroId) != nullptr; };
+    assists().offerFriend(candidate(1));
+    assists().offerFriend(candidate(2));
+    assists().setBattleFriend(assists().getFriend(1));
+    assists().offerStranger(candidate(1, 111));
+    assists().offerStranger(candidate(2, 112));
+    assists().offerFriend(candidate(1, 121));
+    EXPECT_EQ(assists().getFriendCount(), 1);
+    EXPECT_EQ(assists().getFriend(0)->getHero()->getItemId(), 121u);
+    EXPECT_EQ(assists().getStrangerCount(), 1);
+    EXPECT_EQ(assists().getStranger(0)->getHero()->getItemId(), 112u);
+    EXPECT_FALSE(holds(101) || holds(111));
+    EXPECT_TRUE(holds(102)) << "chosen";
+    EXPECT_EQ(EquPool::getEquPool()->getEquInfo(211), nullptr);
+}
+
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {
     assists().addFriend(candidate(1));
     assists().setBattleFriend(assists().getFriend(0));

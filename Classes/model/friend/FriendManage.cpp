@@ -64,6 +64,16 @@ void FriendManage::leaveUngathered() {
     m_gathered = false;
 }
 
+void FriendManage::offerFriend(Friend* entry) {
+    unlist(entry->getFriendId());
+    addFriend(entry);
+}
+
+void FriendManage::offerStranger(Friend* entry) {
+    unlist(entry->getFriendId());
+    addStranger(entry);
+}
+
 void FriendManage::setBattleFriend(Friend* entry) {
     const stage::RefPtr<Friend> before = std::exchange(m_battleFriend, entry);
     m_isStrangerChosen = entry && !isFriend(entry);
@@ -76,6 +86,17 @@ void FriendManage::battleEnd() {
 
 bool FriendManage::isListed(const Friend* entry) const {
     return getFriendById(entry->getFriendId()) == entry || getStrangerById(entry->getFriendId()) == entry;
+}
+
+void FriendManage::unlist(uint32_t userId) {
+    while (Friend* entry = getFriendById(userId)) {
+        if (entry != m_battleFriend) removeFriendData(entry);
+        removeFriend(entry);
+    }
+    while (Friend* entry = getStrangerById(userId)) {
+        if (entry != m_battleFriend) removeFriendData(entry);
+        removeStranger(entry);
+    }
 }
 
 // The chosen one stays in the pools while he is chosen, for the result that shows him.

@@ -510,8 +510,8 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
     EXPECT_FALSE(FriendManage::getManage()->getInitData());
 }
 
-// Whatever may change whom the server lends leaves the assist lists to be gathered again; a request refused changed
-// nothing, and a gathering's own replies leave them as gathered.
+// Whatever may change whom the server lends leaves the assist lists to be gathered again: a friendship or a start
+// refused changes nothing, and a gathering's 5005 and 5006 leave them as gathered only when answered.
 TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
     loadPlayer();
     FriendManage& lists = *FriendManage::getManage();

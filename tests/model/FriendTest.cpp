@@ -17,12 +17,13 @@ class Friends : public SmallGame {
 protected:
     static FriendManage& assists() { return *FriendManage::getManage(); }
 
-    // Its hero has the id 100 + friendId and wears the piece 200 + friendId.
-    static stage::RefPtr<Friend> candidate(uint32_t friendId) {
+    // Its hero has the id 100 + friendId, unless given, and wears the piece 100 more.
+    static stage::RefPtr<Friend> candidate(uint32_t friendId, uint32_t heroId = 0) {
+        if (heroId == 0) heroId = 100 + friendId;
         const auto entry = stage::makeRef<Friend>();
         entry->setFriendId(friendId);
-        entry->setHero(addHero(100 + friendId));
-        entry->getHero()->setEqu(kEquRing, addEqu(200 + friendId)->getItemId());
+        entry->setHero(addHero(heroId));
+        entry->getHero()->setEqu(kEquRing, addEqu(100 + heroId)->getItemId());
         stage::drainAutoreleasePool();
         return entry;
     }
@@ -71,7 +72,7 @@ TEST_F(Friends, AnAssistLeavesThePoolsOnceNeitherListedNorChosen) {
     EXPECT_TRUE(holds(2));
 
     assists().setBattleFriend(assists().getFriend(0));
-    assists().beginGathering(true);
+    assists().beginGathering();
     EXPECT_EQ(assists().getFriendCount() + assists().getStrangerCount(), 0);
     EXPECT_FALSE(holds(2));
     EXPECT_TRUE(holds(1));
@@ -87,27 +88,43 @@ TEST_F(Friends, AnAssistNeverTakesThePlayersEquipmentAlong) {
     EXPECT_NE(EquPool::getEquPool()->getEquInfo(201), nullptr);
 }
 
-// The lists stand only as a gathering on the friends' ids as the server gave them left them, and not when anything
-// that may change them came meanwhile.
+// The lists stand only as a gathering left them, and not when anything that may change them came meanwhile.
 TEST_F(Friends, TheListsStandOnlyAsGatheredSinceTheLastChange) {
     EXPECT_FALSE(assists().getInitData());
-    assists().beginGathering(true);
+    assists().beginGathering();
     assists().setInitData(true);
     EXPECT_TRUE(assists().getInitData());
-    assists().setInitData(false);
+    assists().leaveUngathered();
     EXPECT_FALSE(assists().getInitData());
 
-    assists().beginGathering(true);
-    assists().setInitData(false);
+    assists().beginGathering();
+    assists().leaveUngathered();
     assists().setInitData(true);
     EXPECT_FALSE(assists().getInitData()) << "overtaken";
 
-    assists().beginGathering(false);
-    assists().setInitData(true);
-    EXPECT_FALSE(assists().getInitData()) << "on the ids held before";
-    assists().beginGathering(true);
+    assists().beginGathering();
     assists().setInitData(true);
     EXPECT_TRUE(assists().getInitData());
+    assists().setInitData(false);
+    EXPECT_FALSE(assists().getInitData());
+}
+
+// One row a player, as the later offer has him; the entry that it replaces leaves the pools unless it is chosen.
+TEST_F(Friends, TheLaterOfferOfAPlayerStands) {
+    const auto holds = [](uint32_t heroId) { return HeroPool::getHeroPool()->getHeroInfo(heroId) != nullptr; };
+    assists().offerFriend(candidate(1));
+    assists().offerFriend(candidate(2));
+    assists().setBattleFriend(assists().getFriend(1));
+    assists().offerStranger(candidate(1, 111));
+    assists().offerStranger(candidate(2, 112));
+    assists().offerFriend(candidate(1, 121));
+    EXPECT_EQ(assists().getFriendCount(), 1);
+    EXPECT_EQ(assists().getFriend(0)->getHero()->getItemId(), 121u);
+    EXPECT_EQ(assists().getStrangerCount(), 1);
+    EXPECT_EQ(assists().getStranger(0)->getHero()->getItemId(), 112u);
+    EXPECT_FALSE(holds(101) || holds(111));
+    EXPECT_TRUE(holds(102)) << "chosen";
+    EXPECT_EQ(EquPool::getEquPool()->getEquInfo(211), nullptr);
 }
 
 TEST_F(Friends, TheChosenAssistOutlivesItsListAndThePools) {

@@ -497,17 +497,21 @@ TEST_F(Replies, AnotherPlayersHeroNeverTouchesThePlayersOwnItems) {
                 ElementsAre(1, 2, 3, 4100));
     EXPECT_THAT(card->getSlaveHero(0)->getEquIds(), testing::Each(0u));
 
-    // One row a player; a new friend's push is no row until the lists are gathered again.
+    // One row a player, as the later answer has him; a new friend's push is no row until the lists are gathered again.
     answer(5005, "0 2  6 9 'a" + wearingOwnIds + "0  6 9 'a" + wearingOwnIds + "0");
     const int heroes = HeroPool::getHeroPool()->getHeroCount();
     answer(5007, "0 2  6 9 'a" + wearingOwnIds + "0  8 12 'b" + wearingOwnIds + "0");
     EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 1);
     EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), heroes);
+    answer(5006, "0 1  6 9 'c" + wearingOwnIds + "0");
+    EXPECT_EQ(FriendManage::getManage()->getFriendCount(), 0);
+    EXPECT_EQ(FriendManage::getManage()->getStrangerById(6)->getName(), "c");
+    EXPECT_EQ(HeroPool::getHeroPool()->getHeroCount(), heroes);
     EXPECT_FALSE(FriendManage::getManage()->getInitData());
 }
 
-// Whatever may change whom the server lends leaves the assist lists to be gathered again; a request refused changed
-// nothing, and a gathering's own replies leave them as gathered.
+// Whatever may change whom the server lends leaves the assist lists to be gathered again: a friendship or a start
+// refused changes nothing, and a gathering's 5005 and 5006 leave them as gathered only when answered.
 TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
     loadPlayer();
     FriendManage& lists = *FriendManage::getManage();
@@ -524,7 +528,7 @@ TEST_F(Replies, WhatMayChangeTheAssistsLeavesTheirListsUngathered) {
         {5013, "0", false},
     };
     for (const auto& [code, body, ungathers] : replies) {
-        lists.beginGathering(true);
+        lists.beginGathering();
         lists.setInitData(true);
         ASSERT_TRUE(lists.getInitData());
         answer(code, body);

@@ -14,7 +14,9 @@ struct AssistChange {
     When when;
 };
 
-// A request refused was not carried out, and so changed nothing.
+// A friendship or a start refused was not carried out, and changes nothing. The gathering's 5005 and 5006 are the other
+// way round: answered, they are the lists; refused, they leave them short of what the server lends. A 5004, whoever
+// asked it, may say that the friends changed; the gathering that asked it begins on it, after this.
 constexpr AssistChange kAssistChanges[] = {
     {kCmdRecOnlineFriend, When::kAlways},     // a new friend, who lends as one
     {kCmdNotifyAcceptFriend, When::kAlways},  // a stranger befriended the player
@@ -22,14 +24,14 @@ constexpr AssistChange kAssistChanges[] = {
     {kCmdAcceptFriend, When::kAnswered},      // he befriended one
     {kCmdDeleteFriend, When::kAnswered},      // he dropped one
     {kCmdBattleBegin, When::kAnswered},       // the offer of the stranger lent ends
-    {kCmdGetOnlineFriendId, When::kAlways},   // whoever asked, the friends may have changed since the lists
-    {kCmdGetOnlineFriend, When::kRefused},    // the lists fall short of what the server lends
-    {kCmdGetOnlineStranger, When::kRefused},  // the same
+    {kCmdGetOnlineFriendId, When::kAlways},   // the friends, now or as held
+    {kCmdGetOnlineFriend, When::kRefused},    // the lists lack the friends whom the server lends
+    {kCmdGetOnlineStranger, When::kRefused},  // they lack the strangers whom it offers
 };
 
 }  // namespace
 
-bool mayChangeAssists(uint32_t code, uint32_t result) {
+bool leavesAssistsUngathered(uint32_t code, uint32_t result) {
     const auto change = std::ranges::find(kAssistChanges, code, &AssistChange::code);
     if (change == std::end(kAssistChanges)) return false;
     switch (change->when) {

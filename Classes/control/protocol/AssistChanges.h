@@ -1,11 +1,12 @@
-// The replies after which whom the server lends as an assist may differ from the lists gathered before them.
+// The replies after which the assist lists as gathered, and a gathering under way, no longer stand: the server may lend
+// otherwise than they say.
 #pragma once
 
 #include <cstdint>
 
 namespace reply {
 
-// True when neither the assist lists as gathered nor a gathering under way stand after this reply.
-bool mayChangeAssists(uint32_t code, uint32_t result);
+// True when this reply leaves the assist lists ungathered.
+bool leavesAssistsUngathered(uint32_t code, uint32_t result);
 
 }  // namespace reply

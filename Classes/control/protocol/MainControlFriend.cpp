@@ -57,20 +57,13 @@ void wear(Hero& hero, Equipment* piece) {
     }
 }
 
-// One row a player: a reply that repeats him, or a stranger who is a friend meanwhile, adds none.
+// A record whose hero decodes to nothing is no row.
 void offerFriend(Friend* candidate) {
-    if (!candidate) return;
-    FriendManage& lists = *FriendManage::getManage();
-    if (lists.getFriendById(candidate->getFriendId())) return FriendManage::removeFriendData(candidate);
-    lists.addFriend(candidate);
+    if (candidate) FriendManage::getManage()->offerFriend(candidate);
 }
 
 void offerStranger(Friend* candidate) {
-    if (!candidate) return;
-    FriendManage& lists = *FriendManage::getManage();
-    const uint32_t userId = candidate->getFriendId();
-    if (lists.getStrangerById(userId) || lists.getFriendById(userId)) return FriendManage::removeFriendData(candidate);
-    lists.addStranger(candidate);
+    if (candidate) FriendManage::getManage()->offerStranger(candidate);
 }
 
 int sendForUser(CommandCode code, uint32_t userId) {

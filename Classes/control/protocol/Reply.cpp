@@ -42,9 +42,11 @@ GMPlayer* player() {
 }
 
 int announce(uint32_t code, uint32_t result, const void* data) {
-    // Before the screens hear of it, so that a gathering that it overtakes does not stand.
+    // Before the screens hear of it: a gathering under way that it overtakes does not stand, while the one that an
+    // answer to 5004 begins does. Read after, that 5004 would leave its own gathering ungathered, and each opening of
+    // the chooser would ask for the lists again.
     FriendManage* assists = FriendManage::getManage();
-    if (assists && mayChangeAssists(code, result)) assists->setInitData(false);
+    if (assists && leavesAssistsUngathered(code, result)) assists->leaveUngathered();
     Model::getModel()->notifyUpdate(code, result, data);
     return static_cast<int>(result);
 }

@@ -49,15 +49,29 @@ void FriendManage::removeFriendData(const Friend* entry) {
     if (HeroPool* heroes = HeroPool::getHeroPool()) heroes->deleteHero(hero->getItemId());
 }
 
-void FriendManage::beginGathering(bool isOnCurrentIds) {
+void FriendManage::beginGathering() {
     clearLists();
     m_gathered = false;
-    m_isOvertaken = !isOnCurrentIds;
+    m_isOvertaken = false;
 }
 
 void FriendManage::setInitData(bool value) {
-    if (!value) m_isOvertaken = true;
     m_gathered = value && !m_isOvertaken;
+}
+
+void FriendManage::leaveUngathered() {
+    m_isOvertaken = true;
+    m_gathered = false;
+}
+
+void FriendManage::offerFriend(Friend* entry) {
+    unlist(entry->getFriendId());
+    addFriend(entry);
+}
+
+void FriendManage::offerStranger(Friend* entry) {
+    unlist(entry->getFriendId());
+    addStranger(entry);
 }
 
 void FriendManage::setBattleFriend(Friend* entry) {
@@ -72,6 +86,17 @@ void FriendManage::battleEnd() {
 
 bool FriendManage::isListed(const Friend* entry) const {
     return getFriendById(entry->getFriendId()) == entry || getStrangerById(entry->getFriendId()) == entry;
+}
+
+void FriendManage::unlist(uint32_t userId) {
+    while (Friend* entry = getFriendById(userId)) {
+        if (entry != m_battleFriend) removeFriendData(entry);
+        removeFriend(entry);
+    }
+    while (Friend* entry = getStrangerById(userId)) {
+        if (entry != m_battleFriend) removeFriendData(entry);
+        removeStranger(entry);
+    }
 }
 
 // The chosen one stays in the pools while he is chosen, for the result that shows him.

@@ -17,13 +17,17 @@ public:
 
     // The lists are as the server last gave them, with nothing since that may have changed them.
     bool getInitData() const { return m_gathered; }
-    // Empties the lists for a gathering, whose replies fill them. Gathered on the friends' ids as held before, since
-    // the server refused them, the lists stand for the opening that asked for them only.
-    void beginGathering(bool isOnCurrentIds);
-    // True when the gathering's last reply has come: the lists stand as gathered unless something changed them
-    // meanwhile. False when something may have changed whom the server lends, so that neither the lists nor a
-    // gathering under way stand.
+    // Empties the lists for a gathering, whose replies fill them.
+    void beginGathering();
+    // Whether the gathering's last reply has come: given true, the lists stand as gathered unless something left them
+    // ungathered since it began.
     void setInitData(bool value);
+    // Something may have changed whom the server lends, so that neither the lists nor a gathering under way stand.
+    void leaveUngathered();
+    // One row a player, the later answer standing: an entry offered as a friend or a stranger takes the place of any
+    // that the lists hold for him.
+    void offerFriend(Friend* entry);
+    void offerStranger(Friend* entry);
 
     // The assist chosen for the next battle, from the friends or the strangers as gathered, or none.
     void setBattleFriend(Friend* entry);
@@ -38,6 +42,8 @@ public:
 
 private:
     bool isListed(const Friend* entry) const;
+    // Takes the player's entries off the lists, and their items out of the pools unless he is chosen.
+    void unlist(uint32_t userId);
     void clearLists();
 
     static std::unique_ptr<FriendManage> sm_friendManage;

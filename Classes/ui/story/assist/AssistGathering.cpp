@@ -26,7 +26,9 @@ void AssistGathering::gather(Done done) {
 
 void AssistGathering::askForAssists(int idsResult) {
     FriendManage& lists = *FriendManage::getManage();
-    lists.beginGathering(idsResult == 0);
+    lists.beginGathering();
+    // Gathered on the friends' ids as held before, the lists stand for the opening that asked for them only.
+    if (idsResult != 0) lists.leaveUngathered();
     const GameControl::SendingAs sender(m_owner);
     game().getOnlineFriendInfo(lists.getFriendIds());
     game().getOnlineStrangerInfo(OnlineStranger::getDefStrangerCount());

@@ -32,14 +32,20 @@ bool FriendRequest::init(const Friend& ally, uint32_t storyId) {
     kit::addPicture(panel, "UITitleLabel/wenzi_haoyoushenqing.png", Place::inside(kAnchorMiddleTop).moved(0, -48));
     kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_tianjia.png",
                           Place::share(0.5, 0.1, kAnchorBottomRight).moved(-30, 0),
-                          [storyId, userId = ally.getFriendId()] {
-                              GameControl::getControl()->switchSectionLayer(storyId, false, userId);
-                          });
+                          [storyId, userId = ally.getFriendId()] { addBTNTouchEvent(storyId, userId); });
     kit::addGeneralButton(panel, 1, "UIButtonLabel/anniuwenzi_quxiao.png",
                           Place::share(0.5, 0.1, kAnchorBottomLeft).moved(30, 0),
-                          [storyId] { GameControl::getControl()->switchSectionLayer(storyId); });
+                          [storyId] { cancleBTNTouchEvent(storyId); });
     kit::addLabel(panel, "相逢既是缘,是否加ta为好友?", kFontSize, Place::share(0.5, 0.27));
     addAlly(panel, ally);
     setTag(kTagFriendRequest);
     return true;
+}
+
+void FriendRequest::addBTNTouchEvent(uint32_t storyId, uint32_t userId) {
+    GameControl::getControl()->switchSectionLayer(storyId, false, userId);
+}
+
+void FriendRequest::cancleBTNTouchEvent(uint32_t storyId) {
+    GameControl::getControl()->switchSectionLayer(storyId);
 }

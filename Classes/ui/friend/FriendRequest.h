@@ -16,4 +16,8 @@ public:
 
     using RZDrawLayer::init;
     bool init(const Friend& ally, uint32_t storyId);
+
+private:
+    static void addBTNTouchEvent(uint32_t storyId, uint32_t userId);
+    static void cancleBTNTouchEvent(uint32_t storyId);
 };

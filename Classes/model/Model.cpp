@@ -1,8 +1,10 @@
 #include "model/Model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/notify/ModelListener.h"
+#include "io/RZUtil.h"
 #include "model/player/GMPlayer.h"
 
 stage::RefPtr<Model> Model::sm_model;
@@ -17,6 +19,16 @@ void Model::destroy() {
 
 Model* Model::getModel() {
     return sm_model;
+}
+
+std::optional<double> Model::followTimeSinceBoot() {
+    constexpr double kMillisecondsPerSecond = 1000;
+    const int64_t now = RZUtil::getSinceBootMs();
+    const std::optional<int64_t> last = std::exchange(m_followedAtMs, now);
+    if (!last) return std::nullopt;
+    const double passed = static_cast<double>(std::max(now - *last, int64_t{0})) / kMillisecondsPerSecond;
+    m_runTick += passed;
+    return passed;
 }
 
 Model::Model() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/ModelNotifyId.h"
@@ -32,8 +33,12 @@ public:
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
 
-    float addRunTick(float seconds) { return m_runTick += seconds; }
-    float getRunTick() const { return m_runTick; }
+    float addRunTick(float seconds) { return static_cast<float>(m_runTick += seconds); }
+    float getRunTick() const { return static_cast<float>(m_runTick); }
+    // Moves the run tick on by the time since boot that has passed since the last call, and returns those seconds: the
+    // run time goes on while no frame is drawn, in the background or with the device asleep. The hub's first call only
+    // begins its run and returns none; a clock set back, as tests do, lets no time pass.
+    std::optional<double> followTimeSinceBoot();
 
     // Both may be called from inside a notification.
     void addListener(ModelListener* listener);
@@ -47,6 +52,8 @@ private:
     std::vector<ModelListener*> m_listeners;  // null where one was removed during a notification
     int m_notifyDepth = 0;
     int m_connectId = kNoConnection;
-    float m_runTick = 0;
+    // A float sum would lose whole frames over a long run.
+    double m_runTick = 0;
+    std::optional<int64_t> m_followedAtMs;
     stage::RefPtr<GMPlayer> m_player;
 };

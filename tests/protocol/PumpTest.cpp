@@ -66,11 +66,10 @@ protected:
     }
 
     // The count after frames that come the given seconds apart by the time since boot. Each frame's own time is a
-    // sixtieth, as in the background, when no frame is drawn however long the time.
+    // sixtieth, as in the background, when no frame is drawn however long the time. The test's first frame begins the
+    // run, so its count starts on a whole second.
     static int afterFrames(int before, const std::vector<double>& gaps) {
         player().setOriginalStrength(before);
-        // A run tick moved from outside begins a new run, from which nothing is owed.
-        Model::getModel()->addRunTick(1);
         MainControl::update(kFrame);
         for (const double gap : gaps) {
             stage::Clock::advance(gap);
@@ -103,7 +102,7 @@ TEST_F(Stamina, RunTimeFollowsTheTimeSinceBootNotTheFrames) {
     for (int frame = 0; frame < 600; ++frame) MainControl::update(0.5f);
     EXPECT_EQ(Model::getModel()->getRunTick(), start);
     afterFrames(0, {3600, 0.25});
-    EXPECT_NEAR(Model::getModel()->getRunTick(), start + 1 + 3600.25, 0.01);
+    EXPECT_NEAR(Model::getModel()->getRunTick(), start + 3600.25, 0.01);
 }
 
 using HostileFrames = ProtocolFixture;

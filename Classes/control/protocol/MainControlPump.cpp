@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
@@ -10,7 +11,6 @@
 #include "io/RZConnection.h"
 #include "io/RZDataReader.h"
 #include "io/RZDataWriter.h"
-#include "io/RZUtil.h"
 #include "model/Model.h"
 #include "model/ModelNotifyId.h"
 #include "model/player/GMPlayer.h"
@@ -23,50 +23,9 @@ namespace {
 
 // Spreads a burst of replies, such as the initial load, over several frames.
 constexpr int kMaxRepliesPerFrame = 10;
-constexpr double kMillisecondsPerSecond = 1000;
 
 // Seconds towards the next unit of strength.
 double regenerationTime = 0;
-
-// Run time and strength follow the time since boot, which goes on while no frame is drawn: in the background, or
-// with the device asleep. The frames' own times would leave them behind.
-struct RunClock {
-    bool started = false;
-    const Model* model = nullptr;
-    // The run tick that this clock last gave the model, and the time since boot at which that tick was 0.
-    float runTick = 0;
-    int64_t runStartMs = 0;
-    int64_t lastMs = 0;
-};
-RunClock runClock;
-
-double toSeconds(int64_t milliseconds) {
-    return static_cast<double>(milliseconds) / kMillisecondsPerSecond;
-}
-
-// Seconds since the last update. A new model, or a run tick moved by someone else, begins a new run: its run time
-// goes on from the model's own, and no strength is owed from before.
-double passedSinceLastUpdate(Model* model) {
-    const int64_t now = RZUtil::getSinceBootMs();
-    if (!runClock.started || (model && (model != runClock.model || model->getRunTick() != runClock.runTick))) {
-        const float runTick = model ? model->getRunTick() : 0;
-        runClock = {.started = true,
-                    .model = model,
-                    .runTick = runTick,
-                    .runStartMs = now - std::llround(double{runTick} * kMillisecondsPerSecond),
-                    .lastMs = now};
-        regenerationTime = 0;
-        return 0;
-    }
-    const double passed = toSeconds(std::max(now - runClock.lastMs, int64_t{0}));
-    runClock.lastMs = now;
-    if (model) {
-        // Set from the whole run rather than summed frame by frame, so that no rounding adds up.
-        const auto runTick = static_cast<float>(toSeconds(now - runClock.runStartMs));
-        runClock.runTick = model->addRunTick(runTick - model->getRunTick());
-    }
-    return passed;
-}
 
 // The same as `units` seconds of regeneration one after the other: up to the maximum, and above it only whole points.
 void regenerateStrength(Props& strength, int maximum, int64_t units) {
@@ -196,13 +155,17 @@ bool MainControl::flushReader() {
     return true;
 }
 
-// What a long time away has owed comes at once, on the first frame back.
+// Strength comes back as the run time goes on, by the time since boot rather than the frames' own times: what a long
+// time away has owed comes at once, on the first frame back.
 void MainControl::update(float) {
-    const double passed = passedSinceLastUpdate(Model::getModel());
+    Model* model = Model::getModel();
+    const std::optional<double> passed = model ? model->followTimeSinceBoot() : std::nullopt;
+    // A run begins with its hub and owes no strength from before.
+    if (!passed) regenerationTime = 0;
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 
-    regenerationTime += passed;
+    regenerationTime += passed.value_or(0);
     if (regenerationTime <= 1.0) return;
     const auto units = static_cast<int64_t>(std::ceil(regenerationTime - 1.0));
     if (Props* strength = pool->getPropsInfo(kPropsStrength)) {

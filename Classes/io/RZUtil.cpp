@@ -13,6 +13,7 @@ constexpr int kFirstSand1 = 2;
 constexpr int kFirstSand2 = 1;
 constexpr int kMaxMultiplier = 100000;
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
+constexpr double kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -64,10 +65,14 @@ long RZUtil::getPastTimeMs(long milliseconds) {
     return getTimevalMs() - milliseconds;
 }
 
-long RZUtil::getSinceBootS() {
+int64_t RZUtil::getSinceBootS() {
     return stage::Clock::sinceBootSeconds();
 }
 
-long RZUtil::getSinceBootMs() {
+int64_t RZUtil::getSinceBootMs() {
     return stage::Clock::sinceBootMilliseconds();
+}
+
+double RZUtil::getPastSinceBootS(int64_t sinceBootMs) {
+    return static_cast<double>(getSinceBootMs() - sinceBootMs) / kMillisecondsPerSecond;
 }

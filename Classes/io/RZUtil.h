@@ -4,6 +4,8 @@
 
 #include <sys/time.h>
 
+#include <cstdint>
+
 class RZUtil {
 public:
     RZUtil() = delete;
@@ -24,8 +26,10 @@ public:
     static long getPastTimeMs(long milliseconds);
     // The time since boot, which runs while no frame is drawn and which setting the device's clock does not move: for
     // what is due after a while.
-    static long getSinceBootS();
-    static long getSinceBootMs();
+    static int64_t getSinceBootS();
+    static int64_t getSinceBootMs();
+    // Seconds, with their fraction, since that reading of getSinceBootMs.
+    static double getPastSinceBootS(int64_t sinceBootMs);
 
 private:
     // Two neighbouring Fibonacci numbers; the first multiplies the seed.

@@ -116,6 +116,15 @@ void AltarSummonLayer::addStatus() {
         addCountdown(m_carousel->getChildByTag(kRare), m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
     m_prayTimer =
         addCountdown(m_carousel->getChildByTag(kPray), m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
+    offerWhenFree(m_rareTimer, kRare);
+    offerWhenFree(m_prayTimer, kPray);
+}
+
+// A summon that comes due in front, even while the game was away, is offered free at once.
+void AltarSummonLayer::offerWhenFree(TimeNode* timer, int pedestal) {
+    timer->setOnFree([this, pedestal] {
+        if (m_oneButton && m_oneButton->getTag() == pedestal) showFreeWord(true);
+    });
 }
 
 // The carousel keeps the pedestal in front.

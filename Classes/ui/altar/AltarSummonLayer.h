@@ -61,6 +61,7 @@ private:
     void turn(float degrees);
     void orderByScale();
     void trackFront();
+    void offerWhenFree(TimeNode* timer, int pedestal);
     void snap();
     static bool sortOnScale(const stage::Node* a, const stage::Node* b);
     static void resortVet(Pedestals& pedestals);

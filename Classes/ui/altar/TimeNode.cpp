@@ -26,8 +26,8 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
     return true;
 }
 
-double TimeNode::countedSeconds() const {
-    return static_cast<double>(RZUtil::getSinceBootMs() - m_madeAtMs) / 1000;
+bool TimeNode::getIsFree() const {
+    return RZUtil::getPastSinceBootS(m_madeAtMs) >= m_totalSeconds;
 }
 
 void TimeNode::update(float) {
@@ -37,9 +37,10 @@ void TimeNode::update(float) {
         m_noteLabel->setString(format("可免费召唤%u次", m_freeCount));
         m_noteLabel->setPosition(0, 0);
         unscheduleUpdate();
+        if (m_onFree) m_onFree();
         return;
     }
-    m_elapsed = countedSeconds();
-    const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(m_elapsed), 0.0));
+    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
+    const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(counted), 0.0));
     m_timeLabel->setString(format("%02u:%02u:%02u", left / 3600, left % 3600 / 60, left % 60));
 }

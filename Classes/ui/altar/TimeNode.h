@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "stage/scene/Node.h"
 
@@ -21,16 +23,15 @@ public:
     void onEnter() override { scheduleUpdate(); }
     void update(float dt) override;
 
-    bool getIsFree() const { return countedSeconds() >= m_totalSeconds; }
+    bool getIsFree() const;
+    // Called once, on the frame on which it says that the summon is free.
+    void setOnFree(std::function<void()> onFree) { m_onFree = std::move(onFree); }
 
 private:
-    double countedSeconds() const;
-
     uint32_t m_totalSeconds = 0;
     uint32_t m_freeCount = 0;
     stage::Label* m_timeLabel = nullptr;
-    // A float would lose whole frames over a countdown of days.
-    double m_elapsed = 0;
     int64_t m_madeAtMs = 0;
     stage::Label* m_noteLabel = nullptr;
+    std::function<void()> m_onFree;
 };

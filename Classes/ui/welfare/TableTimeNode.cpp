@@ -31,8 +31,8 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
     return true;
 }
 
-double TableTimeNode::countedSeconds() const {
-    return static_cast<double>(RZUtil::getSinceBootMs() - m_madeAtMs) / 1000;
+bool TableTimeNode::getIsFree() const {
+    return RZUtil::getPastSinceBootS(m_madeAtMs) > m_totalSeconds;
 }
 
 void TableTimeNode::update(float) {
@@ -43,8 +43,8 @@ void TableTimeNode::update(float) {
         unscheduleUpdate();
         return;
     }
-    m_elapsed = countedSeconds();
-    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - static_cast<int>(m_elapsed), 0)));
+    const auto counted = static_cast<int>(RZUtil::getPastSinceBootS(m_madeAtMs));
+    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - counted, 0)));
     showStatus(false, kLineOffset);
 }
 

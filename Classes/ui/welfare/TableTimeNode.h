@@ -20,10 +20,9 @@ public:
     bool init(uint32_t seconds, uint32_t freeCount);
     void update(float dt) override;
 
-    bool getIsFree() const { return countedSeconds() > m_totalSeconds; }
+    bool getIsFree() const;
 
 private:
-    double countedSeconds() const;
     void showStatus(bool free, float y);
 
     uint32_t m_totalSeconds = 0;
@@ -31,6 +30,5 @@ private:
     stage::Label* m_statusLabel = nullptr;
     stage::Node* m_timeGroup = nullptr;
     stage::Label* m_timeLabel = nullptr;
-    double m_elapsed = 0;
     int64_t m_madeAtMs = 0;
 };

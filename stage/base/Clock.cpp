@@ -73,6 +73,11 @@ void Clock::set(int64_t seconds, int64_t sinceBootSeconds) {
     setBootMicroseconds = sinceBootSeconds * kMicrosecondsPerSecond;
 }
 
+void Clock::setMilliseconds(int64_t milliseconds, int64_t sinceBootMilliseconds) {
+    setMicroseconds = milliseconds * kMicrosecondsPerMillisecond;
+    setBootMicroseconds = sinceBootMilliseconds * kMicrosecondsPerMillisecond;
+}
+
 void Clock::advance(double seconds) {
     stop();
     const int64_t passed = toMicroseconds(seconds);

@@ -25,6 +25,7 @@ public:
     // start for both makes what follows them the same on every run.
     static constexpr int64_t kSetSinceBoot = 100'000;
     static void set(int64_t seconds, int64_t sinceBootSeconds = kSetSinceBoot);
+    static void setMilliseconds(int64_t milliseconds, int64_t sinceBootMilliseconds);
     // Lets time pass: moves both clocks on, stopping them first if they still follow the system's.
     static void advance(double seconds);
     // Sets the wall clock on or back, as a user who changes the device's time; time since boot stays.

@@ -20,4 +20,14 @@ TEST(FigureCheck, ChecksAFigureByTheLabelBesideItsPicture) {
     EXPECT_EQ(run.status, EXIT_SUCCESS) << run.output;
 }
 
+// `clock-ms` times a span on the time since boot, which the device's clock set back does not move and a restart takes
+// up where it was, to the millisecond.
+TEST(FigureCheck, TimesOnTheTimeSinceBootAcrossTheDeviceClockAndARestart) {
+    TempFolders folders;
+    const DriverRun run = play(folders, {"include veteran.steps", "wait 0.5", "remember clock-ms",
+                                         "advance device -86400", "expect clock-ms == $clock-ms", "restart",
+                                         "expect clock-ms >= $clock-ms", "expect clock-ms < $clock-ms + 100"});
+    EXPECT_EQ(run.status, EXIT_SUCCESS) << run.output;
+}
+
 }  // namespace

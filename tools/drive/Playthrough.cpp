@@ -34,15 +34,16 @@ constexpr int kMostCueRounds = 500;
 
 // Both clocks go on from where the last life left them, as on a device that was not restarted with the game.
 void saveClocks(const std::string& path) {
-    Files::write(path,
-                 std::to_string(stage::Clock::nowSeconds()) + " " + std::to_string(stage::Clock::sinceBootSeconds()));
+    Files::write(path, std::to_string(stage::Clock::nowMilliseconds()) + " " +
+                           std::to_string(stage::Clock::sinceBootMilliseconds()));
 }
 
 void loadClocks(const std::string& path) {
-    int64_t wall = kStartTime;
-    int64_t sinceBoot = stage::Clock::kSetSinceBoot;
+    constexpr int64_t kMillisecondsPerSecond = 1000;
+    int64_t wall = kStartTime * kMillisecondsPerSecond;
+    int64_t sinceBoot = stage::Clock::kSetSinceBoot * kMillisecondsPerSecond;
     if (const auto saved = Files::read(path)) std::istringstream(*saved) >> wall >> sinceBoot;
-    stage::Clock::set(wall, sinceBoot);
+    stage::Clock::setMilliseconds(wall, sinceBoot);
 }
 
 bool endsLife(const Step& step) {

@@ -47,5 +47,8 @@ TEST(Clock, SettingStartsBothClocksAtFixedTimes) {
     Clock::set(6000, 777);
     EXPECT_EQ(Clock::nowSeconds(), 6000);
     EXPECT_EQ(Clock::sinceBootMilliseconds(), 777'000);
+    Clock::setMilliseconds(6'000'250, 777'125);
+    EXPECT_EQ(Clock::nowMilliseconds(), 6'000'250);
+    EXPECT_EQ(Clock::sinceBootMilliseconds(), 777'125);
     Clock::reset();
 }

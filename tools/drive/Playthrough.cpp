@@ -32,18 +32,20 @@ constexpr int kKilledOnCue = 3;
 // Each round of a repeated cue gets further, so only a fault keeps it going this long.
 constexpr int kMostCueRounds = 500;
 
-// Both clocks go on from where the last life left them, as on a device that was not restarted with the game.
+// Both clocks go on from where the last life left them, as on a device that was not restarted with the game: the time
+// since boot to the millisecond; the wall clock to the second, since the random draws are seeded by it and the scripts'
+// battles rest on those draws.
 void saveClocks(const std::string& path) {
-    Files::write(path, std::to_string(stage::Clock::nowMilliseconds()) + " " +
-                           std::to_string(stage::Clock::sinceBootMilliseconds()));
+    Files::write(
+        path, std::to_string(stage::Clock::nowSeconds()) + " " + std::to_string(stage::Clock::sinceBootMilliseconds()));
 }
 
 void loadClocks(const std::string& path) {
     constexpr int64_t kMillisecondsPerSecond = 1000;
-    int64_t wall = kStartTime * kMillisecondsPerSecond;
+    int64_t wall = kStartTime;
     int64_t sinceBoot = stage::Clock::kSetSinceBoot * kMillisecondsPerSecond;
     if (const auto saved = Files::read(path)) std::istringstream(*saved) >> wall >> sinceBoot;
-    stage::Clock::setMilliseconds(wall, sinceBoot);
+    stage::Clock::setMilliseconds(wall * kMillisecondsPerSecond, sinceBoot);
 }
 
 bool endsLife(const Step& step) {

@@ -15,6 +15,14 @@ constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
 
 std::atomic<int64_t> setMicroseconds{kFollowsSystem};
 std::atomic<int64_t> setBootMicroseconds{kFollowsSystem};
+// Added to the system's readings while the clocks follow them.
+std::atomic<int64_t> wallOffset{0};
+std::atomic<int64_t> bootOffset{0};
+
+int64_t systemMicroseconds() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
+}
 
 int64_t systemBootMicroseconds() {
     timespec now{};
@@ -24,7 +32,7 @@ int64_t systemBootMicroseconds() {
 
 int64_t bootMicroseconds() {
     if (const int64_t now = setBootMicroseconds; now != kFollowsSystem) return now;
-    return systemBootMicroseconds();
+    return systemBootMicroseconds() + bootOffset;
 }
 
 int64_t toMicroseconds(double seconds) {
@@ -49,8 +57,7 @@ int64_t Clock::nowMilliseconds() {
 
 int64_t Clock::nowMicroseconds() {
     if (const int64_t now = setMicroseconds; now != kFollowsSystem) return now;
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
+    return systemMicroseconds() + wallOffset;
 }
 
 int64_t Clock::sinceBootSeconds() {
@@ -90,9 +97,18 @@ void Clock::shift(double seconds) {
     setMicroseconds += toMicroseconds(seconds);
 }
 
+void Clock::run() {
+    wallOffset = nowMicroseconds() - systemMicroseconds();
+    bootOffset = bootMicroseconds() - systemBootMicroseconds();
+    setMicroseconds = kFollowsSystem;
+    setBootMicroseconds = kFollowsSystem;
+}
+
 void Clock::reset() {
     setMicroseconds = kFollowsSystem;
     setBootMicroseconds = kFollowsSystem;
+    wallOffset = 0;
+    bootOffset = 0;
 }
 
 bool Clock::isSet() {

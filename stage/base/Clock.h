@@ -30,6 +30,8 @@ public:
     static void advance(double seconds);
     // Sets the wall clock on or back, as a user who changes the device's time; time since boot stays.
     static void shift(double seconds);
+    // Both go on at the pace of the system's clocks from where they stand.
+    static void run();
     // Both follow the system's clocks again.
     static void reset();
     static bool isSet();

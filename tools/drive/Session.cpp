@@ -194,8 +194,9 @@ bool Session::isKillOnCueArmed() const {
     return armedCue.has_value();
 }
 
+// The game's clocks go on from where the script left them, so that nothing counted on them jumps.
 void Session::handOver() {
-    Clock::reset();
+    Clock::run();
     rzio::RZConnection::setHoldsArrivals(false);
     rzio::RZConnectManager::getManager()->admitArrivals();
     HttpClient::setHoldsReplies(false);

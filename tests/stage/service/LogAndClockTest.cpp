@@ -39,6 +39,16 @@ TEST(Clock, TimeSinceBootPassesAsTimeDoesAndNotAsTheWallClockIsSet) {
     EXPECT_FALSE(Clock::isSet());
 }
 
+TEST(Clock, RunsOnFromWhereItWasSet) {
+    Clock::set(5000, 300);
+    Clock::run();
+    EXPECT_FALSE(Clock::isSet());
+    EXPECT_NEAR(Clock::nowSeconds(), 5000, 5);
+    EXPECT_NEAR(Clock::sinceBootSeconds(), 300, 5);
+    Clock::reset();
+    EXPECT_NEAR(Clock::nowSeconds(), std::time(nullptr), 5);
+}
+
 // A run that sets the clocks plays the same however long the machine has been up.
 TEST(Clock, SettingStartsBothClocksAtFixedTimes) {
     Clock::reset();

@@ -96,6 +96,16 @@ TEST_F(Stamina, CatchesUpAtOnceOnTheFirstFrameAfterAnHourAway) {
     EXPECT_EQ(afterFrames(29990, {0.5, 3600}), 29950);
 }
 
+// What one hub's run counted towards a unit is no part of the next one's.
+TEST_F(Stamina, ANewHubBeginsItsRunOnAWholeSecond) {
+    EXPECT_EQ(afterFrames(100, {0.9}), 100);
+    Model::destroy();
+    Model::init();
+    Model::getModel()->addListener(this);
+    player().setMaxStrength(29000);
+    EXPECT_EQ(afterFrames(100, {0.2}), 100);
+}
+
 TEST_F(Stamina, RunTimeFollowsTheTimeSinceBootNotTheFrames) {
     afterFrames(0, {});
     const float start = Model::getModel()->getRunTick();

@@ -160,12 +160,15 @@ bool MainControl::flushReader() {
 void MainControl::update(float) {
     Model* model = Model::getModel();
     const std::optional<double> passed = model ? model->followTimeSinceBoot() : std::nullopt;
-    // A run begins with its hub and owes no strength from before.
-    if (!passed) regenerationTime = 0;
+    if (!passed) {
+        // A run begins with its hub and owes no strength from before.
+        regenerationTime = 0;
+        return;
+    }
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 
-    regenerationTime += passed.value_or(0);
+    regenerationTime += *passed;
     if (regenerationTime <= 1.0) return;
     const auto units = static_cast<int64_t>(std::ceil(regenerationTime - 1.0));
     if (Props* strength = pool->getPropsInfo(kPropsStrength)) {

@@ -27,12 +27,13 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TimeNode::getIsFree() const {
-    return RZUtil::getPastSinceBootS(m_madeAtMs) >= m_totalSeconds;
+    return isFreeAfter(RZUtil::getPastSinceBootS(m_madeAtMs));
 }
 
 void TimeNode::update(float) {
+    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
     m_noteLabel->setVisible(true);
-    if (getIsFree()) {
+    if (isFreeAfter(counted)) {
         m_timeLabel->setVisible(false);
         m_noteLabel->setString(format("可免费召唤%u次", m_freeCount));
         m_noteLabel->setPosition(0, 0);
@@ -40,7 +41,6 @@ void TimeNode::update(float) {
         if (m_onFree) m_onFree();
         return;
     }
-    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
     const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(counted), 0.0));
     m_timeLabel->setString(format("%02u:%02u:%02u", left / 3600, left % 3600 / 60, left % 60));
 }

@@ -24,10 +24,12 @@ public:
     void update(float dt) override;
 
     bool getIsFree() const;
-    // Called once, on the frame on which it says that the summon is free.
+    // Called on the frame on which it finds the summon free.
     void setOnFree(std::function<void()> onFree) { m_onFree = std::move(onFree); }
 
 private:
+    bool isFreeAfter(double seconds) const { return seconds >= m_totalSeconds; }
+
     uint32_t m_totalSeconds = 0;
     uint32_t m_freeCount = 0;
     stage::Label* m_timeLabel = nullptr;

@@ -32,19 +32,19 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TableTimeNode::getIsFree() const {
-    return RZUtil::getPastSinceBootS(m_madeAtMs) > m_totalSeconds;
+    return isFreeAfter(RZUtil::getPastSinceBootS(m_madeAtMs));
 }
 
 void TableTimeNode::update(float) {
-    const bool counting = !getIsFree() && m_freeCount != 0;
+    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
+    const bool counting = !isFreeAfter(counted) && m_freeCount != 0;
     m_timeGroup->setVisible(counting);
     if (!counting) {
         showStatus(m_freeCount != 0, 0);
         unscheduleUpdate();
         return;
     }
-    const auto counted = static_cast<int>(RZUtil::getPastSinceBootS(m_madeAtMs));
-    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - counted, 0)));
+    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - static_cast<int>(counted), 0)));
     showStatus(false, kLineOffset);
 }
 

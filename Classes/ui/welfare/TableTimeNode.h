@@ -23,6 +23,7 @@ public:
     bool getIsFree() const;
 
 private:
+    bool isFreeAfter(double seconds) const { return seconds > m_totalSeconds; }
     void showStatus(bool free, float y);
 
     uint32_t m_totalSeconds = 0;

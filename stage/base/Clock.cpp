@@ -10,6 +10,7 @@ namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr int64_t kMicrosecondsPerMillisecond = 1'000;
+constexpr int64_t kMillisecondsPerSecond = 1'000;
 constexpr int64_t kNanosecondsPerMicrosecond = 1'000;
 constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
 
@@ -76,8 +77,7 @@ std::tm Clock::localTime(int64_t seconds) {
 }
 
 void Clock::set(int64_t seconds, int64_t sinceBootSeconds) {
-    setMicroseconds = seconds * kMicrosecondsPerSecond;
-    setBootMicroseconds = sinceBootSeconds * kMicrosecondsPerSecond;
+    setMilliseconds(seconds * kMillisecondsPerSecond, sinceBootSeconds * kMillisecondsPerSecond);
 }
 
 void Clock::setMilliseconds(int64_t milliseconds, int64_t sinceBootMilliseconds) {

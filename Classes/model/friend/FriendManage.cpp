@@ -88,25 +88,29 @@ bool FriendManage::isListed(const Friend* entry) const {
     return getFriendById(entry->getFriendId()) == entry || getStrangerById(entry->getFriendId()) == entry;
 }
 
+// The chosen one stays in the pools while he is chosen, for the result that shows him.
+void FriendManage::releaseUnlessChosen(const Friend* entry) const {
+    if (entry != m_battleFriend) removeFriendData(entry);
+}
+
 void FriendManage::unlist(uint32_t userId) {
     while (Friend* entry = getFriendById(userId)) {
-        if (entry != m_battleFriend) removeFriendData(entry);
+        releaseUnlessChosen(entry);
         removeFriend(entry);
     }
     while (Friend* entry = getStrangerById(userId)) {
-        if (entry != m_battleFriend) removeFriendData(entry);
+        releaseUnlessChosen(entry);
         removeStranger(entry);
     }
 }
 
-// The chosen one stays in the pools while he is chosen, for the result that shows him.
 void FriendManage::clearLists() {
     while (getFriendCount() > 0) {
-        if (getFriend(0) != m_battleFriend) removeFriendData(getFriend(0));
+        releaseUnlessChosen(getFriend(0));
         removeFriend(0u);
     }
     while (getStrangerCount() > 0) {
-        if (getStranger(0) != m_battleFriend) removeFriendData(getStranger(0));
+        releaseUnlessChosen(getStranger(0));
         removeStranger(0u);
     }
 }

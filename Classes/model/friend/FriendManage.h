@@ -42,6 +42,8 @@ public:
 
 private:
     bool isListed(const Friend* entry) const;
+    // Takes the entry's hero and equipment out of the pools, unless he is the chosen assist.
+    void releaseUnlessChosen(const Friend* entry) const;
     // Takes the player's entries off the lists, and their items out of the pools unless he is chosen.
     void unlist(uint32_t userId);
     void clearLists();

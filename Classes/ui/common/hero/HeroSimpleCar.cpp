@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "config/ResPool.h"
+#include "config/hero/HeroRes.h"
 #include "config/hero/HeroResCfg.h"
-#include "ui/common/hero/HeroLookup.h"
+#include "model/item/Hero.h"
+#include "model/pool/HeroPool.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -34,8 +37,8 @@ bool HeroSimpleCar::init(const std::string& background, const std::string& pictu
 }
 
 bool HeroSimpleCar::init(uint32_t itemId, bool showCurrent, bool pulse, bool shadow) {
-    const auto [hero, res] = kit::lookUpHero(itemId);
-    return res && init(*hero, showCurrent, pulse, shadow);
+    const Hero* hero = HeroPool::getHeroPool()->getHeroInfo(itemId);
+    return hero && init(*hero, showCurrent, pulse, shadow);
 }
 
 bool HeroSimpleCar::init(const Hero& hero, bool showCurrent, bool pulse, bool shadow) {

@@ -31,14 +31,18 @@ inline DriverRun drive(const std::string& arguments) {
     return run;
 }
 
-// Plays the steps as a script, with `include` taken from the playthroughs' common steps.
-inline DriverRun play(const TempFolders& folders, const std::vector<std::string>& steps) {
+// Writes the steps as a script, with `include` taken from the playthroughs' common steps, and returns its path.
+inline std::string writeScript(const TempFolders& folders, const std::vector<std::string>& steps) {
     const std::string script = folders.path("steps.play");
     std::ofstream file(script);
     for (const std::string& step : steps) {
         file << (step.starts_with("include ") ? "include " HEROHALL_PLAYTHROUGHS_DIR "/common/" + step.substr(8) : step)
              << '\n';
     }
-    file.close();
-    return drive(script + " --shots " + folders.path("shots"));
+    return script;
+}
+
+// Plays the steps as a script.
+inline DriverRun play(const TempFolders& folders, const std::vector<std::string>& steps) {
+    return drive(writeScript(folders, steps) + " --shots " + folders.path("shots"));
 }

@@ -1,5 +1,4 @@
 // The monkey's seed, as the command line takes it.
-#include <fstream>
 #include <future>
 #include <regex>
 #include <set>
@@ -32,12 +31,9 @@ TEST(MonkeySeed, TakesTheWholeRangeAndPlaysEachSeedOfItsOwn) {
 // whenever in its second a run starts, and runs side by side play one game.
 TEST(MonkeySeed, PlaysOneGameWhenTheDayTurnsInsideIt) {
     TempFolders folders;
-    const std::string script = folders.path("near_the_turn.play");
     // Noon, so 57590 s is ten seconds before the day turns at 4:00.
-    std::ofstream(script) << "account veteran\n"
-                          << "advance 57590\n"
-                          << "include " HEROHALL_PLAYTHROUGHS_DIR "/common/login.steps\n"
-                          << "wait @HallLayer\n";
+    const std::string script =
+        writeScript(folders, {"account veteran", "advance 57590", "include login.steps", "wait @HallLayer"});
     constexpr int kRuns = 6;
     std::vector<std::future<DriverRun>> runs;
     for (int i = 0; i < kRuns; ++i) {
@@ -49,6 +45,7 @@ TEST(MonkeySeed, PlaysOneGameWhenTheDayTurnsInsideIt) {
     for (auto& run : runs) {
         const DriverRun done = run.get();
         EXPECT_EQ(done.status, EXIT_SUCCESS) << done.output;
+        EXPECT_NE(digestOf(done), "");
         digests.insert(digestOf(done));
     }
     EXPECT_EQ(digests.size(), 1u);

@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "model/player/GMPlayer.h"
 #include "stage/app/MainThread.h"
+#include "stage/base/RefPtr.h"
 #include "stage/scene/Scene.h"
 #include "tests/login/LoginFixture.h"
 #include "ui/common/ControlNotify.h"
@@ -283,11 +284,12 @@ TEST_F(LoginScene, AsksAgainWhenTheZoneCannotBeReached) {
 
 TEST_F(LoginScene, ReturnsToTheStartScreenOnCancel) {
     ASSERT_NO_FATAL_FAILURE(breakLinkOnTitle());
-    const LoginControl* before = &control();
+    // Held, so that the new scene cannot take the old one's address.
+    const stage::RefPtr<stage::Scene> before = director().getRunningScene();
     tap("anniuwenzi_quxiao.png");
     director().advance(0.1f);
 
-    EXPECT_NE(&control(), before);
+    EXPECT_NE(director().getRunningScene(), before.get());
     EXPECT_EQ(countPrompts(), 0U);
     EXPECT_EQ(Model::getModel()->getConnectId(), Model::kNoConnection);
     EXPECT_EQ(LoginControl::getPartInfoCount(), 0);

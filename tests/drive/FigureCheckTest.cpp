@@ -30,4 +30,14 @@ TEST(FigureCheck, TimesOnTheTimeSinceBootAcrossTheDeviceClockAndARestart) {
     EXPECT_EQ(run.status, EXIT_SUCCESS) << run.output;
 }
 
+// A life killed on a cue hands its time since boot on too, as a restart does: here, as a section's tap asks for its
+// assists.
+TEST(FigureCheck, TimesOnTheTimeSinceBootAcrossAKillOnACue) {
+    TempFolders folders;
+    const DriverRun run = play(folders, {"include veteran.steps", "include open_sections.steps", "remember clock-ms",
+                                         "kill at \"send:\" nth 1", "tap putongguankalan_N.png nth 1",
+                                         "expect clock-ms >= $clock-ms", "expect clock-ms < $clock-ms + 1000"});
+    EXPECT_EQ(run.status, EXIT_SUCCESS) << run.output;
+}
+
 }  // namespace

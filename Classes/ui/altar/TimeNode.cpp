@@ -1,9 +1,5 @@
 #include "ui/altar/TimeNode.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "io/RZUtil.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -16,9 +12,8 @@ constexpr float kFontSize = 22;
 
 bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
     if (!Node::init()) return false;
-    m_totalSeconds = seconds;
+    m_clock = FreeCountdown(seconds, FreeCountdown::Ends::kOnTheSecond);
     m_freeCount = freeCount;
-    m_madeAtMs = RZUtil::getSinceBootMs();
     setCascadeOpacityEnabled(true);
     m_noteLabel = kit::addLabel(this, "后可免费召唤", kFontSize, {50, 0}, color::kYellow);
     m_noteLabel->setVisible(false);
@@ -27,13 +22,13 @@ bool TimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TimeNode::getIsFree() const {
-    return isFreeAfter(RZUtil::getPastSinceBootS(m_madeAtMs));
+    return m_clock.isOver();
 }
 
 void TimeNode::update(float) {
-    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
+    const double counted = m_clock.getCounted();
     m_noteLabel->setVisible(true);
-    if (isFreeAfter(counted)) {
+    if (m_clock.isOverAfter(counted)) {
         m_timeLabel->setVisible(false);
         m_noteLabel->setString(format("可免费召唤%u次", m_freeCount));
         m_noteLabel->setPosition(0, 0);
@@ -41,6 +36,6 @@ void TimeNode::update(float) {
         if (m_onFree) m_onFree();
         return;
     }
-    const auto left = static_cast<uint32_t>(std::max(m_totalSeconds - std::floor(counted), 0.0));
+    const uint32_t left = m_clock.getLeftAfter(counted);
     m_timeLabel->setString(format("%02u:%02u:%02u", left / 3600, left % 3600 / 60, left % 60));
 }

@@ -1,5 +1,4 @@
-// Counts down to a pedestal's next free summon, then says that it is free. It counts the time since boot from its
-// making, which goes on while no frame is drawn, so that a summon that came due in the background is free at once.
+// Counts down to a pedestal's next free summon, then says that it is free.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +6,7 @@
 #include <utility>
 
 #include "stage/scene/Node.h"
+#include "ui/common/widget/FreeCountdown.h"
 
 namespace stage {
 class Label;
@@ -28,12 +28,9 @@ public:
     void setOnFree(std::function<void()> onFree) { m_onFree = std::move(onFree); }
 
 private:
-    bool isFreeAfter(double seconds) const { return seconds >= m_totalSeconds; }
-
-    uint32_t m_totalSeconds = 0;
+    FreeCountdown m_clock;
     uint32_t m_freeCount = 0;
     stage::Label* m_timeLabel = nullptr;
-    int64_t m_madeAtMs = 0;
     stage::Label* m_noteLabel = nullptr;
     std::function<void()> m_onFree;
 };

@@ -1,6 +1,5 @@
 #include "ui/welfare/TableTimeNode.h"
 
-#include "io/RZUtil.h"
 #include "ui/common/layout/Builders.h"
 
 using namespace stage;
@@ -10,20 +9,19 @@ namespace {
 constexpr float kFontSize = 20;
 constexpr float kLineOffset = 15;
 
-std::string formatTime(int seconds) {
-    return format("%02d:%02d", seconds / 60, seconds % 60);
+std::string formatTime(uint32_t seconds) {
+    return format("%02u:%02u", seconds / 60, seconds % 60);
 }
 
 }  // namespace
 
 bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
     if (!Node::init()) return false;
-    m_totalSeconds = seconds;
+    m_clock = FreeCountdown(seconds, FreeCountdown::Ends::kPastTheSecond);
     m_freeCount = freeCount;
-    m_madeAtMs = RZUtil::getSinceBootMs();
     m_statusLabel = kit::addLabel(this, " ", kFontSize);
     m_timeGroup = kit::addGroup(this, {0, -kLineOffset});
-    m_timeLabel = kit::addLabel(m_timeGroup, formatTime(static_cast<int>(seconds)) + "  ", kFontSize, {}, color::kRed);
+    m_timeLabel = kit::addLabel(m_timeGroup, formatTime(seconds) + "  ", kFontSize, {}, color::kRed);
     m_timeLabel->setPositionX(-m_timeLabel->getContentSize().width / 2);
     kit::addLabel(m_timeGroup, "后免费", kFontSize, {0, 0, kAnchorMiddleLeft}, color::kYellow);
     m_timeGroup->setVisible(false);
@@ -32,19 +30,19 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TableTimeNode::getIsFree() const {
-    return isFreeAfter(RZUtil::getPastSinceBootS(m_madeAtMs));
+    return m_clock.isOver();
 }
 
 void TableTimeNode::update(float) {
-    const double counted = RZUtil::getPastSinceBootS(m_madeAtMs);
-    const bool counting = !isFreeAfter(counted) && m_freeCount != 0;
+    const double counted = m_clock.getCounted();
+    const bool counting = !m_clock.isOverAfter(counted) && m_freeCount != 0;
     m_timeGroup->setVisible(counting);
     if (!counting) {
         showStatus(m_freeCount != 0, 0);
         unscheduleUpdate();
         return;
     }
-    m_timeLabel->setString(formatTime(std::max(static_cast<int>(m_totalSeconds) - static_cast<int>(counted), 0)));
+    m_timeLabel->setString(formatTime(m_clock.getLeftAfter(counted)));
     showStatus(false, kLineOffset);
 }
 

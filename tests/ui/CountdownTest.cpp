@@ -65,6 +65,7 @@ TEST_F(Countdown, TheWheelIsFreeAfterTheSecondWhileFreeSpinsAreLeft) {
         {0, 1, 0, false, {"00:00"}},
         {0, 1, 0.02, true, {"本次免费"}},
         {125, 0, 0, false, {"消耗 幸运符*1"}, {"后免费"}},
+        {0, 0, 3600, false, {"消耗 幸运符*1"}, {"后免费", "本次免费"}},
     });
 }
 

@@ -19,6 +19,7 @@
 
 using namespace stage;
 using shortcuts::game;
+using shortcuts::player;
 
 namespace {
 
@@ -51,6 +52,12 @@ void reportBadData() {
 
 void reportShopClosed() {
     game().loadMsgNotify(MsgNotify::kOk, "竞技商店尚未开放");
+}
+
+// The last one leaves the bag, as the server lists it.
+void takeLuckCharm() {
+    Props* charm = PropsPool::getPropsPool()->getPropsInfo(kPropsLuckCharm);
+    if (charm && charm->subCount(1) < 1) player().deleteProps(charm->getResId());
 }
 
 }  // namespace
@@ -169,7 +176,7 @@ void RotaryTableLayer::showButton() {
 }
 
 void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
-    if (!m_freeSpin) PropsPool::getPropsPool()->subPlayerProperty(kPropsLuckCharm, 1);
+    if (!m_freeSpin) takeLuckCharm();
     std::string text;
     if (items && !items->empty()) {
         const auto& [name, count] = *items->begin();

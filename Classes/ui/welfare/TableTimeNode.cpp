@@ -30,7 +30,7 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TableTimeNode::getIsFree() const {
-    return m_clock.isOver();
+    return m_freeCount != 0 && m_clock.isOver();
 }
 
 void TableTimeNode::update(float) {

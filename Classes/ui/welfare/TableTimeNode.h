@@ -20,6 +20,7 @@ public:
     bool init(uint32_t seconds, uint32_t freeCount);
     void update(float dt) override;
 
+    // Never without a free spin left, for which the server sends a countdown of 0.
     bool getIsFree() const;
 
 private:

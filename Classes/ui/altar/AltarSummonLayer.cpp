@@ -116,15 +116,26 @@ void AltarSummonLayer::addStatus() {
         addCountdown(m_carousel->getChildByTag(kRare), m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
     m_prayTimer =
         addCountdown(m_carousel->getChildByTag(kPray), m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
-    offerWhenFree(m_rareTimer, kRare);
-    offerWhenFree(m_prayTimer, kPray);
+    offerWhenFree(m_rareTimer, kRare, m_callInfo.getLastRareTime());
+    offerWhenFree(m_prayTimer, kPray, m_callInfo.getLastPrayTime());
 }
 
 // A summon that comes due in front, even while the game was away, is offered free at once.
-void AltarSummonLayer::offerWhenFree(TimeNode* timer, int pedestal) {
-    timer->setOnFree([this, pedestal] {
+void AltarSummonLayer::offerWhenFree(TimeNode* timer, int pedestal, uint32_t seconds) {
+    timer->setOnFree([this, timer, pedestal, seconds] {
         if (m_oneButton && m_oneButton->getTag() == pedestal) showFreeWord(true);
+        if (seconds != 0) askFreeSummons(timer);
     });
+}
+
+// The count that came with a running countdown is the server's 0, not what the player has once it has run out. The
+// timers asked again say that, as an altar opened now would, and their answer replaces both lines.
+void AltarSummonLayer::askFreeSummons(TimeNode* timer) {
+    timer->setVisible(false);
+    if (std::exchange(m_asksFreeSummons, true)) return;
+    // From a countdown's frame, which no walk names this screen in.
+    const GameControl::SendingAs sending(this);
+    sentMessage();
 }
 
 // The carousel keeps the pedestal in front.
@@ -193,6 +204,7 @@ void AltarSummonLayer::settleLessonSummon() {
 int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
     switch (code) {
         case kCmdRemainTime:
+            m_asksFreeSummons = false;
             if (result != kErrNone || !data) {
                 // Empty, the altar would leave the lesson with nothing to point at.
                 if (!m_carousel && game().getLessonSubStep(GuideManage::kGuideSummon) == kExplain) {

@@ -61,7 +61,8 @@ private:
     void turn(float degrees);
     void orderByScale();
     void trackFront();
-    void offerWhenFree(TimeNode* timer, int pedestal);
+    void offerWhenFree(TimeNode* timer, int pedestal, uint32_t seconds);
+    void askFreeSummons(TimeNode* timer);
     void snap();
     static bool sortOnScale(const stage::Node* a, const stage::Node* b);
     static void resortVet(Pedestals& pedestals);
@@ -75,6 +76,8 @@ private:
     stage::Button* m_tenButton = nullptr;
     // The lesson's summon went unanswered or was refused: the timers fetched next tell whether it was carried out.
     bool m_settlesLessonSummon = false;
+    // A countdown ran out, and the timers that say how many summons are free then are on their way.
+    bool m_asksFreeSummons = false;
 
     stage::Node* m_carousel = nullptr;
     stage::Node* m_touchArea = nullptr;

@@ -20,6 +20,11 @@ void AssistGathering::gather(Done done) {
         return done(0);
     }
     m_done = std::move(done);
+    askForIds();
+}
+
+void AssistGathering::askForIds() {
+    m_isShort = false;
     const GameControl::SendingAs sender(m_owner);
     game().getOnlineFriendId();
 }
@@ -37,14 +42,19 @@ void AssistGathering::askForAssists(int idsResult) {
 bool AssistGathering::handleNotify(int code, int result, const void*) {
     // A gathering cut off by a lost link is not taken up again: the next use asks anew.
     if (code == kNotifyResynced) m_done = nullptr;
-    if (!m_done || !game().answeringFrom(m_owner)) return false;
-    switch (code) {
-        case kCmdGetOnlineFriendId: askForAssists(result); return true;
-        case kCmdGetOnlineFriend: return true;
-        case kCmdGetOnlineStranger:
-            FriendManage::getManage()->setInitData(true);
-            std::exchange(m_done, nullptr)(result);
-            return true;
-        default: return false;
-    }
+    const bool isOwn = code == kCmdGetOnlineFriendId || code == kCmdGetOnlineFriend || code == kCmdGetOnlineStranger;
+    if (!m_done || !isOwn || !game().answeringFrom(m_owner)) return false;
+    m_isShort = m_isShort || result != 0;
+    if (code == kCmdGetOnlineFriendId) askForAssists(result);
+    if (code == kCmdGetOnlineStranger) finish(result);
+    return true;
+}
+
+void AssistGathering::finish(int result) {
+    FriendManage& lists = *FriendManage::getManage();
+    lists.setInitData(true);
+    // Overtaken, as by a friendship pushed ahead of the last answer and read before it, the answers are not what the
+    // server lends, and are asked for again. Short of a refused one, they stand for this use only.
+    if (!lists.getInitData() && !m_isShort) return askForIds();
+    std::exchange(m_done, nullptr)(result);
 }

@@ -16,14 +16,18 @@ public:
     explicit AssistGathering(RZDrawLayer* owner) : m_owner(owner) {}
 
     // Calls `done` at once when the lists stand as gathered with five strangers, and otherwise on the last reply of a
-    // new gathering.
+    // new gathering, which begins again while something overtakes it.
     void gather(Done done);
     // With the arguments of `updateNotify`. True for a reply of this gathering, which the screen consumes.
     bool handleNotify(int code, int result, const void* data);
 
 private:
+    void askForIds();
     void askForAssists(int idsResult);
+    void finish(int result);
 
     RZDrawLayer* m_owner;
     Done m_done;
+    // An answer of this gathering was refused.
+    bool m_isShort = false;
 };

@@ -130,6 +130,9 @@ void SectionLayer::enterSection(uint32_t sectionId) {
     campaign::battle().setSectionId(sectionId);
     if (game().getkDebug()) return startGuidedBattle();
     if (!campaign::checkReadyFor(sectionId)) return;
+    // A start from here names only the assist chosen for it, and none when the chooser does not open: one chosen for
+    // an earlier start that never came, or who fought the battle before, stays behind.
+    campaign::setAssist(nullptr);
     game().getIsUnlock(UnlockFunctionRes::kFunctionAssist) ? gatherAssists() : game().switchFormationLayer();
 }
 

@@ -57,15 +57,6 @@ void wear(Hero& hero, Equipment* piece) {
     }
 }
 
-// A record whose hero decodes to nothing is no row.
-void offerFriend(Friend* candidate) {
-    if (candidate) FriendManage::getManage()->offerFriend(candidate);
-}
-
-void offerStranger(Friend* candidate) {
-    if (candidate) FriendManage::getManage()->offerStranger(candidate);
-}
-
 int sendForUser(CommandCode code, uint32_t userId) {
     NetDataPool::pushUInt(code, userId);
     return Request(code).u32(userId).send();
@@ -168,7 +159,8 @@ int MainControl::getOnlineFriend(const IdList& userIds) {
 }
 
 int MainControl::handleGetOnlineFriend(Reader* reader) {
-    return handle(kCmdGetOnlineFriend, reader, [&] { forEach(reader, [&] { offerFriend(processFriend(reader)); }); });
+    return handle(kCmdGetOnlineFriend, reader,
+                  [&] { forEach(reader, [&] { FriendManage::getManage()->offerFriend(processFriend(reader)); }); });
 }
 
 // A new friend lends: the next gathering lists him. His record is not kept.
@@ -197,7 +189,7 @@ int MainControl::handleGetOnlineStranger(Reader* reader) {
         }
     }
     return handle(kCmdGetOnlineStranger, reader,
-                  [&] { forEach(reader, [&] { offerStranger(processFriend(reader)); }); });
+                  [&] { forEach(reader, [&] { FriendManage::getManage()->offerStranger(processFriend(reader)); }); });
 }
 
 int MainControl::postApplyFriend(uint32_t userId) {

@@ -65,11 +65,13 @@ void FriendManage::leaveUngathered() {
 }
 
 void FriendManage::offerFriend(Friend* entry) {
+    if (!entry) return;
     unlist(entry->getFriendId());
     addFriend(entry);
 }
 
 void FriendManage::offerStranger(Friend* entry) {
+    if (!entry) return;
     unlist(entry->getFriendId());
     addStranger(entry);
 }

@@ -25,7 +25,7 @@ public:
     // Something may have changed whom the server lends, so that neither the lists nor a gathering under way stand.
     void leaveUngathered();
     // One row a player, the later answer standing: an entry offered as a friend or a stranger takes the place of any
-    // that the lists hold for him.
+    // that the lists hold for him. A null entry, a record whose hero could not be decoded, offers no one.
     void offerFriend(Friend* entry);
     void offerStranger(Friend* entry);
 

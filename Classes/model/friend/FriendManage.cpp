@@ -95,12 +95,13 @@ void FriendManage::releaseUnlessChosen(const Friend* entry) const {
     if (entry != m_battleFriend) removeFriendData(entry);
 }
 
+// The lists hold one row a player at most.
 void FriendManage::unlist(uint32_t userId) {
-    while (Friend* entry = getFriendById(userId)) {
+    if (Friend* entry = getFriendById(userId)) {
         releaseUnlessChosen(entry);
         removeFriend(entry);
     }
-    while (Friend* entry = getStrangerById(userId)) {
+    if (Friend* entry = getStrangerById(userId)) {
         releaseUnlessChosen(entry);
         removeStranger(entry);
     }

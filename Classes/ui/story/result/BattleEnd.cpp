@@ -62,8 +62,7 @@ bool BattleEnd::init() {
     const FriendManage& online = *FriendManage::getManage();
     m_fought = {.storyId = battle().getStoryId(),
                 .sectionId = battle().getSectionId(),
-                .assist = battle().getFriendId() != 0 ? online.getBattleFriend() : nullptr,
-                .isStrangerAssist = online.isStrangerChosen()};
+                .stranger = online.isStrangerChosen() ? online.getBattleFriend() : nullptr};
     m_isWin = battle().getIsWin();
     m_closedAtEnd = UnlockStatusManage::getUnlockStatusManage()->getClosed();
     m_cover = kit::addPicture(getContentNode(), "UICommonFile/tongyongzhezhaoceng.png", kit::kDesignCenter);
@@ -107,12 +106,12 @@ void BattleEnd::onTouchEnded() {
 
 void BattleEnd::leave() {
     if (!game().flushWaitEvent()) return;
-    const Friend* assist = m_fought.assist.get();
-    // Lent as a stranger and no friend still, asked now, since the friendship may have come during the battle.
+    const Friend* stranger = m_fought.stranger.get();
+    // Lent as a stranger and no friend still: asked now, since the friendship may have come during the battle.
+    const FriendListManage& rows = *FriendListManage::getManage();
     const bool offersFriendship =
-        assist && m_fought.isStrangerAssist &&
-        !FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, assist->getFriendId());
-    if (offersFriendship) game().switchFriendRequest(*assist, m_fought.storyId);
+        stranger && !rows.getFriendById(FriendInfo::kFriendTypeFriend, stranger->getFriendId());
+    if (offersFriendship) game().switchFriendRequest(*stranger, m_fought.storyId);
     // Whoever is chosen now, for this battle or for a later start that never came, is let go.
     campaign::setAssist(nullptr);
     if (!offersFriendship) game().switchSectionLayer(m_fought.storyId);

@@ -55,8 +55,7 @@ private:
     struct Fought {
         uint32_t storyId = 0;
         uint32_t sectionId = 0;
-        stage::RefPtr<Friend> assist;  // null when none was lent
-        bool isStrangerAssist = false;
+        stage::RefPtr<Friend> stranger;  // the assist, when he was chosen as a stranger
     };
 
     void addBanner();

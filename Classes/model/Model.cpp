@@ -1,7 +1,7 @@
 #include "model/Model.h"
 
 #include <algorithm>
-#include <utility>
+#include <cmath>
 
 #include "framework/notify/ModelListener.h"
 #include "io/RZUtil.h"
@@ -21,14 +21,20 @@ Model* Model::getModel() {
     return sm_model;
 }
 
-std::optional<double> Model::followTimeSinceBoot() {
-    constexpr double kMillisecondsPerSecond = 1000;
-    const int64_t now = RZUtil::getSinceBootMs();
-    const std::optional<int64_t> last = std::exchange(m_followedAtMs, now);
-    if (!last) return std::nullopt;
-    const double passed = static_cast<double>(std::max(now - *last, int64_t{0})) / kMillisecondsPerSecond;
+double Model::followTimeSinceBoot() {
+    const double passed = m_followedAtMs ? std::max(RZUtil::getPastSinceBootS(*m_followedAtMs), 0.0) : 0.0;
+    // Read after the seconds, so that no moment between the two readings is counted twice.
+    m_followedAtMs = RZUtil::getSinceBootMs();
     m_runTick += passed;
     return passed;
+}
+
+int64_t Model::takeStrengthUnits(double seconds) {
+    m_strengthSeconds += seconds;
+    if (m_strengthSeconds <= 1.0) return 0;
+    const auto units = static_cast<int64_t>(std::ceil(m_strengthSeconds - 1.0));
+    m_strengthSeconds -= static_cast<double>(units);
+    return units;
 }
 
 Model::Model() {

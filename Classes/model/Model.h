@@ -36,9 +36,12 @@ public:
     float addRunTick(float seconds) { return static_cast<float>(m_runTick += seconds); }
     float getRunTick() const { return static_cast<float>(m_runTick); }
     // Moves the run tick on by the time since boot that has passed since the last call, and returns those seconds: the
-    // run time goes on while no frame is drawn, in the background or with the device asleep. The hub's first call only
-    // begins its run and returns none; a clock set back, as tests do, lets no time pass.
-    std::optional<double> followTimeSinceBoot();
+    // run time goes on while no frame is drawn, in the background or with the device asleep. The hub's first call
+    // begins its run, so none have passed; a clock set back, as tests do, lets none pass either.
+    double followTimeSinceBoot();
+    // Counts seconds of the run towards strength and returns the units that they complete: one for each second after
+    // the run's first, as a unit comes once more than a second has been counted. The rest waits for the next call.
+    int64_t takeStrengthUnits(double seconds);
 
     // Both may be called from inside a notification.
     void addListener(ModelListener* listener);
@@ -55,5 +58,7 @@ private:
     // A float sum would lose whole frames over a long run.
     double m_runTick = 0;
     std::optional<int64_t> m_followedAtMs;
+    // Seconds of the run counted towards the next unit of strength.
+    double m_strengthSeconds = 0;
     stage::RefPtr<GMPlayer> m_player;
 };

@@ -1,8 +1,6 @@
 #include "control/MainControl.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
@@ -23,9 +21,6 @@ namespace {
 
 // Spreads a burst of replies, such as the initial load, over several frames.
 constexpr int kMaxRepliesPerFrame = 10;
-
-// Seconds towards the next unit of strength.
-double regenerationTime = 0;
 
 // The same as `units` seconds of regeneration one after the other: up to the maximum, and above it only whole points.
 void regenerateStrength(Props& strength, int maximum, int64_t units) {
@@ -159,20 +154,13 @@ bool MainControl::flushReader() {
 // time away has owed comes at once, on the first frame back.
 void MainControl::update(float) {
     Model* model = Model::getModel();
-    const std::optional<double> passed = model ? model->followTimeSinceBoot() : std::nullopt;
-    if (!passed) {
-        // A run begins with its hub and owes no strength from before.
-        regenerationTime = 0;
-        return;
-    }
+    if (!model) return;
+    const double passed = model->followTimeSinceBoot();
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 
-    regenerationTime += *passed;
-    if (regenerationTime <= 1.0) return;
-    const auto units = static_cast<int64_t>(std::ceil(regenerationTime - 1.0));
+    const int64_t units = model->takeStrengthUnits(passed);
     if (Props* strength = pool->getPropsInfo(kPropsStrength)) {
         regenerateStrength(*strength, reply::player()->getMaxStrength(), units);
     }
-    regenerationTime -= static_cast<double>(units);
 }

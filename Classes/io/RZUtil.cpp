@@ -13,7 +13,6 @@ constexpr int kFirstSand1 = 2;
 constexpr int kFirstSand2 = 1;
 constexpr int kMaxMultiplier = 100000;
 constexpr int64_t kMicrosecondsPerSecond = 1000000;
-constexpr double kMillisecondsPerSecond = 1000;
 
 }  // namespace
 
@@ -74,5 +73,6 @@ int64_t RZUtil::getSinceBootMs() {
 }
 
 double RZUtil::getPastSinceBootS(int64_t sinceBootMs) {
-    return static_cast<double>(getSinceBootMs() - sinceBootMs) / kMillisecondsPerSecond;
+    return static_cast<double>(getSinceBootMs() - sinceBootMs) /
+           static_cast<double>(stage::Clock::kMillisecondsPerSecond);
 }

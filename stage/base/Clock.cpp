@@ -10,7 +10,6 @@ namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr int64_t kMicrosecondsPerMillisecond = 1'000;
-constexpr int64_t kMillisecondsPerSecond = 1'000;
 constexpr int64_t kNanosecondsPerMicrosecond = 1'000;
 constexpr int64_t kFollowsSystem = std::numeric_limits<int64_t>::min();
 

@@ -10,6 +10,8 @@ namespace stage {
 
 class Clock {
 public:
+    static constexpr int64_t kMillisecondsPerSecond = 1'000;
+
     // Time since the Unix epoch.
     static int64_t nowSeconds();
     static int64_t nowMilliseconds();

@@ -41,11 +41,10 @@ void saveClocks(const std::string& path) {
 }
 
 void loadClocks(const std::string& path) {
-    constexpr int64_t kMillisecondsPerSecond = 1000;
     int64_t wall = kStartTime;
-    int64_t sinceBoot = stage::Clock::kSetSinceBoot * kMillisecondsPerSecond;
+    int64_t sinceBoot = stage::Clock::kSetSinceBoot * stage::Clock::kMillisecondsPerSecond;
     if (const auto saved = Files::read(path)) std::istringstream(*saved) >> wall >> sinceBoot;
-    stage::Clock::setMilliseconds(wall * kMillisecondsPerSecond, sinceBoot);
+    stage::Clock::setMilliseconds(wall * stage::Clock::kMillisecondsPerSecond, sinceBoot);
 }
 
 bool endsLife(const Step& step) {

@@ -33,7 +33,6 @@ public:
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
 
-    float addRunTick(float seconds) { return static_cast<float>(m_runTick += seconds); }
     float getRunTick() const { return static_cast<float>(m_runTick); }
     // Moves the run tick on by the time since boot that has passed since the last call, and returns those seconds: the
     // run time goes on while no frame is drawn, in the background or with the device asleep. The hub's first call

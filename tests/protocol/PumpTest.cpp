@@ -115,6 +115,18 @@ TEST_F(Stamina, RunTimeFollowsTheTimeSinceBootNotTheFrames) {
     EXPECT_NEAR(Model::getModel()->getRunTick(), start + 3600.25, 0.01);
 }
 
+// A device's clock set on or back is no time passing.
+TEST_F(Stamina, TheDevicesClockSetOnOrBackMovesNeitherStaminaNorTheRunTime) {
+    afterFrames(100, {0.5});
+    const float start = Model::getModel()->getRunTick();
+    for (const double shift : {3600.0, -7200.0}) {
+        stage::Clock::shift(shift);
+        MainControl::update(kFrame);
+        EXPECT_EQ(countOf(kPropsStrength), 100) << shift;
+        EXPECT_EQ(Model::getModel()->getRunTick(), start) << shift;
+    }
+}
+
 using HostileFrames = ProtocolFixture;
 
 Ids everyCode() {

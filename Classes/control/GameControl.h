@@ -530,6 +530,7 @@ private:
     void noteDayTurn();
     void noteServerDay();
     void watchDayTurn();
+    void watchStaleStrength();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 

@@ -76,6 +76,9 @@ public:
     // The pump: protocol/MainControlPump.cpp
     static void checkNetwork();
     static void update(float dt);
+    // Whether the stamina held, or about to be, may be the server's from before a time away: an answer that sets its
+    // total was awaited across one. The props asked for since (2021) settle it, as their answer comes after all those.
+    static bool isStrengthStale() { return sm_strengthStale; }
     static void addModelListener(ModelListener* listener);
     static void removeModelListener(ModelListener* listener);
     // Pushes are dropped until the player's state has been loaded.
@@ -456,10 +459,14 @@ private:
     static int testHandleDeleteEquInfo(Reader* reader);
     static int handleTestPostPlayerInfo(Reader* reader);
 
+    // The run and stamina, followed to the time since boot: protocol/MainControlPump.cpp
+    static void followRun();
+
     static RZSceneControl* sm_curSceneControl;
     // The codes of the requests that await their replies, oldest first.
     static std::deque<uint32_t> sm_sendList;
     static std::map<uint32_t, std::deque<std::unique_ptr<Reader>>> sm_recList;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
+    static bool sm_strengthStale;
 };

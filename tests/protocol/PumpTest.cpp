@@ -127,6 +127,41 @@ TEST_F(Stamina, TheDevicesClockSetOnOrBackMovesNeitherStaminaNorTheRunTime) {
     }
 }
 
+// The answer of a request that sets stamina's total, awaited across a time away, may hold the server's figure from
+// before it or from after: the props are to be asked for again, whose answer comes after it.
+TEST_F(Stamina, ATimeAwayWhileItsTotalIsAwaitedAsksForThePropsAgain) {
+    const std::vector<double> anHour = {3600};
+    const std::vector<double> slowFrames(600, 1.0 / 60);
+    const struct {
+        int (*send)();
+        const std::vector<double>& gaps;
+        bool stale;
+    } cases[] = {
+        {[] { return MainControl::postBattleEnd(1, 1, 3, {}, {}); }, anHour, true},
+        {[] { return MainControl::postSweepEnd(0, 1, 2, 1, {}, {}); }, anHour, true},
+        {[] { return MainControl::getPropsInfo(1, 0); }, anHour, true},
+        {[] { return MainControl::getPageHeroInfo(1, 0); }, anHour, false},
+        {[] { return MainControl::postBattleEnd(1, 1, 3, {}, {}); }, slowFrames, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        MainControl::clearSendBuffer();
+        cases[i].send();
+        afterFrames(100, cases[i].gaps);
+        EXPECT_EQ(MainControl::isStrengthStale(), cases[i].stale) << i;
+    }
+
+    // Asked for again, the props count the time away, and their answer asks for nothing more.
+    MainControl::getPropsInfo(1, 0);
+    EXPECT_FALSE(MainControl::isStrengthStale());
+    MainControl::insertReader(readerOf(wire("4012 1")));
+    MainControl::insertReader(readerOf(wire("2021 0 0")));
+    while (MainControl::flushReader()) {
+    }
+    afterFrames(100, {0.5});
+    EXPECT_TRUE(MainControl::allCmdComplete());
+    EXPECT_FALSE(MainControl::isStrengthStale());
+}
+
 using HostileFrames = ProtocolFixture;
 
 Ids everyCode() {

@@ -1,6 +1,8 @@
 #include "login/record/OriginalHero.h"
 #include "login/record/PartInfo.h"
 #include "model/ModelNotifyId.h"
+#include "model/pool/PropsPool.h"
+#include "stage/base/Clock.h"
 #include "tests/protocol/ProtocolFixture.h"
 #include "tests/support/LoopbackPeer.h"
 
@@ -188,6 +190,24 @@ TEST_F(Connected, HandlesTenRepliesAFrame) {
     EXPECT_EQ(m_notices.size(), 10u);
     M::checkNetwork();
     EXPECT_EQ(m_notices.size(), 12u);
+}
+
+// What came while no frame was drawn is read after the time that passed: a total of stamina stands as the server gave
+// it, and is not raised by a time away that the server may have counted already.
+TEST_F(Connected, RepliesAreReadAfterTheTimeThatCameBeforeThem) {
+    constexpr float kFrame = 1.0f / 60;
+    stage::Clock::set(1'800'000'000);
+    player().setMaxStrength(36000);
+    player().setOriginalStrength(3000);
+    M::update(kFrame);
+    const uint32_t stamina = PropsPool::getPropsPool()->getPropsInfo(kPropsStrength)->getResId();
+    M::getPropsInfo(1, 0);
+    stage::Clock::advance(3600);
+    M::insertReader(readerOf(wire("2021 0 1 " + std::to_string(stamina) + " 4500")));
+    M::checkNetwork();
+    M::update(kFrame);
+    EXPECT_EQ(countOf(kPropsStrength), 4500);
+    stage::Clock::reset();
 }
 
 TEST_F(Connected, ALostConnectionIsAnnouncedAndANewOneOwesNothing) {

@@ -233,6 +233,18 @@ void GameControl::watchDayTurn() {
     sendOfItsOwn([this] { getPlayerInfo(); });
 }
 
+// Stamina read in an answer awaited across a time away may be the server's from before it, so the props are asked for
+// again, as nothing else tells the stamina. A fetch of the state under way asks for them itself.
+void GameControl::watchStaleStrength() {
+    if (!MainControl::isStrengthStale() || !m_dataLoaded || m_resync != Resync::kNone || !m_netPromptShown.empty()) {
+        return;
+    }
+    sendOfItsOwn([this] {
+        waitEvent(kCmdGetPropsInfo, false);
+        MainControl::getPropsInfo(kFirstPage, player().getPropsCount());
+    });
+}
+
 // Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is
 // unknown. A day a year later reads as the same.
 GameControl::DayTurn GameControl::compareDays(int64_t before, int64_t now) {

@@ -21,6 +21,13 @@ namespace {
 
 // Spreads a burst of replies, such as the initial load, over several frames.
 constexpr int kMaxRepliesPerFrame = 10;
+// More time than this between two frames means that none was drawn: the game was away, in the background or asleep.
+constexpr double kTimeAwaySeconds = 1.0;
+
+// Their answers set stamina to the server's total, rather than add a gain to it.
+bool setsStrengthTotal(uint32_t code) {
+    return code == kCmdBattleEnd || code == kCmdSweepEnd || code == kCmdGetPropsInfo;
+}
 
 // The same as `units` seconds of regeneration one after the other: up to the maximum, and above it only whole points.
 void regenerateStrength(Props& strength, int maximum, int64_t units) {
@@ -45,6 +52,7 @@ const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyMissionUpdate, kCmdNotifyPlayerNotice,   kCmdNotifyFriendOnline,
 };
 bool MainControl::sm_enableNotify = false;
+bool MainControl::sm_strengthStale = false;
 
 void MainControl::addModelListener(ModelListener* listener) {
     stage::log("** NETWORK ** MainControl::addModelListener\n");
@@ -86,6 +94,8 @@ bool MainControl::isReplyOwed() {
 void MainControl::clearSendBuffer() {
     sm_sendList.clear();
     NetDataPool::clear();
+    // What was awaited will not come, and the state is fetched afresh on the new connection.
+    sm_strengthStale = false;
 }
 
 void MainControl::clearRecBuffer() {
@@ -99,6 +109,8 @@ void MainControl::writeCmd(rzio::RZDataWriter* writer, uint32_t code, rzio::RZDa
     writer->writeUInt(code, endian);
     stage::log("test11_send:%d", static_cast<int>(code));
     if (code != kCmdEnterPartServer && code != kCmdExitPartServer) sm_sendList.push_back(code);
+    // Its answer comes after every one awaited now, and holds stamina as the server counts it after a time away.
+    if (code == kCmdGetPropsInfo) sm_strengthStale = false;
 }
 
 void MainControl::checkNetwork() {
@@ -109,6 +121,8 @@ void MainControl::checkNetwork() {
     } else if (RZEngine::isLoseConnect(connection)) {
         reply::announce(kNotifyNetLost, 0);
     } else {
+        // These replies came during the time that has passed, which is counted first: a total in them stands as given.
+        followRun();
         while (auto frame = RZEngine::popRespone(connection)) insertReader(std::move(frame));
         for (int handled = 0; handled < kMaxRepliesPerFrame && flushReader();) ++handled;
     }
@@ -150,12 +164,18 @@ bool MainControl::flushReader() {
     return true;
 }
 
+void MainControl::update(float) {
+    followRun();
+}
+
 // Strength comes back as the run time goes on, by the time since boot rather than the frames' own times: what a long
 // time away has owed comes at once, on the first frame back.
-void MainControl::update(float) {
+void MainControl::followRun() {
     Model* model = Model::getModel();
     if (!model) return;
     const double passed = model->followTimeSinceBoot();
+    // Across a time away, a total awaited may be counted from before it or from after it, and its answer cannot tell.
+    if (passed > kTimeAwaySeconds && std::ranges::any_of(sm_sendList, setsStrengthTotal)) sm_strengthStale = true;
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 

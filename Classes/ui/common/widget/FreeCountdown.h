@@ -7,10 +7,9 @@
 
 class FreeCountdown {
 public:
-    // The two screens end apart on purpose. The wheel lets its figure stand at 00:00 through the last second before
-    // the word turns to free, so a spin is free only past the second, and one told 0 seconds shows 00:00 first. The
-    // altar drops its figure for the count of free summons as the second comes, so a summon is free on it, and one
-    // told 0 seconds is free at once.
+    // The two screens end apart on purpose. The wheel shows 00:00 when its second comes and turns free only once
+    // that second has passed, so one told 0 seconds shows 00:00 first. The altar drops its figure for the count of
+    // free summons as the second comes, so a summon is free on it, and one told 0 seconds is free at once.
     enum class Ends { kOnTheSecond, kPastTheSecond };
 
     FreeCountdown() = default;

@@ -21,11 +21,10 @@ Model* Model::getModel() {
     return sm_model;
 }
 
-double Model::followTimeSinceBoot() {
+double Model::takeTimeSinceBoot() {
     const double passed = m_followedAtMs ? std::max(RZUtil::getPastSinceBootS(*m_followedAtMs), 0.0) : 0.0;
     // Read after the seconds, so that no moment between the two readings is counted twice.
     m_followedAtMs = RZUtil::getSinceBootMs();
-    m_runTick += passed;
     return passed;
 }
 

@@ -33,11 +33,12 @@ public:
     void setConnectId(int value) { m_connectId = value; }
     int getConnectId() const { return m_connectId; }
 
+    float addRunTick(float seconds) { return static_cast<float>(m_runTick += seconds); }
     float getRunTick() const { return static_cast<float>(m_runTick); }
-    // Moves the run tick on by the time since boot that has passed since the last call, and returns those seconds: the
-    // run time goes on while no frame is drawn, in the background or with the device asleep. The hub's first call
-    // begins its run, so none have passed; a clock set back, as tests do, lets none pass either.
-    double followTimeSinceBoot();
+    // The seconds of the time since boot that have passed since the last call, which the run follows: they go on while
+    // no frame is drawn, in the background or with the device asleep. The hub's first call begins the count, so none
+    // have passed; a clock set back, as tests do, lets none pass either.
+    double takeTimeSinceBoot();
     // Counts seconds of the run towards strength and returns the units that they complete: one for each second after
     // the run's first, as a unit comes once more than a second has been counted. The rest waits for the next call.
     int64_t takeStrengthUnits(double seconds);

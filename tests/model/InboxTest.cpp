@@ -11,7 +11,6 @@
 #include "model/notice/NoticeInfo.h"
 #include "model/notice/NoticeManage.h"
 #include "model/welfare/WelfareInformation.h"
-#include "stage/base/Clock.h"
 #include "tests/model/SmallGame.h"
 
 namespace {
@@ -82,24 +81,17 @@ TEST_F(Inbox, AnOverfullBoxDropsTheMailClosestToExpiry) {
 }
 
 TEST_F(Inbox, NoticesRotateUntilTheyExpire) {
-    // The run time goes on as the game's frames follow the time since boot.
-    const auto runFor = [](double seconds) {
-        stage::Clock::advance(seconds);
-        Model::getModel()->followTimeSinceBoot();
-    };
-    Model::getModel()->followTimeSinceBoot();
-    runFor(100 + kNoticeSeconds);
+    Model::getModel()->addRunTick(100 + kNoticeSeconds);
     receiveNotice(7, 100);
     receiveNotice(8, 110);
     receiveNotice(9, 110);
     EXPECT_EQ(notices().getPlayNotice(NoticeManage::kNoticeAction)->getNoticeId(), 7u);
     EXPECT_EQ(collect(3, [](int) { return nextNotice(); }), (IdList{8, 9, 7}));
-    runFor(1);
+    Model::getModel()->addRunTick(1);
     EXPECT_EQ(collect(3, [](int) { return nextNotice(); }), (IdList{8, 9, 8}));
-    runFor(10);
+    Model::getModel()->addRunTick(10);
     EXPECT_EQ(nextNotice(), 0u);
     EXPECT_FALSE(notices().nextPlayNotice(NoticeManage::kNoticeTypeCount));
-    stage::Clock::reset();
 }
 
 TEST_F(Inbox, MissionsAreListedOnceByFallingSequenceNumber) {

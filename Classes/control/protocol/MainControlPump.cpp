@@ -173,7 +173,8 @@ void MainControl::update(float) {
 void MainControl::followRun() {
     Model* model = Model::getModel();
     if (!model) return;
-    const double passed = model->followTimeSinceBoot();
+    const double passed = model->takeTimeSinceBoot();
+    model->addRunTick(static_cast<float>(passed));
     // Across a time away, a total awaited may be counted from before it or from after it, and its answer cannot tell.
     if (passed > kTimeAwaySeconds && std::ranges::any_of(sm_sendList, setsStrengthTotal)) sm_strengthStale = true;
     const PropsPool* pool = PropsPool::getPropsPool();

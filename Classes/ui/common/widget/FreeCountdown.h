@@ -23,7 +23,7 @@ public:
     uint32_t getLeftAfter(double counted) const;
 
 private:
-    uint32_t m_seconds = 0;
+    uint32_t m_totalSeconds = 0;
     Ends m_ends = Ends::kOnTheSecond;
     int64_t m_madeAtMs = 0;
 };

@@ -530,7 +530,9 @@ private:
     void noteDayTurn();
     void noteServerDay();
     void watchDayTurn();
-    void watchStaleStrength();
+    void watchTimeAway();
+    bool mayFetchOfItsOwn() const;
+    void fetchStateOfItsOwn(ResyncNotice::Cause cause);
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 

@@ -76,7 +76,7 @@ void GameControl::updateLogic(float dt) {
     } else {
         RZSceneControl::updateLogic(dt);
         watchDayTurn();
-        watchStaleStrength();
+        watchTimeAway();
     }
 }
 

@@ -223,26 +223,28 @@ void GameControl::noteServerDay() {
 // Once the day has turned, the day's counts (purchases, tasks, activity points, tries, sign-in, the wheel...) are the
 // server's afresh; the state is fetched as after a retry, once the player has no request under way.
 void GameControl::watchDayTurn() {
-    if (m_dayTurnsAt == 0 || RZUtil::getSinceBootS() < m_dayTurnsAt) return;
-    const bool busy = m_resync != Resync::kNone || !m_netPromptShown.empty() || getLayerCount() == 0 ||
-                      DataWait::getDataWait()->getCmdSize() != 0;
-    if (!m_dataLoaded || busy) return;
+    if (m_dayTurnsAt == 0 || RZUtil::getSinceBootS() < m_dayTurnsAt || !mayFetchOfItsOwn()) return;
     m_dayTurnsAt = 0;
-    m_resyncCause = ResyncNotice::Cause::kNewDay;
-    m_resync = Resync::kChain;
-    sendOfItsOwn([this] { getPlayerInfo(); });
+    fetchStateOfItsOwn(ResyncNotice::Cause::kNewDay);
 }
 
-// Stamina read in an answer awaited across a time away may be the server's from before it, so the props are asked for
-// again, as nothing else tells the stamina. A fetch of the state under way asks for them itself.
-void GameControl::watchStaleStrength() {
-    if (!MainControl::isStrengthStale() || !m_dataLoaded || m_resync != Resync::kNone || !m_netPromptShown.empty()) {
-        return;
-    }
-    sendOfItsOwn([this] {
-        waitEvent(kCmdGetPropsInfo, false);
-        MainControl::getPropsInfo(kFirstPage, player().getPropsCount());
-    });
+// Stamina read in an answer awaited across a time away may be the server's from before it, and nothing in the answer
+// tells. The state is fetched again as at the day's turn, so that the screens take the new figure as they take that
+// one: a purchase held for its box and an offer open are settled by the fetched state too.
+void GameControl::watchTimeAway() {
+    if (MainControl::isStrengthStale() && mayFetchOfItsOwn()) fetchStateOfItsOwn(ResyncNotice::Cause::kTimeAway);
+}
+
+// Once the state has loaded and the player has no request under way, nor a fetch or a lost link.
+bool GameControl::mayFetchOfItsOwn() const {
+    return m_dataLoaded && m_resync == Resync::kNone && m_netPromptShown.empty() && getLayerCount() != 0 &&
+           DataWait::getDataWait()->getCmdSize() == 0;
+}
+
+void GameControl::fetchStateOfItsOwn(ResyncNotice::Cause cause) {
+    m_resyncCause = cause;
+    m_resync = Resync::kChain;
+    sendOfItsOwn([this] { getPlayerInfo(); });
 }
 
 // Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is

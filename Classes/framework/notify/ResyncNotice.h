@@ -11,8 +11,9 @@
 
 struct ResyncNotice {
     enum class Cause {
-        kRetry,   // the link was lost and entered again
-        kNewDay,  // the game's day turned while the player played
+        kRetry,     // the link was lost and entered again
+        kNewDay,    // the game's day turned while the player played
+        kTimeAway,  // a stamina total was awaited across a time away, so its figure may be from before it
     };
 
     Cause cause = Cause::kRetry;

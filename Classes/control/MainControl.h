@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -461,11 +462,16 @@ private:
 
     // The run and stamina, followed to the time since boot: protocol/MainControlPump.cpp
     static void followRun();
+    using FrameQueues = std::map<uint32_t, std::deque<std::unique_ptr<Reader>>>;
+    // Takes the oldest frame of a code's queue off it, and hands it to its handler.
+    static void handleOldest(FrameQueues::iterator queue);
+    // Handles at once the frames of these codes that have come, in the order of the codes given.
+    static void handleQueued(std::initializer_list<uint32_t> codes);
 
     static RZSceneControl* sm_curSceneControl;
     // The codes of the requests that await their replies, oldest first.
     static std::deque<uint32_t> sm_sendList;
-    static std::map<uint32_t, std::deque<std::unique_ptr<Reader>>> sm_recList;
+    static FrameQueues sm_recList;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
     static bool sm_strengthStale;

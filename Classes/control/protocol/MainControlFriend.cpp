@@ -180,14 +180,7 @@ int MainControl::getOnlineStranger(uint32_t count) {
 // The server answered knowing of the friendships that its pushes ahead of the answer tell, which the pump would read
 // after it: read first, they overtake the gathering that this answer ends, and the lists are gathered again.
 int MainControl::handleGetOnlineStranger(Reader* reader) {
-    for (const uint32_t push : {kCmdRecOnlineFriend, kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend}) {
-        for (auto ahead = sm_recList.find(push); ahead != sm_recList.end(); ahead = sm_recList.find(push)) {
-            std::unique_ptr<Reader> frame = std::move(ahead->second.front());
-            ahead->second.pop_front();
-            if (ahead->second.empty()) sm_recList.erase(ahead);
-            handleRespone(push, std::move(frame));
-        }
-    }
+    handleQueued({kCmdRecOnlineFriend, kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend});
     return handle(kCmdGetOnlineStranger, reader,
                   [&] { forEach(reader, [&] { FriendManage::getManage()->offerStranger(processFriend(reader)); }); });
 }

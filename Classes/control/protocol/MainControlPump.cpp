@@ -45,7 +45,7 @@ void regenerateStrength(Props& strength, int maximum, int64_t units) {
 }  // namespace
 
 std::deque<uint32_t> MainControl::sm_sendList;
-std::map<uint32_t, std::deque<std::unique_ptr<MainControl::Reader>>> MainControl::sm_recList;
+MainControl::FrameQueues MainControl::sm_recList;
 const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyDeleteFriend,  kCmdNotifyNewFriendApply, kCmdNotifyAcceptFriend,
     kCmdNotifyFriendAward,   kCmdNotifySystemMail,     kCmdNotifyStrengthMail,
@@ -154,14 +154,25 @@ bool MainControl::flushReader() {
         }
     }
     if (due == sm_recList.end()) return false;
-
-    // Off the queue first: the handler may clear the lists.
-    const uint32_t code = due->first;
-    auto frame = std::move(due->second.front());
-    due->second.pop_front();
-    if (due->second.empty()) sm_recList.erase(due);
-    handleRespone(code, std::move(frame));
+    handleOldest(due);
     return true;
+}
+
+void MainControl::handleOldest(FrameQueues::iterator queue) {
+    // Off the queue first: the handler may clear the lists.
+    const uint32_t code = queue->first;
+    auto frame = std::move(queue->second.front());
+    queue->second.pop_front();
+    if (queue->second.empty()) sm_recList.erase(queue);
+    handleRespone(code, std::move(frame));
+}
+
+void MainControl::handleQueued(std::initializer_list<uint32_t> codes) {
+    for (const uint32_t code : codes) {
+        for (auto queue = sm_recList.find(code); queue != sm_recList.end(); queue = sm_recList.find(code)) {
+            handleOldest(queue);
+        }
+    }
 }
 
 void MainControl::update(float) {

@@ -93,9 +93,8 @@ void GameControl::getSomeItems(uint32_t dropId, uint16_t itemId) {
 int GameControl::handlePropsSynth(uint32_t propsId) {
     const PropsPool& pool = *PropsPool::getPropsPool();
     const ConsumeRes* kind = ResPool::getConsumeResPool()->getRes(propsId);
-    Props* material = pool.getPropsInfo(propsId);
-    if (!kind || !material) return 1;
-    if (material->subCount(kMaterialsPerSynthesis) <= 0) player().deleteProps(propsId);
+    if (!kind || !pool.getPropsInfo(propsId)) return 1;
+    player().useUpProps(propsId, kMaterialsPerSynthesis);
 
     const PropsType productType = productOf(kind->getConsumeType());
     Props* product = productType == kPropsNone ? nullptr : pool.getPropsInfo(productType);

@@ -163,6 +163,8 @@ public:
     bool findProps(uint32_t resId) const;
     int addProps(uint32_t resId);
     int deleteProps(uint32_t resId);
+    // Takes `count` of a bag item, by its type or record id; one used up leaves the list, as the server lists it.
+    void useUpProps(uint32_t typeOrResId, int count);
     void setPropsList(const IdList& resIds) { m_props = resIds; }
     void clearPropsList() { m_props.clear(); }
     static bool propsCompare(uint32_t a, uint32_t b);

@@ -15,6 +15,7 @@
 #include "model/item/Hero.h"
 #include "model/pool/EquPool.h"
 #include "model/pool/HeroPool.h"
+#include "model/pool/PropsPool.h"
 
 namespace {
 
@@ -227,6 +228,11 @@ int GMPlayer::addProps(uint32_t resId) {
 
 int GMPlayer::deleteProps(uint32_t resId) {
     return removeId(m_props, resId);
+}
+
+void GMPlayer::useUpProps(uint32_t typeOrResId, int count) {
+    Props* props = PropsPool::getPropsPool()->getPropsInfo(typeOrResId);
+    if (props && props->subCount(count) < 1) deleteProps(props->getResId());
 }
 
 bool GMPlayer::propsCompare(uint32_t a, uint32_t b) {

@@ -4,22 +4,12 @@
 #include "config/pool/ResIdCfgPool.h"
 #include "control/game/Shortcuts.h"
 #include "model/ModelNotifyId.h"
-#include "model/pool/PropsPool.h"
 #include "ui/bag/BagParts.h"
 #include "ui/bag/EquipBackpack.h"
 #include "ui/bag/EquipFlagList.h"
 #include "ui/bag/PropsBackpack.h"
 
 using namespace shortcuts;
-
-namespace {
-
-void useUpOne(uint32_t typeOrResId) {
-    Props* props = PropsPool::getPropsPool()->getPropsInfo(typeOrResId);
-    if (props && props->subCount(1) < 1) player().deleteProps(props->getResId());
-}
-
-}  // namespace
 
 bool PropsBag::init() {
     if (!RZDrawLayer::init()) return false;
@@ -118,8 +108,8 @@ int PropsBag::updateNotify(int code, int result, const void* data) {
 void PropsBag::finishOpening(const GainedItemMap& gained) {
     const uint32_t resId = getPropsPane() ? getPropsPane()->getResId() : 0;
     const auto kind = bag::findPropsKind(resId);
-    if (ResPool::getResIdCfgPool()->getResType(resId) == kResGifBag) useUpOne(kPropsMysteryKey);
-    if (kind) useUpOne(resId);
+    if (ResPool::getResIdCfgPool()->getResType(resId) == kResGifBag) player().useUpProps(kPropsMysteryKey, 1);
+    if (kind) player().useUpProps(resId, 1);
     game().loadBagOpenLayer(gained, kind ? kind->name : "", false);
 }
 

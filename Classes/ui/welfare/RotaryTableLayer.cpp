@@ -54,12 +54,6 @@ void reportShopClosed() {
     game().loadMsgNotify(MsgNotify::kOk, "竞技商店尚未开放");
 }
 
-// The last one leaves the bag, as the server lists it.
-void takeLuckCharm() {
-    Props* charm = PropsPool::getPropsPool()->getPropsInfo(kPropsLuckCharm);
-    if (charm && charm->subCount(1) < 1) player().deleteProps(charm->getResId());
-}
-
 }  // namespace
 
 RotaryTableLayer::RotaryTableLayer() {
@@ -176,7 +170,7 @@ void RotaryTableLayer::showButton() {
 }
 
 void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
-    if (!m_freeSpin) takeLuckCharm();
+    if (!m_freeSpin) player().useUpProps(kPropsLuckCharm, 1);
     std::string text;
     if (items && !items->empty()) {
         const auto& [name, count] = *items->begin();

@@ -73,6 +73,9 @@ int64_t RZUtil::getSinceBootMs() {
 }
 
 double RZUtil::getPastSinceBootS(int64_t sinceBootMs) {
-    return static_cast<double>(getSinceBootMs() - sinceBootMs) /
-           static_cast<double>(stage::Clock::kMillisecondsPerSecond);
+    return getSecondsBetween(sinceBootMs, getSinceBootMs());
+}
+
+double RZUtil::getSecondsBetween(int64_t fromMs, int64_t toMs) {
+    return static_cast<double>(toMs - fromMs) / static_cast<double>(stage::Clock::kMillisecondsPerSecond);
 }

@@ -30,6 +30,8 @@ public:
     static int64_t getSinceBootMs();
     // Seconds, with their fraction, since that reading of getSinceBootMs.
     static double getPastSinceBootS(int64_t sinceBootMs);
+    // Seconds, with their fraction, from one reading of getSinceBootMs to another.
+    static double getSecondsBetween(int64_t fromMs, int64_t toMs);
 
 private:
     // Two neighbouring Fibonacci numbers; the first multiplies the seed.

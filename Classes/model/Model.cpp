@@ -22,9 +22,9 @@ Model* Model::getModel() {
 }
 
 double Model::takeTimeSinceBoot() {
-    const double passed = m_followedAtMs ? std::max(RZUtil::getPastSinceBootS(*m_followedAtMs), 0.0) : 0.0;
-    // Read after the seconds, so that no moment between the two readings is counted twice.
-    m_followedAtMs = RZUtil::getSinceBootMs();
+    const int64_t now = RZUtil::getSinceBootMs();
+    const double passed = m_followedAtMs ? std::max(RZUtil::getSecondsBetween(*m_followedAtMs, now), 0.0) : 0.0;
+    m_followedAtMs = now;
     return passed;
 }
 

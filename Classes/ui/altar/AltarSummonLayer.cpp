@@ -112,20 +112,18 @@ void AltarSummonLayer::addPedestals() {
 
 void AltarSummonLayer::addStatus() {
     addFriendshipLabels(m_carousel->getChildByTag(kFriend));
-    m_rareTimer =
-        addCountdown(m_carousel->getChildByTag(kRare), m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
-    m_prayTimer =
-        addCountdown(m_carousel->getChildByTag(kPray), m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
-    offerWhenFree(m_rareTimer, kRare, m_callInfo.getLastRareTime());
-    offerWhenFree(m_prayTimer, kPray, m_callInfo.getLastPrayTime());
+    m_rareTimer = addTimer(kRare, m_callInfo.getLastRareTime(), m_callInfo.getRareFreeCall());
+    m_prayTimer = addTimer(kPray, m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
 }
 
 // A summon that comes due in front, even while the game was away, is offered free at once.
-void AltarSummonLayer::offerWhenFree(TimeNode* timer, int pedestal, uint32_t seconds) {
-    timer->setOnFree([this, timer, pedestal, seconds] {
+TimeNode* AltarSummonLayer::addTimer(int pedestal, uint32_t seconds, uint32_t freeCount) {
+    TimeNode* timer = addCountdown(m_carousel->getChildByTag(pedestal), seconds, freeCount);
+    timer->setOnFree([this, timer, pedestal, ranDown = seconds != 0] {
         if (m_oneButton && m_oneButton->getTag() == pedestal) showFreeWord(true);
-        if (seconds != 0) askFreeSummons(timer);
+        if (ranDown) askFreeSummons(timer);
     });
+    return timer;
 }
 
 // The count that came with a running countdown is the server's 0, not what the player has once it has run out. The

@@ -61,7 +61,7 @@ private:
     void turn(float degrees);
     void orderByScale();
     void trackFront();
-    void offerWhenFree(TimeNode* timer, int pedestal, uint32_t seconds);
+    TimeNode* addTimer(int pedestal, uint32_t seconds, uint32_t freeCount);
     void askFreeSummons(TimeNode* timer);
     void snap();
     static bool sortOnScale(const stage::Node* a, const stage::Node* b);

@@ -36,7 +36,7 @@ TEST(FigureCheck, TimesOnTheTimeSinceBootAcrossAKillOnACue) {
     TempFolders folders;
     const DriverRun run = play(folders, {"include veteran.steps", "include open_sections.steps", "remember clock-ms",
                                          "kill at \"send:\" nth 1", "tap putongguankalan_N.png nth 1",
-                                         "expect clock-ms >= $clock-ms", "expect clock-ms < $clock-ms + 1000"});
+                                         "expect clock-ms >= $clock-ms", "expect clock-ms < $clock-ms + 100"});
     EXPECT_EQ(run.status, EXIT_SUCCESS) << run.output;
 }
 

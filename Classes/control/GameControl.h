@@ -532,7 +532,9 @@ private:
     void watchDayTurn();
     void watchTimeAway();
     bool mayFetchOfItsOwn() const;
-    void fetchStateOfItsOwn(ResyncNotice::Cause cause);
+    void fetchStateOfItsOwn();
+    // The fetch under way ends, whether or not it counts.
+    void endResync();
     // Puts the overlay up or takes it down, as the waits require, and gives the touches to whatever is on top.
     void flushOverlay();
 
@@ -578,7 +580,6 @@ private:
     uint32_t m_guideStepReported = 0;
     // Whether the server still holds the free rare summon, which the summon lesson makes, as it last told.
     bool m_rareSummonFree = true;
-    ResyncNotice::Cause m_resyncCause = ResyncNotice::Cause::kRetry;
     std::optional<SentRequest> m_answering;
     std::vector<RZDrawLayer*> m_acting;
     // The requests that lost links left unanswered, handed to the screens with the resync that succeeds.

@@ -77,9 +77,12 @@ public:
     // The pump: protocol/MainControlPump.cpp
     static void checkNetwork();
     static void update(float dt);
-    // Whether the stamina held, or about to be, may be the server's from before a time away: an answer that sets its
-    // total was awaited across one. The props asked for since (2021) settle it, as their answer comes after all those.
-    static bool isStrengthStale() { return sm_strengthStale; }
+    // Whether a request was awaited across a time away. Its answer is then of an unknown moment of it, whatever it
+    // answers, and what it says that time moves (stamina, a countdown, the minutes to the day's turn) may be from
+    // before it, with no word in it to tell: only the state fetched again is the server's after it.
+    static bool wasAwaitedAcrossAway() { return sm_awaitedAcrossAway; }
+    // Once the state is fetched again, or a time away fell within such a fetch.
+    static void forgetTimeAway();
     static void addModelListener(ModelListener* listener);
     static void removeModelListener(ModelListener* listener);
     // Pushes are dropped until the player's state has been loaded.
@@ -474,5 +477,5 @@ private:
     static FrameQueues sm_recList;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
-    static bool sm_strengthStale;
+    static bool sm_awaitedAcrossAway;
 };

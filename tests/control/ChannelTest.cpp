@@ -37,7 +37,7 @@ public:
         if (const SentRequest* sent = GameControl::getControl()->answering()) answered.push_back(withoutSender(*sent));
         if (code == kNotifyResynced) {
             const auto& notice = *static_cast<const ResyncNotice*>(data);
-            ResyncNotice kept{.cause = notice.cause};
+            ResyncNotice kept;
             for (const SentRequest& sent : notice.unanswered) {
                 kept.unanswered.push_back(withoutSender(sent));
                 if (sent.isFrom(this)) ownUnanswered.push_back(withoutSender(sent));
@@ -356,7 +356,6 @@ TEST_F(Prompt, TwoRetriesInARowHandOnWhatTheFirstLinkLeftUnanswered) {
     answerResync();
     ASSERT_EQ(screen->notices.size(), 1u);
     EXPECT_THAT(codesOf(screen->notices[0]), ElementsAre(kCmdHeroDecomp));
-    EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kRetry);
 
     // Once announced, they are not handed on again.
     announce(kNotifyNetLost);
@@ -570,6 +569,8 @@ protected:
         StatusManage::getStatusManage()->setActivityStoryStatus(story);
         control().getActivityStoryStatus();
         announce(kCmdGetActivityStoryStatus);
+        // Answered, as the pump would take it off; else the minutes waited would be a time away with it awaited.
+        MainControl::clearSendBuffer();
     }
     void TearDown() override {
         stage::Clock::reset();
@@ -600,7 +601,6 @@ TEST_F(DayTurn, OnceTheDayHasTurnedTheStateIsFetchedAndEveryScreenTold) {
     EXPECT_EQ(waitCount(), 0u);
     for (const Spy* screen : {top, covered}) {
         ASSERT_EQ(screen->notices.size(), 1u);
-        EXPECT_EQ(screen->notices[0].cause, ResyncNotice::Cause::kNewDay);
         EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
     }
     EXPECT_THAT(top->replies, ElementsAre(kNotifyResynced));
@@ -645,6 +645,29 @@ TEST_F(DayTurn, ALinkLostDuringTheDaysFetchLeavesItToTheRetry) {
     stage::Clock::advance(31 * 60);
     director().step();
     EXPECT_EQ(waitCount(), 1u);
+}
+
+// Whatever was awaited across a time away, of a few minutes as of hours, the state is fetched once it has come, and
+// every screen is told; a slow frame while the fetch's own requests are awaited begins no other.
+TEST_F(Channel, AnAnswerAwaitedAcrossATimeAwayIsFollowedByOneFetchOfTheState) {
+    Spy* screen = addSpy();
+    control().heroDecomp(kCaptain);
+    stage::Clock::advance(3 * 60);
+    director().step();
+    announce(kCmdHeroDecomp);
+    EXPECT_EQ(waitCount(), 0u);
+
+    director().step();
+    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdGetPlayerInfo));
+    stage::Clock::advance(5);
+    director().step();
+    for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+    for (const CommandCode code : kStateLists) announce(code);
+    ASSERT_EQ(screen->notices.size(), 1u);
+    EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
+
+    director().step();
+    EXPECT_EQ(waitCount(), 0u) << "once";
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {

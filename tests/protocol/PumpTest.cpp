@@ -127,39 +127,46 @@ TEST_F(Stamina, TheDevicesClockSetOnOrBackMovesNeitherStaminaNorTheRunTime) {
     }
 }
 
-// The answer of a request that sets stamina's total, awaited across a time away, may hold the server's figure from
-// before it or from after: the props are to be asked for again, whose answer comes after it.
-TEST_F(Stamina, ATimeAwayWhileItsTotalIsAwaitedAsksForThePropsAgain) {
+// The answer of any request awaited across a time away, even one of a few minutes, may say what time moves as of
+// before it or after it; a time away with nothing awaited, and frames that are only many, cast no doubt.
+TEST_F(Stamina, ATimeAwayWhileAnyAnswerIsAwaitedLeavesTheStateOfAnUnknownMoment) {
     const std::vector<double> anHour = {3600};
+    const std::vector<double> twoMinutes = {120};
     const std::vector<double> slowFrames(600, 1.0 / 60);
     const struct {
         int (*send)();
         const std::vector<double>& gaps;
-        bool stale;
+        bool doubted;
     } cases[] = {
         {[] { return MainControl::postBattleEnd(1, 1, 3, {}, {}); }, anHour, true},
-        {[] { return MainControl::postSweepEnd(0, 1, 2, 1, {}, {}); }, anHour, true},
         {[] { return MainControl::getPropsInfo(1, 0); }, anHour, true},
-        {[] { return MainControl::getPageHeroInfo(1, 0); }, anHour, false},
+        {[] { return MainControl::getPageHeroInfo(1, 0); }, anHour, true},
+        {[] { return MainControl::getRemainTime(); }, twoMinutes, true},
+        {[] { return MainControl::getLuckRotary(); }, twoMinutes, true},
+        {[] { return MainControl::getActivityStoryStatus(); }, twoMinutes, true},
         {[] { return MainControl::postBattleEnd(1, 1, 3, {}, {}); }, slowFrames, false},
+        {[] { return 0; }, anHour, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         MainControl::clearSendBuffer();
         cases[i].send();
         afterFrames(100, cases[i].gaps);
-        EXPECT_EQ(MainControl::isStrengthStale(), cases[i].stale) << i;
+        EXPECT_EQ(MainControl::wasAwaitedAcrossAway(), cases[i].doubted) << i;
     }
 
-    // Asked for again, the props count the time away, and their answer asks for nothing more.
+    // Answered, the request leaves the doubt until the state is fetched again.
+    MainControl::clearSendBuffer();
     MainControl::getPropsInfo(1, 0);
-    EXPECT_FALSE(MainControl::isStrengthStale());
-    MainControl::insertReader(readerOf(wire("4012 1")));
+    afterFrames(100, anHour);
     MainControl::insertReader(readerOf(wire("2021 0 0")));
     while (MainControl::flushReader()) {
     }
     afterFrames(100, {0.5});
     EXPECT_TRUE(MainControl::allCmdComplete());
-    EXPECT_FALSE(MainControl::isStrengthStale());
+    EXPECT_TRUE(MainControl::wasAwaitedAcrossAway());
+    MainControl::forgetTimeAway();
+    afterFrames(100, anHour);
+    EXPECT_FALSE(MainControl::wasAwaitedAcrossAway());
 }
 
 using HostileFrames = ProtocolFixture;

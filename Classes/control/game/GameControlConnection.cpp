@@ -50,7 +50,6 @@ void GameControl::reconnect() {
     for (SentRequest& sent : takeWaits()) {
         if (m_dataLoaded && (m_resync == Resync::kNone || sent.sender)) m_unanswered.push_back(std::move(sent));
     }
-    m_resyncCause = ResyncNotice::Cause::kRetry;
     // Before the load has ended, the loading screen asks for everything anyway.
     m_resync = m_dataLoaded ? Resync::kChain : Resync::kNone;
     if (connected) {

@@ -135,8 +135,7 @@ bool GameControl::isResyncReply(uint32_t code) const {
 }
 
 void GameControl::announceResync() {
-    const ResyncNotice notice{.cause = std::exchange(m_resyncCause, ResyncNotice::Cause::kRetry),
-                              .unanswered = std::exchange(m_unanswered, {})};
+    const ResyncNotice notice{.unanswered = std::exchange(m_unanswered, {})};
     // Once, whichever screens asked them; a box's asker reads only the fetched state, not what the screens rebuild.
     offer_box::askOpenBoxesAgain();
     judgeRefusedEnd();
@@ -151,14 +150,14 @@ void GameControl::announceResync() {
 void GameControl::resyncAfterEntry(uint32_t code, uint32_t result) {
     if (m_resync == Resync::kLists) {
         if (DataWait::getDataWait()->getCmdSize() != 0) return;
-        m_resync = Resync::kNone;
+        endResync();
         if (finishStateLists()) announceResync();
         return;
     }
     if (m_resync != Resync::kChain || !isChained(code)) return;
 
     if (result != kErrNone) {
-        m_resync = Resync::kNone;
+        endResync();
         reportLoadFailure();
     } else if (code == kCmdEnterPartServer) {
         // An end still owed may never have reached the server. Before the record, which then holds what came of it.
@@ -225,14 +224,16 @@ void GameControl::noteServerDay() {
 void GameControl::watchDayTurn() {
     if (m_dayTurnsAt == 0 || RZUtil::getSinceBootS() < m_dayTurnsAt || !mayFetchOfItsOwn()) return;
     m_dayTurnsAt = 0;
-    fetchStateOfItsOwn(ResyncNotice::Cause::kNewDay);
+    fetchStateOfItsOwn();
 }
 
-// Stamina read in an answer awaited across a time away may be the server's from before it, and nothing in the answer
-// tells. The state is fetched again as at the day's turn, so that the screens take the new figure as they take that
-// one: a purchase held for its box and an offer open are settled by the fetched state too.
+// An answer awaited across a time away may say what time moves as of before it or after it: stamina with a gain added
+// or a total given, a countdown that the game counts from when it reads it, the minutes to the day's turn. The state is
+// fetched again as at the day's turn, whatever the request was, so that every screen takes the server's figures as it
+// takes that fetch's: a purchase held for its box and an offer open are settled by it too, and the altar asks its
+// timers again.
 void GameControl::watchTimeAway() {
-    if (MainControl::isStrengthStale() && mayFetchOfItsOwn()) fetchStateOfItsOwn(ResyncNotice::Cause::kTimeAway);
+    if (MainControl::wasAwaitedAcrossAway() && mayFetchOfItsOwn()) fetchStateOfItsOwn();
 }
 
 // Once the state has loaded and the player has no request under way, nor a fetch or a lost link.
@@ -241,10 +242,18 @@ bool GameControl::mayFetchOfItsOwn() const {
            DataWait::getDataWait()->getCmdSize() == 0;
 }
 
-void GameControl::fetchStateOfItsOwn(ResyncNotice::Cause cause) {
-    m_resyncCause = cause;
+// Every fetch asks for all that a time away before it may have left of an unknown moment.
+void GameControl::fetchStateOfItsOwn() {
+    MainControl::forgetTimeAway();
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });
+}
+
+// A time away while the fetch's own requests were awaited begins no other fetch: on a device that stalls a frame in
+// every fetch, one would follow another for ever.
+void GameControl::endResync() {
+    m_resync = Resync::kNone;
+    MainControl::forgetTimeAway();
 }
 
 // Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is

@@ -21,13 +21,9 @@ namespace {
 
 // Spreads a burst of replies, such as the initial load, over several frames.
 constexpr int kMaxRepliesPerFrame = 10;
-// More time than this between two frames means that none was drawn: the game was away, in the background or asleep.
+// More time than this between two frames is a time away: the game was in the background or asleep, or one frame
+// stalled. Either way an answer awaited meanwhile may have been given at any moment of it.
 constexpr double kTimeAwaySeconds = 1.0;
-
-// Their answers set stamina to the server's total, rather than add a gain to it.
-bool setsStrengthTotal(uint32_t code) {
-    return code == kCmdBattleEnd || code == kCmdSweepEnd || code == kCmdGetPropsInfo;
-}
 
 // The same as `units` seconds of regeneration one after the other: up to the maximum, and above it only whole points.
 void regenerateStrength(Props& strength, int maximum, int64_t units) {
@@ -52,7 +48,7 @@ const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyMissionUpdate, kCmdNotifyPlayerNotice,   kCmdNotifyFriendOnline,
 };
 bool MainControl::sm_enableNotify = false;
-bool MainControl::sm_strengthStale = false;
+bool MainControl::sm_awaitedAcrossAway = false;
 
 void MainControl::addModelListener(ModelListener* listener) {
     stage::log("** NETWORK ** MainControl::addModelListener\n");
@@ -95,7 +91,7 @@ void MainControl::clearSendBuffer() {
     sm_sendList.clear();
     NetDataPool::clear();
     // What was awaited will not come, and the state is fetched afresh on the new connection.
-    sm_strengthStale = false;
+    sm_awaitedAcrossAway = false;
 }
 
 void MainControl::clearRecBuffer() {
@@ -109,8 +105,10 @@ void MainControl::writeCmd(rzio::RZDataWriter* writer, uint32_t code, rzio::RZDa
     writer->writeUInt(code, endian);
     stage::log("test11_send:%d", static_cast<int>(code));
     if (code != kCmdEnterPartServer && code != kCmdExitPartServer) sm_sendList.push_back(code);
-    // Its answer comes after every one awaited now, and holds stamina as the server counts it after a time away.
-    if (code == kCmdGetPropsInfo) sm_strengthStale = false;
+}
+
+void MainControl::forgetTimeAway() {
+    sm_awaitedAcrossAway = false;
 }
 
 void MainControl::checkNetwork() {
@@ -186,8 +184,8 @@ void MainControl::followRun() {
     if (!model) return;
     const double passed = model->takeTimeSinceBoot();
     model->addRunTick(static_cast<float>(passed));
-    // Across a time away, a total awaited may be counted from before it or from after it, and its answer cannot tell.
-    if (passed > kTimeAwaySeconds && std::ranges::any_of(sm_sendList, setsStrengthTotal)) sm_strengthStale = true;
+    // Measured before the frame's replies are read, so that it covers every answer that may have been given during it.
+    if (passed > kTimeAwaySeconds && !sm_sendList.empty()) sm_awaitedAcrossAway = true;
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 

@@ -1,4 +1,4 @@
-// What a screen is given with kNotifyResynced: why the player's state was fetched again, and each request that was
+// What a screen is given with kNotifyResynced once the player's state has been fetched again: each request that was
 // never answered, whole, so that a screen settles its own from what it sent and from the fetched state, and guesses
 // nothing.
 #pragma once
@@ -10,16 +10,9 @@
 #include "framework/notify/SentRequest.h"
 
 struct ResyncNotice {
-    enum class Cause {
-        kRetry,     // the link was lost and entered again
-        kNewDay,    // the game's day turned while the player played
-        kTimeAway,  // a stamina total was awaited across a time away, so its figure may be from before it
-    };
-
-    Cause cause = Cause::kRetry;
     // The requests in flight when the link went, oldest first, over every retry until a fetch counted. Each may or may
-    // not have been carried out; the fetched state holds the outcome either way. None for the day's turn, which waits
-    // until no reply is awaited.
+    // not have been carried out; the fetched state holds the outcome either way. None for a fetch that the game began
+    // of its own accord (at the day's turn, after a time away), which waits until no reply is awaited.
     std::vector<SentRequest> unanswered;
 
     bool wasUnanswered(uint32_t code) const {

@@ -116,7 +116,8 @@ void AltarSummonLayer::addStatus() {
     m_prayTimer = addTimer(kPray, m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
 }
 
-// A summon that comes due in front, even while the game was away, is offered free at once.
+// A summon that comes due in front, even while the game was away, is offered free at once. A countdown that runs out
+// here asks the timers again, for the free summons that the player then has.
 TimeNode* AltarSummonLayer::addTimer(int pedestal, uint32_t seconds, uint32_t freeCount) {
     TimeNode* timer = addCountdown(m_carousel->getChildByTag(pedestal), seconds, freeCount);
     timer->setOnFree([this, timer, pedestal, ranDown = seconds != 0] {

@@ -69,10 +69,21 @@ void removeStatus(Node* pedestal) {
     while (Node* line = pedestal->getChildByName(kStatusName)) pedestal->removeChild(line);
 }
 
-// Asked again after a lost link, the timers have come: the box that said they failed would stand over the altar.
+stage::RefVector<MsgNotify> findFailureBoxes() {
+    return kit::findOnStack<MsgNotify>([](const MsgNotify& box) { return box.getId() == kCmdRemainTime; });
+}
+
+// Asked again after a lost link or a countdown's end, the timers have come: the box that said they failed would stand
+// over the altar.
 void closeFailureBox() {
-    const auto boxes = kit::findOnStack<MsgNotify>([](const MsgNotify& box) { return box.getId() == kCmdRemainTime; });
-    for (MsgNotify* box : boxes) game().closePopup(box);
+    for (MsgNotify* box : findFailureBoxes()) game().closePopup(box);
+}
+
+// One box, however many of the timers' answers are refused under it.
+void showFailureBox() {
+    if (findFailureBoxes().empty()) {
+        game().loadMsgNotify(MsgNotify::kOkCancel, "数据加载失败，是否重试？", kCmdRemainTime);
+    }
 }
 
 }  // namespace
@@ -116,7 +127,8 @@ void AltarSummonLayer::addStatus() {
     m_prayTimer = addTimer(kPray, m_callInfo.getLastPrayTime(), m_callInfo.getPrayFreeCall());
 }
 
-// A summon that comes due in front, even while the game was away, is offered free at once.
+// A summon that comes due in front, even while the game was away, is offered free at once. A countdown that runs out
+// here asks the timers again, for the free summons that the player then has.
 TimeNode* AltarSummonLayer::addTimer(int pedestal, uint32_t seconds, uint32_t freeCount) {
     TimeNode* timer = addCountdown(m_carousel->getChildByTag(pedestal), seconds, freeCount);
     timer->setOnFree([this, timer, pedestal, ranDown = seconds != 0] {
@@ -134,6 +146,11 @@ void AltarSummonLayer::askFreeSummons(TimeNode* timer) {
     // From a countdown's frame, which no walk names this screen in.
     const GameControl::SendingAs sending(this);
     sentMessage();
+}
+
+// A countdown ran out, and its line waits for the timers' answer.
+bool AltarSummonLayer::awaitsFreeCount() const {
+    return !m_rareTimer->isVisible() || !m_prayTimer->isVisible();
 }
 
 // The carousel keeps the pedestal in front.
@@ -204,19 +221,20 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
         case kCmdRemainTime:
             m_asksFreeSummons = false;
             if (result != kErrNone || !data) {
-                // Empty, the altar would leave the lesson with nothing to point at.
-                if (!m_carousel && game().getLessonSubStep(GuideManage::kGuideSummon) == kExplain) {
-                    game().loadMsgNotify(MsgNotify::kOkCancel, "数据加载失败，是否重试？", kCmdRemainTime);
+                // Empty, the altar would leave the lesson with nothing to point at; and a pedestal whose countdown ran
+                // out would stand without a line beside a button that offers it free.
+                if (m_carousel ? awaitsFreeCount() : game().getLessonSubStep(GuideManage::kGuideSummon) == kExplain) {
+                    showFailureBox();
                 }
                 // Nothing tells whether the lesson's summon was carried out, so the lesson waits at its button.
                 if (std::exchange(m_settlesLessonSummon, false)) setGuide();
                 return 1;
             }
             m_callInfo = *static_cast<const CallRefrerInfo*>(data);
+            closeFailureBox();
             if (m_carousel) {
                 refreshStatus();
             } else {
-                closeFailureBox();
                 createLayer();
             }
             if (std::exchange(m_settlesLessonSummon, false)) settleLessonSummon();
@@ -250,11 +268,15 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
 
 int AltarSummonLayer::updateForm(uint32_t tag, uint32_t, uint32_t type, uint32_t value, const void*) {
     if (tag != kFormMsgBoxAnswer || value != kCmdRemainTime) return m_flow.handleForm(tag, type, value);
-    // Asked again, the altar comes with the lesson's words; left, the hall points at it again.
+    // Asked again, the altar comes with the lesson's words, or the lines of the pedestals; left, the hall points at it
+    // again in the lesson, and the altar that cannot say what is free is closed otherwise.
     if (type == MsgNotify::kAnswerOk) {
+        if (m_carousel) m_asksFreeSummons = true;
         sentMessage();
-    } else {
+    } else if (game().getCurStep() == GuideManage::kGuideSummon) {
         game().backToSummonLesson();
+    } else {
+        game().switchToHallLayer();
     }
     return 1;
 }

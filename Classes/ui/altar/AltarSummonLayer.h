@@ -63,6 +63,7 @@ private:
     void trackFront();
     TimeNode* addTimer(int pedestal, uint32_t seconds, uint32_t freeCount);
     void askFreeSummons(TimeNode* timer);
+    bool awaitsFreeCount() const;
     void snap();
     static bool sortOnScale(const stage::Node* a, const stage::Node* b);
     static void resortVet(Pedestals& pedestals);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "stage/scene/Node.h"
-#include "ui/common/widget/FreeCountdown.h"
+#include "ui/common/FreeCountdown.h"
 
 namespace stage {
 class Label;

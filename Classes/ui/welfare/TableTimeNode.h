@@ -24,6 +24,7 @@ public:
     bool getIsFree() const;
 
 private:
+    bool isFreeAfter(double counted) const;
     void showStatus(bool free, float y);
 
     FreeCountdown m_clock;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "stage/scene/Node.h"
-#include "ui/common/widget/FreeCountdown.h"
+#include "ui/common/FreeCountdown.h"
 
 namespace stage {
 class Label;

@@ -27,6 +27,7 @@ constexpr float kFullTurn = 360;
 constexpr float kRunUp = 8 * kFullTurn;
 // One degree past the middle of a slot.
 constexpr float kStopInSlot = 23.5f;
+constexpr uint32_t kFirstPropsPage = 1;
 
 WelfareInformation& state() {
     return *WelfareInformation::getInstance();
@@ -161,16 +162,17 @@ void RotaryTableLayer::endSpin() {
         Sequence::create(EaseBounceOut::create(ScaleTo::create(0.5f, 1)), Callback::create([this] { showButton(); })));
 }
 
-// The server counts the spin as free when the free time has come by the claim, which may be after the spin began.
 void RotaryTableLayer::showButton() {
-    m_freeSpin = m_countdown->getIsFree();
     // From the bounce's end, which no walk names this screen in.
     const GameControl::SendingAs sending(this);
     game().receiveRotaryItem();
 }
 
+// Whether the spin was free is the server's to say: its free time may have come, or its day turned, before the claim
+// reached it, whatever the countdown showed. So the charms are asked again rather than taken off; their answer comes
+// before that of the wheel asked at the box's OK, which shows them.
 void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
-    if (!m_freeSpin) player().useUpProps(kPropsLuckCharm, 1);
+    game().getPagePropsInfo(kFirstPropsPage, player().getPropsCount());
     std::string text;
     if (items && !items->empty()) {
         const auto& [name, count] = *items->begin();

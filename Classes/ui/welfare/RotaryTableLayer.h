@@ -11,8 +11,6 @@
 #include "framework/scene/RZDrawLayer.h"
 #include "stage/widget/Widget.h"
 
-class TableTimeNode;
-
 namespace stage {
 class Sprite;
 }
@@ -65,9 +63,7 @@ private:
     stage::Node* m_pointer = nullptr;
     stage::Sprite* m_startLabel = nullptr;
     stage::Node* m_countdownBox = nullptr;
-    TableTimeNode* m_countdown = nullptr;
     bool m_spinning = false;  // until the prize box is answered or the claim fails
-    bool m_freeSpin = false;
-    float m_speed = 0;  // degrees a frame
+    float m_speed = 0;        // degrees a frame
     float m_targetAngle = 0;
 };

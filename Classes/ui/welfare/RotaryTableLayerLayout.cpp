@@ -111,7 +111,7 @@ void RotaryTableLayer::addLampsAndPrizes(Node* disc) {
 void RotaryTableLayer::addHub(float y) {
     const WelfareInformation& state = *WelfareInformation::getInstance();
     m_countdownBox = kit::addPicture(m_wheel, "UIRotaryTable/xiaoheikuangtishi.png", Place(kMiddle, y - 120).z(2));
-    m_countdown = kit::add(m_countdownBox, TableTimeNode::create(state.getFreeSec(), state.getFreeCount()));
+    kit::add(m_countdownBox, TableTimeNode::create(state.getFreeSec(), state.getFreeCount()));
 
     Button* start = kit::addButton(m_wheel, "UIRotaryTable/qiu_N.png", "UIRotaryTable/qiu_S.png", {kMiddle, y});
     start->addTouchEventListener([this](Widget*, TouchPhase phase) { startTouchEvent(phase); });

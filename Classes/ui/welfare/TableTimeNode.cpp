@@ -30,15 +30,21 @@ bool TableTimeNode::init(uint32_t seconds, uint32_t freeCount) {
 }
 
 bool TableTimeNode::getIsFree() const {
-    return m_freeCount != 0 && m_clock.isOver();
+    return isFreeAfter(m_clock.getCounted());
+}
+
+// Without a free spin left it never counts, and never turns free.
+bool TableTimeNode::isFreeAfter(double counted) const {
+    return m_freeCount != 0 && m_clock.isOverAfter(counted);
 }
 
 void TableTimeNode::update(float) {
     const double counted = m_clock.getCounted();
-    const bool counting = !m_clock.isOverAfter(counted) && m_freeCount != 0;
+    const bool free = isFreeAfter(counted);
+    const bool counting = !free && m_freeCount != 0;
     m_timeGroup->setVisible(counting);
     if (!counting) {
-        showStatus(m_freeCount != 0, 0);
+        showStatus(free, 0);
         unscheduleUpdate();
         return;
     }

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "stage/scene/Node.h"
-#include "ui/common/widget/FreeCountdown.h"
+#include "ui/common/FreeCountdown.h"
 
 namespace stage {
 class Label;
@@ -24,6 +24,7 @@ public:
     bool getIsFree() const;
 
 private:
+    bool isFreeAfter(double counted) const;
     void showStatus(bool free, float y);
 
     FreeCountdown m_clock;

@@ -7,9 +7,11 @@
 
 class FreeCountdown {
 public:
-    // The two screens end apart on purpose. The wheel shows 00:00 when its second comes and turns free only once
-    // that second has passed, so one told 0 seconds shows 00:00 first. The altar drops its figure for the count of
-    // free summons as the second comes, so a summon is free on it, and one told 0 seconds is free at once.
+    // Neither end comes before the server's moment, since the server counts whole seconds from before its answer
+    // left. The altar's end asks the server for its timers again and puts the count of free summons in the time's
+    // place, so it comes with the second, and one told 0 seconds is free at once. The wheel's end only swaps its time
+    // for "本次免费", and lets the player see 00:00 first: the second itself still counts, and one told 0 seconds
+    // shows 00:00 for a frame.
     enum class Ends { kOnTheSecond, kPastTheSecond };
 
     FreeCountdown() = default;

@@ -1,4 +1,4 @@
-#include "ui/common/widget/FreeCountdown.h"
+#include "ui/common/FreeCountdown.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -465,16 +464,27 @@ private:
 
     // The run and stamina, followed to the time since boot: protocol/MainControlPump.cpp
     static void followRun();
-    using FrameQueues = std::map<uint32_t, std::deque<std::unique_ptr<Reader>>>;
+    struct QueuedFrame {
+        // Counts the frames received: what the server sent first, it told of first.
+        uint64_t arrival;
+        std::unique_ptr<Reader> frame;
+    };
+    using FrameQueues = std::map<uint32_t, std::deque<QueuedFrame>>;
+    // The queue of a wanted code whose oldest frame came first of all, if it came before `before`; else the end.
+    static FrameQueues::iterator earliestQueued(bool (*isWanted)(uint32_t code), uint64_t before);
     // Takes the oldest frame of a code's queue off it, and hands it to its handler.
     static void handleOldest(FrameQueues::iterator queue);
-    // Handles at once the frames of these codes that have come, in the order of the codes given.
-    static void handleQueued(std::initializer_list<uint32_t> codes);
+    // Handles at once the frames of the wanted codes that arrived ahead of the one being handled, in the order they
+    // came.
+    static void handleQueued(bool (*isWanted)(uint32_t code));
 
     static RZSceneControl* sm_curSceneControl;
     // The codes of the requests that await their replies, oldest first.
     static std::deque<uint32_t> sm_sendList;
     static FrameQueues sm_recList;
+    static uint64_t sm_arrivals;
+    // The arrival of the frame being handled; past every arrival outside the pump.
+    static uint64_t sm_handling;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
     static bool sm_awaitedAcrossAway;

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "model/Model.h"
+#include "model/friend/FriendListManage.h"
 #include "stage/base/Clock.h"
 #include "tests/protocol/ProtocolFixture.h"
 
@@ -31,14 +32,31 @@ TEST_F(ReplyOrder, HoldsALaterReplyUntilTheEarlierOneArrives) {
     EXPECT_EQ(arrive("2005 0"), (Ids{2005, 2003}));
 }
 
-TEST_F(ReplyOrder, DropsPushesWhileLoadingAndLaterHoldsThemBehindRequests) {
+TEST_F(ReplyOrder, DropsPushesWhileLoadingAndLaterHoldsThemBehindRequestsInTheOrderTheyCame) {
     EXPECT_EQ(arrive("6056 0"), Ids{});
     MainControl::setEnableNotify(true);
     MainControl::getMallInfo();
     EXPECT_EQ(arrive("6056 0"), Ids{});
     EXPECT_EQ(arrive("5011 8"), Ids{});
-    EXPECT_EQ(arrive("2025 0"), (Ids{2025, 5011, 6056}));
+    EXPECT_EQ(arrive("2025 0"), (Ids{2025, 6056, 5011}));
     EXPECT_EQ(arrive("4242 0"), Ids{});
+}
+
+// A friend who accepts the player and then drops him is no friend, whether the pushes wait behind a reply or are read
+// ahead of the strangers' answer; one that came after that answer is read after it.
+TEST_F(ReplyOrder, FriendshipPushesAreReadInTheOrderTheyCame) {
+    const auto accepted = [](int userId) { return "5015 " + std::to_string(userId) + " 'n 9 0 0 13001000 1 0"; };
+    const auto friends = [] { return FriendListManage::getManage()->getFriendCount(FriendInfo::kFriendTypeFriend); };
+    MainControl::setEnableNotify(true);
+    MainControl::getMallInfo();
+    EXPECT_EQ(arriveTogether({accepted(7), "5011 7", "2025 0"}), (Ids{2025, 5015, 5011}));
+    EXPECT_EQ(friends(), 0);
+
+    MainControl::getOnlineStranger(5);
+    EXPECT_EQ(arriveTogether({accepted(8), "5011 8", "5006 0 0", accepted(9), "5011 9", accepted(9)}),
+              (Ids{5015, 5011, 5006, 5015, 5011, 5015}));
+    EXPECT_EQ(friends(), 1);
+    EXPECT_NE(FriendListManage::getManage()->getFriendById(FriendInfo::kFriendTypeFriend, 9), nullptr);
 }
 
 TEST_F(ReplyOrder, TwoRequestsOfOneCommandEachKeepTheirOwnArguments) {

@@ -7,6 +7,12 @@
 namespace reply {
 namespace {
 
+constexpr CommandCode kFriendshipPushes[] = {
+    kCmdRecOnlineFriend,     // a new friend, who lends as one
+    kCmdNotifyAcceptFriend,  // a stranger befriended the player
+    kCmdNotifyDeleteFriend,  // a friend dropped him
+};
+
 enum class When { kAlways, kAnswered, kRefused };
 
 struct AssistChange {
@@ -14,13 +20,11 @@ struct AssistChange {
     When when;
 };
 
-// A friendship or a start refused was not carried out, and changes nothing. The gathering's 5005 and 5006 are the other
-// way round: answered, they are the lists; refused, they leave them short of what the server lends. A 5004, whoever
-// asked it, may say that the friends changed; the gathering that asked it begins on it, after this.
+// Besides the friendship pushes: a friendship or a start refused was not carried out, and changes nothing. The
+// gathering's 5005 and 5006 are the other way round: answered, they are the lists; refused, they leave them short of
+// what the server lends. A 5004, whoever asked it, may say that the friends changed; the gathering that asked it begins
+// on it, after this.
 constexpr AssistChange kAssistChanges[] = {
-    {kCmdRecOnlineFriend, When::kAlways},     // a new friend, who lends as one
-    {kCmdNotifyAcceptFriend, When::kAlways},  // a stranger befriended the player
-    {kCmdNotifyDeleteFriend, When::kAlways},  // a friend dropped him
     {kCmdAcceptFriend, When::kAnswered},      // he befriended one
     {kCmdDeleteFriend, When::kAnswered},      // he dropped one
     {kCmdBattleBegin, When::kAnswered},       // the offer of the stranger lent ends
@@ -31,7 +35,12 @@ constexpr AssistChange kAssistChanges[] = {
 
 }  // namespace
 
+bool isFriendshipPush(uint32_t code) {
+    return std::ranges::find(kFriendshipPushes, code) != std::end(kFriendshipPushes);
+}
+
 bool leavesAssistsUngathered(uint32_t code, uint32_t result) {
+    if (isFriendshipPush(code)) return true;
     const auto change = std::ranges::find(kAssistChanges, code, &AssistChange::code);
     if (change == std::end(kAssistChanges)) return false;
     switch (change->when) {

@@ -6,6 +6,8 @@
 
 namespace reply {
 
+// A push that makes or ends a friendship, known to the server when it answers whatever it sends after the push.
+bool isFriendshipPush(uint32_t code);
 // True when this reply leaves the assist lists ungathered.
 bool leavesAssistsUngathered(uint32_t code, uint32_t result);
 

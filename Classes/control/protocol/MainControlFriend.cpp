@@ -1,4 +1,5 @@
 #include "control/MainControl.h"
+#include "control/protocol/AssistChanges.h"
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
 #include "control/protocol/Request.h"
@@ -178,9 +179,10 @@ int MainControl::getOnlineStranger(uint32_t count) {
 }
 
 // The server answered knowing of the friendships that its pushes ahead of the answer tell, which the pump would read
-// after it: read first, they overtake the gathering that this answer ends, and the lists are gathered again.
+// after it: read first, in the order they came, they overtake the gathering that this answer ends, and the lists are
+// gathered again.
 int MainControl::handleGetOnlineStranger(Reader* reader) {
-    handleQueued({kCmdRecOnlineFriend, kCmdNotifyDeleteFriend, kCmdNotifyAcceptFriend});
+    handleQueued(isFriendshipPush);
     return handle(kCmdGetOnlineStranger, reader,
                   [&] { forEach(reader, [&] { FriendManage::getManage()->offerStranger(processFriend(reader)); }); });
 }

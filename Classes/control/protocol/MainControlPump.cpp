@@ -1,6 +1,8 @@
 #include "control/MainControl.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "control/protocol/NetDataPool.h"
 #include "control/protocol/Reply.h"
@@ -42,6 +44,8 @@ void regenerateStrength(Props& strength, int maximum, int64_t units) {
 
 std::deque<uint32_t> MainControl::sm_sendList;
 MainControl::FrameQueues MainControl::sm_recList;
+uint64_t MainControl::sm_arrivals = 0;
+uint64_t MainControl::sm_handling = std::numeric_limits<uint64_t>::max();
 const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyDeleteFriend,  kCmdNotifyNewFriendApply, kCmdNotifyAcceptFriend,
     kCmdNotifyFriendAward,   kCmdNotifySystemMail,     kCmdNotifyStrengthMail,
@@ -96,7 +100,7 @@ void MainControl::clearSendBuffer() {
 
 void MainControl::clearRecBuffer() {
     for (auto& [code, frames] : sm_recList) {
-        for (auto& frame : frames) RZEngine::releaseReader(std::move(frame));
+        for (auto& queued : frames) RZEngine::releaseReader(std::move(queued.frame));
     }
     sm_recList.clear();
 }
@@ -136,14 +140,16 @@ void MainControl::insertReader(std::unique_ptr<Reader> frame) {
     if (ignoreCmd(code)) {
         RZEngine::releaseReader(std::move(frame));
     } else {
-        sm_recList[code].push_back(std::move(frame));
+        sm_recList[code].push_back({sm_arrivals++, std::move(frame)});
     }
 }
 
 bool MainControl::flushReader() {
-    // The oldest request's reply; with none pending, the lowest code. Only the entry reply may jump the queue.
-    auto due = sm_recList.begin();
-    if (!sm_sendList.empty()) {
+    // The oldest request's reply; with none pending, the first to come. Only the entry reply may jump the queue.
+    auto due = sm_recList.end();
+    if (sm_sendList.empty()) {
+        due = earliestQueued([](uint32_t) { return true; }, std::numeric_limits<uint64_t>::max());
+    } else {
         due = sm_recList.find(sm_sendList.front());
         if (due != sm_recList.end()) {
             sm_sendList.pop_front();
@@ -156,20 +162,33 @@ bool MainControl::flushReader() {
     return true;
 }
 
+MainControl::FrameQueues::iterator MainControl::earliestQueued(bool (*isWanted)(uint32_t code), uint64_t before) {
+    auto earliest = sm_recList.end();
+    for (auto queue = sm_recList.begin(); queue != sm_recList.end(); ++queue) {
+        if (queue->second.empty() || !isWanted(queue->first) || queue->second.front().arrival >= before) continue;
+        if (earliest == sm_recList.end() || queue->second.front().arrival < earliest->second.front().arrival) {
+            earliest = queue;
+        }
+    }
+    return earliest;
+}
+
 void MainControl::handleOldest(FrameQueues::iterator queue) {
     // Off the queue first: the handler may clear the lists.
     const uint32_t code = queue->first;
-    auto frame = std::move(queue->second.front());
+    QueuedFrame queued = std::move(queue->second.front());
     queue->second.pop_front();
     if (queue->second.empty()) sm_recList.erase(queue);
-    handleRespone(code, std::move(frame));
+    const uint64_t outer = std::exchange(sm_handling, queued.arrival);
+    handleRespone(code, std::move(queued.frame));
+    sm_handling = outer;
 }
 
-void MainControl::handleQueued(std::initializer_list<uint32_t> codes) {
-    for (const uint32_t code : codes) {
-        for (auto queue = sm_recList.find(code); queue != sm_recList.end(); queue = sm_recList.find(code)) {
-            handleOldest(queue);
-        }
+void MainControl::handleQueued(bool (*isWanted)(uint32_t code)) {
+    // Found afresh each time, as a handler may clear the lists.
+    for (auto queue = earliestQueued(isWanted, sm_handling); queue != sm_recList.end();
+         queue = earliestQueued(isWanted, sm_handling)) {
+        handleOldest(queue);
     }
 }
 

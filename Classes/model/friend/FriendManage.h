@@ -24,6 +24,8 @@ public:
     void setInitData(bool value);
     // Something may have changed whom the server lends, so that neither the lists nor a gathering under way stand.
     void leaveUngathered();
+    // Something has left the gathering under way, or the lists as last gathered, short of what the server lends.
+    bool isOvertaken() const { return m_isOvertaken; }
     // One row a player, the later answer standing: an entry offered as a friend or a stranger takes the place of any
     // that the lists hold for him. A null entry, a record whose hero could not be decoded, offers no one.
     void offerFriend(Friend* entry);

@@ -24,7 +24,7 @@ void AssistGathering::gather(Done done) {
 }
 
 void AssistGathering::askForIds() {
-    m_isShort = false;
+    m_isRefused = false;
     const GameControl::SendingAs sender(m_owner);
     game().getOnlineFriendId();
 }
@@ -44,7 +44,7 @@ bool AssistGathering::handleNotify(int code, int result, const void*) {
     if (code == kNotifyResynced) m_done = nullptr;
     const bool isOwn = code == kCmdGetOnlineFriendId || code == kCmdGetOnlineFriend || code == kCmdGetOnlineStranger;
     if (!m_done || !isOwn || !game().answeringFrom(m_owner)) return false;
-    m_isShort = m_isShort || result != 0;
+    m_isRefused = m_isRefused || result != 0;
     if (code == kCmdGetOnlineFriendId) askForAssists(result);
     if (code == kCmdGetOnlineStranger) finish(result);
     return true;
@@ -52,9 +52,9 @@ bool AssistGathering::handleNotify(int code, int result, const void*) {
 
 void AssistGathering::finish(int result) {
     FriendManage& lists = *FriendManage::getManage();
-    lists.setInitData(true);
     // Overtaken, as by a friendship pushed ahead of the last answer and read before it, the answers are not what the
     // server lends, and are asked for again. Short of a refused one, they stand for this use only.
-    if (!lists.getInitData() && !m_isShort) return askForIds();
+    if (lists.isOvertaken() && !m_isRefused) return askForIds();
+    lists.setInitData(true);
     std::exchange(m_done, nullptr)(result);
 }

@@ -29,5 +29,5 @@ private:
     RZDrawLayer* m_owner;
     Done m_done;
     // An answer of this gathering was refused.
-    bool m_isShort = false;
+    bool m_isRefused = false;
 };

@@ -74,6 +74,7 @@ Result beginBattle(Request& request) {
         battle.assistLent = player.friends.contains(battle.assist) ? Battle::kLentAsFriend : Battle::kLentAsStranger;
     }
     battle.isAssistOffered = battle.assistLent == Battle::kLentAsStranger;
+    battle.standIn = fightsFirstWinStandIn(player) ? Battle::kFirstWinStandIn : Battle::kNoStandIn;
     player.battle = battle;
     std::erase(player.offeredStrangers, battle.assist);
     request.out.u32(battle.id);
@@ -148,7 +149,7 @@ Result endBattle(Request& request) {
     Reward reward(player, request.random());
     if (isWon) {
         if (Result refusal = checkCost(player, battle.story, battle.section, 1)) return refusal;
-        const std::vector<uint32_t> fought = foughtSections(player, battle.section);
+        const std::vector<uint32_t> fought = foughtSections(player, battle);
         if (Result refusal = grantReportedDrops(request.in, fought, 1, reward)) return refusal;
         settleRuns(player, battle.story, battle.section, 1, assistPoints(player, battle));
         passSection(player, battle.story, battle.section, stars);

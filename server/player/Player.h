@@ -60,6 +60,7 @@ struct Placement {
 struct Battle {
     // How the assist was lent, and so how he is paid at the end. A battle stored by an earlier version does not say.
     enum Lent : uint32_t { kLentUntold, kLentAsFriend, kLentAsStranger };
+    enum StandIn : uint32_t { kStandInUntold, kNoStandIn, kFirstWinStandIn };
 
     uint32_t id = 0;
     bool isOpen = false;
@@ -69,6 +70,9 @@ struct Battle {
     // Lent as a stranger whom this server offered, who may lend again to a battle that replaces this one unended.
     bool isAssistOffered = false;
     uint32_t assistLent = kLentUntold;
+    // Whether the client fights the stand-in of the tutorial's first win instead, as it decided when the battle began.
+    // A battle stored by an earlier version does not say.
+    uint32_t standIn = kStandInUntold;
 
     bool operator==(const Battle&) const = default;
 };

@@ -217,12 +217,21 @@ void passSection(Player& player, uint32_t story, uint32_t section, uint32_t star
     }
 }
 
-std::vector<uint32_t> foughtSections(const Player& player, uint32_t section) {
+// The client fights the stand-in from the lesson's step up to its first win, whatever was won before; on a login it
+// takes the lesson's section passed as that win, and after it an earlier version may have stored the growth lesson's
+// step on praising a win that the server refused.
+bool fightsFirstWinStandIn(const Player& player) {
+    if (player.guideStep < kGuideStory || player.guideStep >= kGuideFinished) return false;
+    const uint32_t lessonSection = sectionsOf(storiesOf(kStoryNormal).front()).front();
+    return player.guideStep <= kGuideFirstWin || countIn(player.stars, lessonSection) == 0;
+}
+
+std::vector<uint32_t> foughtSections(const Player& player, const Battle& battle) {
     const StoryResCfg& rules = *ResPool::getStoryResCfg();
-    std::vector<uint32_t> sections = {section};
-    // That of the first win, which is the tutorial's first battle of a story.
-    const bool hasWon = std::ranges::any_of(std::views::values(player.stars), [](uint32_t stars) { return stars > 0; });
-    if (player.guideStep < kGuideFinished && !hasWon) sections.push_back(rules.getGuideDropSectionId());
+    std::vector<uint32_t> sections = {battle.section};
+    const bool isFirstWin = battle.standIn == Battle::kStandInUntold ? fightsFirstWinStandIn(player)
+                                                                     : battle.standIn == Battle::kFirstWinStandIn;
+    if (isFirstWin) sections.push_back(rules.getGuideDropSectionId());
     if (!isUnlocked(player, UnlockFunctionRes::kFunctionFirstEquipment) &&
         std::ranges::any_of(sections, [](uint32_t fought) {
             return isConditionOf(UnlockFunctionRes::kFunctionFirstEquipment, fought);

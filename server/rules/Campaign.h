@@ -35,9 +35,11 @@ struct ReportedDrop {
     uint32_t amount = 0;
 };
 
-// The sections whose enemies a battle of this section may set before the player: the tutorial has him fight stand-ins
-// that are sure to yield what it needs.
-std::vector<uint32_t> foughtSections(const Player& player, uint32_t section);
+// Whether a battle begun now is the story lesson's, which the client fights against the stand-in of the first win.
+bool fightsFirstWinStandIn(const Player& player);
+// The sections whose enemies the battle may have set before the player: the tutorial has him fight stand-ins that are
+// sure to yield what it needs.
+std::vector<uint32_t> foughtSections(const Player& player, const Battle& battle);
 // Whether that many battles against the enemies of one of the sections can have left these drops. The device rolls
 // them, so only their bounds can be checked: each fallen enemy leaves at most one entry of its table.
 bool mayHaveDropped(std::span<const uint32_t> sections, uint32_t runs, std::span<const ReportedDrop> drops);

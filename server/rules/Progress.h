@@ -6,6 +6,9 @@
 
 namespace server {
 
+// The tutorial's steps that the server acts on, as the client reports them.
+inline constexpr uint32_t kGuideStory = 3;
+inline constexpr uint32_t kGuideFirstWin = 4;
 inline constexpr uint32_t kGuideFinished = 7;
 
 // One green hero, and just enough to pay for the tutorial's upgrade and evolution with something to spare.

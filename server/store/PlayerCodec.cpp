@@ -55,6 +55,7 @@ DESCRIBE(Battle) {
     FIELD(assist);
     FIELD(isAssistOffered);
     FIELD(assistLent);
+    FIELD(standIn);
 }
 
 DESCRIBE(StaminaMail) {

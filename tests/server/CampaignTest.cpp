@@ -88,6 +88,7 @@ TEST_F(Campaign, ANewPlayerCanAffordEveryStepOfTheTutorial) {
     EXPECT_EQ(client.ask(2027).words().at(0), 0u);
     EXPECT_EQ(client.ask(2028, Body().u32(0).u32(1).u32(0)).data.size(), 4u + 70 + 4 + 4);
     EXPECT_EQ(client.ask(2018, Body().u16List({1, 2})).result, 0u);
+    EXPECT_EQ(client.ask(3009, Body().u32(3)).result, 0u);  // the lineup lesson's praise
     EXPECT_EQ(win(client, kStory, kSection, {35996003, 35001001}).result, 0u);
     EXPECT_EQ(client.ask(2006, Body().u16(1).u16List({})).result, 0u);
     EXPECT_EQ(client.ask(2006, Body().u16(1).u16List({3})).result, 0u);
@@ -239,22 +240,53 @@ TEST_F(Campaign, ASweepIsRefusedWholeWhenItsRunsCannotHaveYieldedItsDrops) {
     EXPECT_EQ(sweep(client, kSection, 2, twice).result, 0u);
 }
 
-// Twice the tutorial has the player fight stand-ins that are sure to yield what it needs, and reports their drops.
-TEST_F(Campaign, TheTutorialsStandInsMayYieldOnlyWhileItNeedsThem) {
-    control("set ann stamina 100");
-    TestClient& client = enter("ann");
+// Twice the tutorial has the player fight stand-ins that are sure to yield what it needs, and reports their drops. That
+// of the first win is fought from the story lesson's step up to its win, whatever was won before: a lesson left for the
+// story list may have won sections, its own too.
+TEST_F(Campaign, TheFirstWinsStandInYieldsForABattleBegunAtTheStoryLesson) {
     const Drops firstCopy = {{35996003, 1}, {35001001, 1}};
+    const struct {
+        const char* what;
+        uint32_t step;
+        uint32_t starsHeld;
+        uint32_t result;
+    } cases[] = {
+        {"at the story lesson", 3, 0, 0},
+        {"at the story lesson, its section won before", 3, 3, 0},
+        {"at the first win, after a loss", 4, 2, 0},
+        {"before the story lesson", 2, 0, 41},
+        {"at the growth lesson", 5, 3, 41},
+        {"at the growth lesson that an earlier version stored on a refused win", 6, 0, 0},
+        {"after the tutorial", 7, 0, 41},
+    };
+    TestClient& client = enter("ann");
+    for (const auto& c : cases) {
+        control("set ann stamina 100");
+        control("set ann guide " + std::to_string(c.step));
+        control("set ann stars " + std::to_string(kSection) + " " + std::to_string(c.starsHeld));
+        EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, c.result) << c.what;
+    }
+
+    // As the battle began, whatever step is reported during it.
+    control("set ann guide 3");
+    const uint32_t battle = begin(client, kStory, kSection).words().at(0);
+    EXPECT_EQ(client.ask(3009, Body().u32(5)).result, 0u);
+    EXPECT_EQ(end(client, battle, firstCopy).result, 0u);
+}
+
+TEST_F(Campaign, TheFirstEquipmentsStandInYieldsUntilItIsOpen) {
     const Drops firstEquipment = {{35994001, 1}, {37000004, 1}};
-    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 0u);
-    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+    control("set ann stamina 100");
+    control("set ann guide 5");
+    control("set ann stars " + std::to_string(kSection) + " 3");
+    TestClient& client = enter("ann");
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 0u);
     EXPECT_EQ(end(client, begin(client, kStory, kSection + 1).words().at(0), firstEquipment).result, 41u);
 
     control("set ann guide 7");
-    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
     // A step back is answered, but the tutorial does not begin again.
     EXPECT_EQ(client.ask(3009, Body().u32(4)).result, 0u);
-    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), firstCopy).result, 41u);
+    EXPECT_EQ(end(client, begin(client, kStory, kSection).words().at(0), {{35996003, 1}, {35001001, 1}}).result, 41u);
 }
 
 // A battle is paid at its end, so tries and stamina that a sweep spent after its beginning cannot pay for it as well.

@@ -1,5 +1,6 @@
 #include "tools/drive/Player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -36,6 +37,10 @@ constexpr int kFlingFrames = 5;
 // A finger that rests this long before it lifts leaves no momentum.
 constexpr int kRestFrames = 10;
 const std::string kBelongings = "belongings";
+// Stamina is kept beside the belongings, with the game time when it was shown, since it grows until the check.
+const std::string kBelongingStamina = "belongings-stamina";
+const std::string kBelongingClock = "belongings-clock-ms";
+constexpr int64_t kSecondsPerStamina = 300;
 
 int framesOf(float seconds) {
     return static_cast<int>(std::lround(seconds / Director::kFrameTime));
@@ -266,15 +271,34 @@ int64_t Player::takeSum(Arguments& arguments) const {
 void Player::expectSameBelongings() const {
     const std::string before = recall(kBelongings);
     const std::string now = describeBelongings();
-    if (now == before) return;
-    throw Failure("the belongings differ:" + linesMissingFrom(now, before, "was ") +
-                  linesMissingFrom(before, now, "now "));
+    if (now != before) {
+        throw Failure("the belongings differ:" + linesMissingFrom(now, before, "was ") +
+                      linesMissingFrom(before, now, "now "));
+    }
+    expectStaminaGrown();
+}
+
+// Below the maximum a point comes each 300 s, on the game's clock and on the server's, which need not share the phase
+// of the point under way; at or above it none comes.
+void Player::expectStaminaGrown() const {
+    const int64_t before = std::atoll(recall(kBelongingStamina).c_str());
+    const int64_t seconds = (probe("clock-ms") - std::atoll(recall(kBelongingClock).c_str())) / 1000;
+    const int64_t maximum = probe("stamina-max");
+    const int64_t most = before < maximum ? std::min(maximum, before + seconds / kSecondsPerStamina + 1) : before;
+    const int64_t now = probe("stamina");
+    if (now >= before && now <= most) return;
+    throw Failure(
+        format("the stamina is %ld, not %ld to %ld, %ld s after it showed %ld", now, before, most, seconds, before));
 }
 
 void Player::remember(Arguments& arguments) {
     while (!arguments.atEnd()) {
         const std::string name = arguments.take().text;
         Files::write(m_memoryFolder + name, name == kBelongings ? describeBelongings() : std::to_string(probe(name)));
+        if (name == kBelongings) {
+            Files::write(m_memoryFolder + kBelongingStamina, std::to_string(probe("stamina")));
+            Files::write(m_memoryFolder + kBelongingClock, std::to_string(probe("clock-ms")));
+        }
     }
 }
 

@@ -49,6 +49,7 @@ private:
     void repeat(Arguments& arguments, const std::function<void()>& gesture);
     void expectFigure(Arguments& arguments);
     void expectSameBelongings() const;
+    void expectStaminaGrown() const;
     int64_t takeSum(Arguments& arguments) const;
     std::string recall(const std::string& name) const;
     void tellServer(const std::string& command);

@@ -72,6 +72,7 @@ const std::map<std::string, Probe> kProbes = {
     {"coins", [](auto) { return player().getCoinSum(); }},
     {"diamonds", [](auto) { return player().getDiamondSum(); }},
     {"stamina", [](auto) { return player().getCurStrength(); }},
+    {"stamina-max", [](auto) { return player().getMaxStrength(); }},
     {"souls", [](auto) { return player().getSoul(); }},
     {"friendship", [](auto) { return player().getFriPoint(); }},
     {"heroes", [](auto) { return player().getAllHeroCount(); }},
@@ -220,7 +221,7 @@ void addFragments(Lines& lines, const Pool& pool) {
 
 void addCounters(Lines& lines) {
     for (const ConsumeRes* res : ResPool::getConsumeResPool()->getAll()) {
-        // Stamina grows on the game's clock and on the server's, which a script moves apart.
+        // Stamina grows meanwhile; the check after a new login allows for it.
         if (res->getConsumeType() == kPropsStrength) continue;
         lines.insert(format("counter %u: %ld", res->getResId(), kProbes.at("props")(res->getResId())));
     }

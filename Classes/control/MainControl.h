@@ -79,8 +79,10 @@ public:
     // Whether a request was awaited across a time away. Its answer is then of an unknown moment of it, whatever it
     // answers, and what it says that time moves (stamina, a countdown, the minutes to the day's turn) may be from
     // before it, with no word in it to tell: only the state fetched again is the server's after it.
-    static bool wasAwaitedAcrossAway() { return sm_awaitedAcrossAway; }
-    // Once the state is fetched again, or a time away fell within such a fetch.
+    // The longest such time away, in seconds, since the last was forgotten; 0 for none.
+    static double getTimeAwayAwaited() { return sm_timeAwayAwaited; }
+    static bool wasAwaitedAcrossAway() { return sm_timeAwayAwaited > 0; }
+    // Once the state is fetched again, or a time away within such a fetch was only a stall of its own.
     static void forgetTimeAway();
     static void addModelListener(ModelListener* listener);
     static void removeModelListener(ModelListener* listener);
@@ -487,5 +489,5 @@ private:
     static uint64_t sm_handling;
     static const std::set<uint32_t> sm_notifyCmd;
     static bool sm_enableNotify;
-    static bool sm_awaitedAcrossAway;
+    static double sm_timeAwayAwaited;
 };

@@ -648,8 +648,9 @@ TEST_F(DayTurn, ALinkLostDuringTheDaysFetchLeavesItToTheRetry) {
 }
 
 // Whatever was awaited across a time away, of a few minutes as of hours, the state is fetched once it has come, and
-// every screen is told; a slow frame while the fetch's own requests are awaited begins no other.
-TEST_F(Channel, AnAnswerAwaitedAcrossATimeAwayIsFollowedByOneFetchOfTheState) {
+// every screen is told. A frame that the fetch's own work may have stalled, while its requests are awaited, begins no
+// other fetch; an hour away then does.
+TEST_F(Channel, AnAnswerAwaitedAcrossATimeAwayIsFollowedByAFetchOfTheState) {
     Spy* screen = addSpy();
     control().heroDecomp(kCaptain);
     stage::Clock::advance(3 * 60);
@@ -657,17 +658,30 @@ TEST_F(Channel, AnAnswerAwaitedAcrossATimeAwayIsFollowedByOneFetchOfTheState) {
     announce(kCmdHeroDecomp);
     EXPECT_EQ(waitCount(), 0u);
 
-    director().step();
-    EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdGetPlayerInfo));
-    stage::Clock::advance(5);
-    director().step();
-    for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
-    for (const CommandCode code : kStateLists) announce(code);
+    const auto fetchAcross = [&](double away) {
+        director().step();
+        EXPECT_TRUE(DataWait::getDataWait()->awaits(kCmdGetPlayerInfo)) << away;
+        stage::Clock::advance(away);
+        director().step();
+        for (const CommandCode code : {kCmdGetPlayerInfo, kCmdPlayerIdList}) announce(code);
+        for (const CommandCode code : kStateLists) announce(code);
+    };
+    fetchAcross(5);
     ASSERT_EQ(screen->notices.size(), 1u);
     EXPECT_THAT(screen->notices[0].unanswered, IsEmpty());
-
     director().step();
-    EXPECT_EQ(waitCount(), 0u) << "once";
+    EXPECT_EQ(waitCount(), 0u) << "once after a stall";
+
+    MainControl::clearSendBuffer();
+    control().heroDecomp(kCaptain);
+    stage::Clock::advance(60);
+    director().step();
+    announce(kCmdHeroDecomp);
+    fetchAcross(3600);
+    fetchAcross(0);
+    EXPECT_EQ(screen->notices.size(), 3u);
+    director().step();
+    EXPECT_EQ(waitCount(), 0u) << "once after the fetch that the hour called for";
 }
 
 TEST_F(Prompt, ComesBackWhenTheZoneCannotBeReached) {

@@ -27,6 +27,8 @@ namespace {
 constexpr uint32_t kFirstPage = 1;
 constexpr int64_t kSecondsPerMinute = 60;
 constexpr int64_t kSecondsPerDay = 24 * 60 * kSecondsPerMinute;
+// The longest that a fetch's own work may hold a frame back.
+constexpr double kFetchStallSeconds = 10;
 
 // A month's day as one number: the month times 32, and the day in it; 0 for none.
 constexpr int64_t kMonthsInYear = 12;
@@ -249,11 +251,12 @@ void GameControl::fetchStateOfItsOwn() {
     sendOfItsOwn([this] { getPlayerInfo(); });
 }
 
-// A time away while the fetch's own requests were awaited begins no other fetch: on a device that stalls a frame in
-// every fetch, one would follow another for ever.
+// A fetch's own work, decoding its lists, may stall a frame for seconds while its other requests are awaited. A time
+// away no longer than that begins no other fetch, or on a device that stalls in every fetch one would follow another
+// for ever; a longer one was the device's, and the answers awaited across it may be from before it.
 void GameControl::endResync() {
     m_resync = Resync::kNone;
-    MainControl::forgetTimeAway();
+    if (MainControl::getTimeAwayAwaited() <= kFetchStallSeconds) MainControl::forgetTimeAway();
 }
 
 // Anything but a day that the server names, such as one on the device's clock that an earlier version stored, is

@@ -52,7 +52,7 @@ const std::set<uint32_t> MainControl::sm_notifyCmd = {
     kCmdNotifyMissionUpdate, kCmdNotifyPlayerNotice,   kCmdNotifyFriendOnline,
 };
 bool MainControl::sm_enableNotify = false;
-bool MainControl::sm_awaitedAcrossAway = false;
+double MainControl::sm_timeAwayAwaited = 0;
 
 void MainControl::addModelListener(ModelListener* listener) {
     stage::log("** NETWORK ** MainControl::addModelListener\n");
@@ -95,7 +95,7 @@ void MainControl::clearSendBuffer() {
     sm_sendList.clear();
     NetDataPool::clear();
     // What was awaited will not come, and the state is fetched afresh on the new connection.
-    sm_awaitedAcrossAway = false;
+    sm_timeAwayAwaited = 0;
 }
 
 void MainControl::clearRecBuffer() {
@@ -112,7 +112,7 @@ void MainControl::writeCmd(rzio::RZDataWriter* writer, uint32_t code, rzio::RZDa
 }
 
 void MainControl::forgetTimeAway() {
-    sm_awaitedAcrossAway = false;
+    sm_timeAwayAwaited = 0;
 }
 
 void MainControl::checkNetwork() {
@@ -204,7 +204,7 @@ void MainControl::followRun() {
     const double passed = model->takeTimeSinceBoot();
     model->addRunTick(static_cast<float>(passed));
     // Measured before the frame's replies are read, so that it covers every answer that may have been given during it.
-    if (passed > kTimeAwaySeconds && !sm_sendList.empty()) sm_awaitedAcrossAway = true;
+    if (passed > kTimeAwaySeconds && !sm_sendList.empty()) sm_timeAwayAwaited = std::max(sm_timeAwayAwaited, passed);
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;
 

@@ -260,6 +260,13 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
                 game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
                 m_settlesLessonSummon = true;
             }
+            // The lines may be of before a time away, as the fetch is; they wait for the timers asked again, as after
+            // a countdown's end, so that a refusal offers to ask once more rather than leave them up.
+            if (m_carousel) {
+                m_rareTimer->setVisible(false);
+                m_prayTimer->setVisible(false);
+                m_asksFreeSummons = true;
+            }
             sentMessage();
             return 0;
         default: return 0;

@@ -184,6 +184,9 @@ public:
     }
     // 1 when nothing is awaited. Otherwise 0, and the overlay stays up until every reply has come.
     int flushWaitEvent();
+    // For a screen that can no longer tell what the server holds: the state is fetched again, as after a time away,
+    // once nothing is awaited, and every screen told.
+    void fetchStateAgain() { m_stateInDoubt = true; }
     // Whether the waiting overlay or a connection prompt covers the screen. Both lie over the stack, not in it, and
     // take every touch, even from listeners with a fixed priority.
     bool isInputBlocked() const;
@@ -575,6 +578,7 @@ private:
     bool m_dataLoaded = false;
     bool m_configLoaded = false;
     bool m_leaving = false;
+    bool m_stateInDoubt = false;
     Resync m_resync = Resync::kNone;
     // The tutorial's step as last reported. No reply is awaited for it, so it can go with a lost link unnoticed.
     uint32_t m_guideStepReported = 0;

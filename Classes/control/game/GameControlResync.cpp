@@ -235,7 +235,7 @@ void GameControl::watchDayTurn() {
 // takes that fetch's: a purchase held for its box and an offer open are settled by it too, and the altar asks its
 // timers again.
 void GameControl::watchTimeAway() {
-    if (MainControl::wasAwaitedAcrossAway() && mayFetchOfItsOwn()) fetchStateOfItsOwn();
+    if ((MainControl::wasAwaitedAcrossAway() || m_stateInDoubt) && mayFetchOfItsOwn()) fetchStateOfItsOwn();
 }
 
 // Once the state has loaded and the player has no request under way, nor a fetch or a lost link.
@@ -247,6 +247,7 @@ bool GameControl::mayFetchOfItsOwn() const {
 // Every fetch asks for all that a time away before it may have left of an unknown moment.
 void GameControl::fetchStateOfItsOwn() {
     MainControl::forgetTimeAway();
+    m_stateInDoubt = false;
     m_resync = Resync::kChain;
     sendOfItsOwn([this] { getPlayerInfo(); });
 }

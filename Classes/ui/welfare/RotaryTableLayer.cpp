@@ -202,6 +202,10 @@ int RotaryTableLayer::updateNotify(int code, int result, const void* data) {
         }
         m_spinning = false;
         reportBadData();
+    } else if (code == kCmdGetPropsInfo && result != 0 && game().answeringFrom(this)) {
+        // Refused, the charms asked after a claim are not known: the state fetched again tells them, and the wheel.
+        game().fetchStateAgain();
+        return 1;
     }
     return 0;
 }

@@ -254,21 +254,21 @@ int AltarSummonLayer::updateNotify(int code, int result, const void* data) {
             m_flow.handleSummoned(result, data, m_callInfo.getMustDropFive());
             return 1;
         case kCmdExtendBag: m_flow.handleExtension(result, data); return 1;
-        case kNotifyResynced:
+        case kNotifyResynced: {
+            const bool guided = game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton;
             // The timers went with the lost replies, and the lesson's summon is settled by them.
-            if (kit::getResyncNotice(data).findSent(this, kCmdAltarSummon) &&
-                game().getLessonSubStep(GuideManage::kGuideSummon) == kPointAtButton) {
-                m_settlesLessonSummon = true;
-            }
+            if (kit::getResyncNotice(data).findSent(this, kCmdAltarSummon) && guided) m_settlesLessonSummon = true;
             // The lines may be of before a time away, as the fetch is; they wait for the timers asked again, as after
-            // a countdown's end, so that a refusal offers to ask once more rather than leave them up.
-            if (m_carousel) {
+            // a countdown's end, so that a refusal offers to ask once more rather than leave them up. Not under the
+            // lesson's guide, which takes every touch but its button's, box's too: both its summons are due anyway.
+            if (m_carousel && !guided) {
                 m_rareTimer->setVisible(false);
                 m_prayTimer->setVisible(false);
                 m_asksFreeSummons = true;
             }
             sentMessage();
             return 0;
+        }
         default: return 0;
     }
 }

@@ -27,6 +27,7 @@
 #include "stage/base/Log.h"
 #include "tools/drive/Failure.h"
 #include "tools/drive/Target.h"
+#include "ui/hall/StaminaClock.h"
 #include "ui/story/formation/FormatCarBG.h"
 
 namespace drive {
@@ -72,7 +73,7 @@ const std::map<std::string, Probe> kProbes = {
     {"coins", [](auto) { return player().getCoinSum(); }},
     {"diamonds", [](auto) { return player().getDiamondSum(); }},
     {"stamina", [](auto) { return player().getCurStrength(); }},
-    {"stamina-max", [](auto) { return player().getMaxStrength(); }},
+    {"stamina-max", [](auto) { return stamina::getMaxPoints(player()); }},
     {"souls", [](auto) { return player().getSoul(); }},
     {"friendship", [](auto) { return player().getFriPoint(); }},
     {"heroes", [](auto) { return player().getAllHeroCount(); }},

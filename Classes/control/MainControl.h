@@ -76,12 +76,11 @@ public:
     // The pump: protocol/MainControlPump.cpp
     static void checkNetwork();
     static void update(float dt);
-    // Whether a request was awaited across a time away. Its answer is then of an unknown moment of it, whatever it
-    // answers, and what it says that time moves (stamina, a countdown, the minutes to the day's turn) may be from
-    // before it, with no word in it to tell: only the state fetched again is the server's after it.
-    // The longest such time away, in seconds, since the last was forgotten; 0 for none.
+    // The longest time away, in seconds, across which a request was awaited since the last was forgotten; 0 for none.
+    // An answer awaited across one is of an unknown moment of it, whatever it answers, and what it says that time
+    // moves (stamina, a countdown, the minutes to the day's turn) may be from before it, with no word in it to tell:
+    // only the state fetched again is the server's after it.
     static double getTimeAwayAwaited() { return sm_timeAwayAwaited; }
-    static bool wasAwaitedAcrossAway() { return sm_timeAwayAwaited > 0; }
     // Once the state is fetched again, or a time away within such a fetch was only a stall of its own.
     static void forgetTimeAway();
     static void addModelListener(ModelListener* listener);

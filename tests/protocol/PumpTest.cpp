@@ -169,7 +169,7 @@ TEST_F(Stamina, ATimeAwayWhileAnyAnswerIsAwaitedLeavesTheStateOfAnUnknownMoment)
         MainControl::clearSendBuffer();
         cases[i].send();
         afterFrames(100, cases[i].gaps);
-        EXPECT_EQ(MainControl::wasAwaitedAcrossAway(), cases[i].doubted) << i;
+        EXPECT_EQ(MainControl::getTimeAwayAwaited() > 0, cases[i].doubted) << i;
     }
 
     // Answered, the request leaves the doubt until the state is fetched again.
@@ -181,10 +181,10 @@ TEST_F(Stamina, ATimeAwayWhileAnyAnswerIsAwaitedLeavesTheStateOfAnUnknownMoment)
     }
     afterFrames(100, {0.5});
     EXPECT_TRUE(MainControl::allCmdComplete());
-    EXPECT_TRUE(MainControl::wasAwaitedAcrossAway());
+    EXPECT_GT(MainControl::getTimeAwayAwaited(), 0);
     MainControl::forgetTimeAway();
     afterFrames(100, anHour);
-    EXPECT_FALSE(MainControl::wasAwaitedAcrossAway());
+    EXPECT_EQ(MainControl::getTimeAwayAwaited(), 0);
 }
 
 using HostileFrames = ProtocolFixture;

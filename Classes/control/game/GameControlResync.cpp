@@ -233,9 +233,9 @@ void GameControl::watchDayTurn() {
 // or a total given, a countdown that the game counts from when it reads it, the minutes to the day's turn. The state is
 // fetched again as at the day's turn, whatever the request was, so that every screen takes the server's figures as it
 // takes that fetch's: a purchase held for its box and an offer open are settled by it too, and the altar asks its
-// timers again.
+// timers again. So too when a screen has lost track of what the server holds.
 void GameControl::watchTimeAway() {
-    if ((MainControl::wasAwaitedAcrossAway() || m_stateInDoubt) && mayFetchOfItsOwn()) fetchStateOfItsOwn();
+    if ((MainControl::getTimeAwayAwaited() > 0 || m_stateInDoubt) && mayFetchOfItsOwn()) fetchStateOfItsOwn();
 }
 
 // Once the state has loaded and the player has no request under way, nor a fetch or a lost link.

@@ -203,7 +203,7 @@ void MainControl::followRun() {
     if (!model) return;
     const double passed = model->takeTimeSinceBoot();
     model->addRunTick(static_cast<float>(passed));
-    // Measured before the frame's replies are read, so that it covers every answer that may have been given during it.
+    // Any request still awaited may have been answered at any moment of it.
     if (passed > kTimeAwaySeconds && !sm_sendList.empty()) sm_timeAwayAwaited = std::max(sm_timeAwayAwaited, passed);
     const PropsPool* pool = PropsPool::getPropsPool();
     if (!pool) return;

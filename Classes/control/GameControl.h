@@ -321,6 +321,8 @@ public:
     int getPageHeroInfo(uint32_t first, uint32_t count);
     int getPageEquInfo(uint32_t first, uint32_t count);
     int getPagePropsInfo(uint32_t first, uint32_t count);
+    // The whole bag, on one page, as the player's state lists it.
+    int getAllPropsInfo();
     int getFragmentInfo();
     int getEquFragInfo();
     int getPageMallInfo();

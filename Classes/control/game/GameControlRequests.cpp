@@ -23,6 +23,11 @@ int GameControl::getPagePropsInfo(uint32_t first, uint32_t count) {
     return request(kCmdGetPropsInfo, MainControl::getPropsInfo, first, count);
 }
 
+int GameControl::getAllPropsInfo() {
+    constexpr uint32_t kFirstPage = 1;
+    return getPagePropsInfo(kFirstPage, player().getPropsCount());
+}
+
 int GameControl::getFragmentInfo() {
     return request(kCmdGetFragmentInfo, MainControl::getFragmentInfo);
 }

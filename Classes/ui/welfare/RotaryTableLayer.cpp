@@ -27,7 +27,6 @@ constexpr float kFullTurn = 360;
 constexpr float kRunUp = 8 * kFullTurn;
 // One degree past the middle of a slot.
 constexpr float kStopInSlot = 23.5f;
-constexpr uint32_t kFirstPropsPage = 1;
 
 WelfareInformation& state() {
     return *WelfareInformation::getInstance();
@@ -172,7 +171,7 @@ void RotaryTableLayer::showButton() {
 // reached it, whatever the countdown showed. So the charms are asked again rather than taken off; their answer comes
 // before that of the wheel asked at the box's OK, which shows them.
 void RotaryTableLayer::showPrize(const RotaryItemMap* items) const {
-    game().getPagePropsInfo(kFirstPropsPage, player().getPropsCount());
+    game().getAllPropsInfo();
     std::string text;
     if (items && !items->empty()) {
         const auto& [name, count] = *items->begin();

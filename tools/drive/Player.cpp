@@ -10,6 +10,7 @@
 
 #include "io/RZConnectManager.h"
 #include "io/RZConnection.h"
+#include "model/player/GMPlayer.h"
 #include "stage/app/Director.h"
 #include "stage/base/Clock.h"
 #include "stage/base/Files.h"
@@ -40,7 +41,6 @@ const std::string kBelongings = "belongings";
 // Stamina is kept beside the belongings, with the game time when it was shown, since it grows until the check.
 const std::string kBelongingStamina = "belongings-stamina";
 const std::string kBelongingClock = "belongings-clock-ms";
-constexpr int64_t kSecondsPerStamina = 300;
 
 int framesOf(float seconds) {
     return static_cast<int>(std::lround(seconds / Director::kFrameTime));
@@ -278,13 +278,15 @@ void Player::expectSameBelongings() const {
     expectStaminaGrown();
 }
 
-// Below the maximum a point comes each 300 s, on the game's clock and on the server's, which need not share the phase
-// of the point under way; at or above it none comes.
+// Below the maximum a point comes each 300 s, a unit a second, on the game's clock and on the server's, which need not
+// share the phase of the point under way; at or above it none comes.
 void Player::expectStaminaGrown() const {
     const int64_t before = std::atoll(recall(kBelongingStamina).c_str());
-    const int64_t seconds = (probe("clock-ms") - std::atoll(recall(kBelongingClock).c_str())) / 1000;
+    const int64_t elapsedMs = probe("clock-ms") - std::atoll(recall(kBelongingClock).c_str());
+    const int64_t seconds = elapsedMs / Clock::kMillisecondsPerSecond;
     const int64_t maximum = probe("stamina-max");
-    const int64_t most = before < maximum ? std::min(maximum, before + seconds / kSecondsPerStamina + 1) : before;
+    const int64_t most =
+        before < maximum ? std::min(maximum, before + seconds / GMPlayer::kStrengthUnitsPerPoint + 1) : before;
     const int64_t now = probe("stamina");
     if (now >= before && now <= most) return;
     throw Failure(
